@@ -104,6 +104,11 @@ struct Exporta {
   bool empa = false;      // make a ZIP archive
   bool chkencoded = false;  // write the encoded envelope
   std::string dirax;      // folder of the attachments
+  std::string txdimx = "100%";  // width of the Flash object
+  std::string txdimy = "100%";  // height of the Flash object
+  std::string txplant;    // template file of the Flash and HTML5 pages
+  bool chkflash = false;  // write the Flash page and the player
+  bool chscorm = false;   // add the SCORM files to the archive
 };
 
 // State of the book-file reader between calls (reset by inicializar).
