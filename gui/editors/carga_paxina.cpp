@@ -15,8 +15,12 @@ using tovaru::col::atras;
 using tovaru::col::nonpasar;
 
 namespace {
-QString texto(const std::string& s) { return QString::fromStdString(s); }
-std::string texto(const QLineEdit* e) { return e->text().toStdString(); }
+QString texto(const std::string& s) {
+  return QString::fromStdString(s);
+}
+std::string texto(const QLineEdit* e) {
+  return e->text().toStdString();
+}
 
 // A file name without its folder; book paths may use either separator.
 QString soNome(const std::string& camino) {

@@ -1,5 +1,7 @@
 #include "platform/edit_etiquetada.h"
 
+#include <QHideEvent>
+
 EditEtiquetada::EditEtiquetada(QWidget* parent, Posicion posicion)
     : QLineEdit(parent), etiqueta_(new QLabel(parent)), posicion_(posicion) {
   etiqueta_->setBuddy(this);

@@ -22,7 +22,9 @@ void PanelBoton::setActivo(bool activo) {
   pintar(coloractual_);
 }
 
-QColor PanelBoton::corPintada() const { return palette().color(QPalette::Window); }
+QColor PanelBoton::corPintada() const {
+  return palette().color(QPalette::Window);
+}
 
 void PanelBoton::pintar(const QColor& cor) {
   QPalette p = palette();

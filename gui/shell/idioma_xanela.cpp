@@ -8,7 +8,9 @@
 #include "shell/textos_xanela.h"
 #include "shell/xanela_principal.h"
 
-void XanelaPrincipal::gardaridioma(int indiceidioma) { idiomas_->gardaridioma(indiceidioma); }
+void XanelaPrincipal::gardaridioma(int indiceidioma) {
+  idiomas_->gardaridioma(indiceidioma);
+}
 
 void XanelaPrincipal::cambiartextos() {
   // A language outside the list (a caption file) leaves the selection.

@@ -16,8 +16,8 @@ constexpr std::array<int, Paleta::kCategorias> kCaptionsCategoria = {209, 70, 33
 // The types each of categories 0..4 highlights; category 5 only clears.
 const std::array<std::vector<int>, 5> kTiposCategoria = {{
     {2, 5, 9, 12, 15, 16, 20, 21, 27, 28, 30, 38, 42, 48},
-    {1, 4, 6, 8, 10, 13, 18, 19, 20, 22, 24, 29, 30, 34, 37, 38, 42, 43, 44, 45, 46, 47, 48, 49,
-     50},
+    {1,  4,  6,  8,  10, 13, 18, 19, 20, 22, 24, 29, 30,
+     34, 37, 38, 42, 43, 44, 45, 46, 47, 48, 49, 50},
     {3, 4, 5, 7, 12, 14, 16, 17, 20, 21, 22, 23, 24, 27, 30, 32, 35, 38, 39, 44, 50, 51},
     {25, 26, 31, 33, 40, 41, 49, 51},
     {3, 4, 17, 19, 36, 39, 51},
@@ -25,8 +25,7 @@ const std::array<std::vector<int>, 5> kTiposCategoria = {{
 
 constexpr int kFilasColumna = 17;
 
-PanelBoton* novoBoton(QWidget* pai, const QString& caption, QColor normal, int tamano,
-                      bool negra) {
+PanelBoton* novoBoton(QWidget* pai, const QString& caption, QColor normal, int tamano, bool negra) {
   auto* b = new PanelBoton(pai);
   b->setText(caption);
   b->setFont(QFont("Verdana", tamano, negra ? QFont::Bold : QFont::Normal));
@@ -64,8 +63,8 @@ void Paleta::crearpaneltipos() {
   liberarpaneltipos();
   paneltipos_->hide();
   for (int i = 0; i < kCategorias; ++i) {
-    PanelBoton* b = novoBoton(paneltipos_, textos_(kCaptionsCategoria[i]),
-                              QColor(0x00, 0xF2, 0xFF), 9, false);
+    PanelBoton* b =
+        novoBoton(paneltipos_, textos_(kCaptionsCategoria[i]), QColor(0x00, 0xF2, 0xFF), 9, false);
     b->setObjectName(QStringLiteral("bcategoria%1").arg(i));
     b->setGeometry(1, 30 * i + 5, 96, 24);
     b->setTag(i);

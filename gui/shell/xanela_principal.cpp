@@ -61,6 +61,12 @@ T* nomeado(T* control, const char* nome) {
   return control;
 }
 
+template <typename T>
+T* nomeado(T* control, const char* nome, const QRect& lugar) {
+  control->setGeometry(lugar);
+  return nomeado(control, nome);
+}
+
 }  // namespace
 
 // The window's share of emptying the book, passed on to every part of the
@@ -173,9 +179,8 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
 
   carga_ = std::make_unique<CargaPaxina>(
       libro_,
-      CamposComuns{txtcabe_, txtpe_, chpasa_, chpasam_, proppaxltxt_, proppaxld_, benpax_,
-                   malpax_, txtson_, autoson_, plson_, numpaxinap_, titular_, grson_,
-                   panelsonavega_},
+      CamposComuns{txtcabe_, txtpe_, chpasa_, chpasam_, proppaxltxt_, proppaxld_, benpax_, malpax_,
+                   txtson_, autoson_, plson_, numpaxinap_, titular_, grson_, panelsonavega_},
       [this](int mostrar) { vercomunes(mostrar); }, [this](int n) { return texto(n); });
   paleta_ = std::make_unique<Paleta>(
       paneltipos_, [this](int n) { return texto(n); },
@@ -198,7 +203,13 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
   qApp->installEventFilter(this);
 }
 
-XanelaPrincipal::~XanelaPrincipal() { qApp->removeEventFilter(this); }
+XanelaPrincipal::~XanelaPrincipal() {
+  qApp->removeEventFilter(this);
+}
+
+tovaru::VistaInicializar* XanelaPrincipal::vista() {
+  return vista_.get();
+}
 
 void XanelaPrincipal::ponerDialogos(std::unique_ptr<Dialogos> dialogos) {
   dialogos_ = std::move(dialogos);
@@ -214,7 +225,8 @@ void XanelaPrincipal::protexido(const std::function<void()>& accion) {
 }
 
 void XanelaPrincipal::conectar(QToolButton* boton, void (XanelaPrincipal::*accion)()) {
-  connect(boton, &QToolButton::clicked, this, [this, accion] { protexido([&] { (this->*accion)(); }); });
+  connect(boton, &QToolButton::clicked, this,
+          [this, accion] { protexido([&] { (this->*accion)(); }); });
 }
 
 void XanelaPrincipal::crearBarra() {
@@ -229,7 +241,8 @@ void XanelaPrincipal::crearBarra() {
     void (XanelaPrincipal::*accion)();
   };
   const Boton botons[] = {
-      {&SpeedButton135_, "SpeedButton135", QStyle::SP_FileIcon, &XanelaPrincipal::SpeedButton135Click},
+      {&SpeedButton135_, "SpeedButton135", QStyle::SP_FileIcon,
+       &XanelaPrincipal::SpeedButton135Click},
       {&SpeedButton137_, "SpeedButton137", QStyle::SP_DialogOpenButton,
        &XanelaPrincipal::SpeedButton137Click},
       {&bconf_, "bconf", QStyle::SP_FileDialogDetailedView, &XanelaPrincipal::bconfClick},
@@ -327,16 +340,14 @@ void XanelaPrincipal::crearPestanas() {
         panelsonavega_->hide();
       },
       [this] { navega_->setEnabled(true); });
-  tipaxinas_->ponerManexadores(
-      kIdentif,
-      [this] {
-        libro_.tipoactual = 0;
-        carga_->entrapaxina(CargaPaxina::kModoConfig, 0);
-        emit identifAmosada();
-      },
-      {});
-  tipaxinas_->ponerManexadores(
-      kExporta, [this] { emit exportaAmosada(); }, {});
+  tipaxinas_->ponerManexadores(kIdentif,
+                               [this] {
+                                 libro_.tipoactual = 0;
+                                 carga_->entrapaxina(CargaPaxina::kModoConfig, 0);
+                                 emit identifAmosada();
+                               },
+                               {});
+  tipaxinas_->ponerManexadores(kExporta, [this] { emit exportaAmosada(); }, {});
 
   for (const tovaru::TipoPaxina& t : tovaru::catalogo()) {
     QWidget* p = pestana(t.componente.data(), t.nome.data());
@@ -389,40 +400,33 @@ void XanelaPrincipal::crearInicio() {
   l->addWidget(comboidiomas_);
   l->addStretch(1);
   auto* Label44 = nomeado(new QLabel(inicio), "Label44");
-  Label44->setText(QStringLiteral("Tovaru: activity books for the classroom.\n"
-                                  "Free software made by its contributors."));
+  Label44->setText(
+      QStringLiteral("Tovaru: activity books for the classroom.\n"
+                     "Free software made by its contributors."));
   l->addWidget(Label44);
   l->addWidget(nomeado(new QLabel(inicio), "Label45"));
 }
 
 void XanelaPrincipal::crearOrde() {
   QWidget* orde = tipaxinas_->widget(kCambiarorde);
-  ListBox1_ = nomeado(new ListaOrde(orde), "ListBox1");
-  ListBox1_->setGeometry(20, 20, 420, 480);
-  auto* aplicar = nomeado(new QToolButton(orde), "SpeedButton168");
-  aplicar->setGeometry(460, 20, 120, 30);
+  ListBox1_ = nomeado(new ListaOrde(orde), "ListBox1", {20, 20, 420, 480});
+  auto* aplicar = nomeado(new QToolButton(orde), "SpeedButton168", {460, 20, 120, 30});
   aplicar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   conectar(aplicar, &XanelaPrincipal::SpeedButton168Click);
 }
 
 void XanelaPrincipal::crearEngadir() {
   QWidget* engadir = tipaxinas_->widget(kEngadir);
-  auto* titulo = nomeado(new QLabel(engadir), "labelinsert");
-  titulo->setGeometry(20, 10, 400, 28);
+  auto* titulo = nomeado(new QLabel(engadir), "labelinsert", {20, 10, 400, 28});
   titulo->setFont(QFont("Verdana", 14, QFont::Bold));
-  auto* libro = nomeado(new QLabel(engadir), "labelinsertlibro");
-  libro->setGeometry(20, 50, 400, 20);
-  arquivoengadir_ = nomeado(new EditEtiquetada(engadir), "arquivoengadir");
-  arquivoengadir_->setGeometry(20, 74, 420, 24);
+  nomeado(new QLabel(engadir), "labelinsertlibro", {20, 50, 400, 20});
+  arquivoengadir_ = nomeado(new EditEtiquetada(engadir), "arquivoengadir", {20, 74, 420, 24});
   auto* escoller = novoBoton(engadir, "SpeedButton200", QStyle::SP_DialogOpenButton);
   escoller->setGeometry(446, 74, 26, 24);
   conectar(escoller, &XanelaPrincipal::SpeedButton200Click);
-  auto* paxinas = nomeado(new QLabel(engadir), "labelinsertpaxinas");
-  paxinas->setGeometry(20, 110, 400, 20);
-  engadedesde_ = nomeado(new QLineEdit(engadir), "engadedesde");
-  engadedesde_->setGeometry(20, 134, 60, 24);
-  engadeata_ = nomeado(new QLineEdit(engadir), "engadeata");
-  engadeata_->setGeometry(90, 134, 60, 24);
+  nomeado(new QLabel(engadir), "labelinsertpaxinas", {20, 110, 400, 20});
+  engadedesde_ = nomeado(new QLineEdit(engadir), "engadedesde", {20, 134, 60, 24});
+  engadeata_ = nomeado(new QLineEdit(engadir), "engadeata", {90, 134, 60, 24});
   btinserirxa_ = novoBoton(engadir, "btinserirxa", QStyle::SP_ArrowDown);
   btinserirxa_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   btinserirxa_->setGeometry(20, 174, 150, 30);
@@ -494,29 +498,24 @@ void XanelaPrincipal::crearPropiedades() {
   proppax_ = novoPanel(Panel113_, "proppax");
   proppax_->setAutoFillBackground(true);
   proppax_->setGeometry(150, 80, 330, 196);
-  auto* labelliga = nomeado(new QLabel(proppax_), "labelliga");
-  labelliga->setGeometry(8, 4, 300, 16);
-  proppaxltxt_ = nomeado(new EditEtiquetada(proppax_), "proppaxltxt");
-  proppaxltxt_->setGeometry(8, 40, 150, 22);
-  proppaxld_ = nomeado(new EditEtiquetada(proppax_), "proppaxld");
-  proppaxld_->setGeometry(168, 40, 150, 22);
-  auto* labelmensa = nomeado(new QLabel(proppax_), "labelmensa");
-  labelmensa->setGeometry(8, 84, 300, 16);
-  benpax_ = nomeado(new EditEtiquetada(proppax_), "benpax");
-  benpax_->setGeometry(8, 122, 310, 22);
-  malpax_ = nomeado(new EditEtiquetada(proppax_), "malpax");
-  malpax_->setGeometry(8, 166, 310, 22);
+  nomeado(new QLabel(proppax_), "labelliga", {8, 4, 300, 16});
+  proppaxltxt_ = nomeado(new EditEtiquetada(proppax_), "proppaxltxt", {8, 40, 150, 22});
+  proppaxld_ = nomeado(new EditEtiquetada(proppax_), "proppaxld", {168, 40, 150, 22});
+  nomeado(new QLabel(proppax_), "labelmensa", {8, 84, 300, 16});
+  benpax_ = nomeado(new EditEtiquetada(proppax_), "benpax", {8, 122, 310, 22});
+  malpax_ = nomeado(new EditEtiquetada(proppax_), "malpax", {8, 166, 310, 22});
   proppax_->raise();
 }
 
 void XanelaPrincipal::crearMenuIdiomas() {
   popm_ = nomeado(new QMenu(this), "popm");
-  static const char* kNomes[] = {"Espaol1",  "Galego1",   "Catal1",     "Euskara1",
-                                 "Portugus1", "English1",  "Franais1",   "Italiano1",
-                                 "Asturianu1", "Deusche1", "Po1",        "Valenci1"};
+  static const char* kNomes[] = {"Espaol1",    "Galego1",  "Catal1",   "Euskara1",
+                                 "Portugus1",  "English1", "Franais1", "Italiano1",
+                                 "Asturianu1", "Deusche1", "Po1",      "Valenci1"};
   for (int i = 0; i < tovaru::kNumIdiomas; ++i) {
     const std::string_view caption = tovaru::kIdiomas[static_cast<size_t>(i)].menu;
-    QAction* a = popm_->addAction(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+    QAction* a =
+        popm_->addAction(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
     a->setObjectName(kNomes[i]);
     connect(a, &QAction::triggered, this, [this, i] { protexido([this, i] { gardaridioma(i); }); });
     accionsidioma_.push_back(a);
@@ -524,7 +523,8 @@ void XanelaPrincipal::crearMenuIdiomas() {
   popm_->addSeparator();
   Tovaruv270_ = popm_->addAction(kTituloVersion);
   Tovaruv270_->setObjectName("Tovaruv270");
-  connect(Tovaruv270_, &QAction::triggered, this, [this] { protexido([this] { Tovaruv270Click(); }); });
+  connect(Tovaruv270_, &QAction::triggered, this,
+          [this] { protexido([this] { Tovaruv270Click(); }); });
   for (QWidget* w : {static_cast<QWidget*>(titular_), static_cast<QWidget*>(ToolBar2_)})
     connect(w, &QWidget::customContextMenuRequested, this,
             [this, w](const QPoint& p) { popm_->popup(w->mapToGlobal(p)); });
@@ -568,11 +568,13 @@ void XanelaPrincipal::Tovaruv270Click() {
   titular_->clear();
 }
 
-void XanelaPrincipal::btproppaxClick() { proppax_->setVisible(proppax_->isHidden()); }
+void XanelaPrincipal::btproppaxClick() {
+  proppax_->setVisible(proppax_->isHidden());
+}
 
 void XanelaPrincipal::SpeedButton133Click() {
-  const QString nome =
-      QDir(QString::fromStdString(cartafoles_.dirprograma)).filePath(texto(tovaru::texto::snomeaxuda));
+  const QString nome = QDir(QString::fromStdString(cartafoles_.dirprograma))
+                           .filePath(texto(tovaru::texto::snomeaxuda));
   for (const char* extension : {".htm", ".pdf"}) {
     if (QFileInfo::exists(nome + extension)) {
       QDesktopServices::openUrl(QUrl::fromLocalFile(nome + extension));
@@ -580,8 +582,8 @@ void XanelaPrincipal::SpeedButton133Click() {
     }
   }
   if (dialogos_->siNon(texto(tovaru::texto::svisitarweb)))
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(tovaru::kEnderezoWeb.data(),
-                                                     static_cast<int>(tovaru::kEnderezoWeb.size()))));
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(
+        tovaru::kEnderezoWeb.data(), static_cast<int>(tovaru::kEnderezoWeb.size()))));
 }
 
 void XanelaPrincipal::teclaPremida(int tecla) {
@@ -614,8 +616,7 @@ bool XanelaPrincipal::eventFilter(QObject* obxecto, QEvent* evento) {
     auto* control = qobject_cast<QWidget*>(obxecto);
     QWidget* foco = QApplication::focusWidget();
     const bool primeiro = control && (control == foco || (!foco && control == this));
-    if (primeiro && control->window() == this)
-      teclaPremida(static_cast<QKeyEvent*>(evento)->key());
+    if (primeiro && control->window() == this) teclaPremida(static_cast<QKeyEvent*>(evento)->key());
   } else if (obxecto == sprspl_ && evento->type() == QEvent::MouseMove) {
     // Dragging the splitter widens the resource panel; the page properties
     // panel follows its edge.

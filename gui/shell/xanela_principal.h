@@ -98,14 +98,14 @@ class XanelaPrincipal : public QMainWindow {
   void bpaxinasClick();
   void SpeedButton11Click();  // new page: the chooser
   void iniciatipo(int indice);
-  void SpeedButton7Click();   // delete
+  void SpeedButton7Click();  // delete
   void btclonaClick();
   void SpeedButton167Click();  // page order
   void SpeedButton168Click();  // apply the order
 
   // Book commands.
-  void SpeedButton135Click();  // new book
-  void SpeedButton137Click();  // open
+  void SpeedButton135Click();               // new book
+  void SpeedButton137Click();               // open
   void abrirLibro(const QString& arquivo);  // open a named book, asking first
   bool cargar(const QString& arquivo);
   void bgardars();            // save with the dialog
@@ -162,6 +162,7 @@ class XanelaPrincipal : public QMainWindow {
   void mostrarRecursos(bool mostrar);
   void amosarTipo(int tipo);
   void engadir(const QString& arquivo, int desde, int ata);
+  tovaru::VistaInicializar* vista();
 
   tovaru::Libro libro_;
   tovaru::Cartafoles cartafoles_;
