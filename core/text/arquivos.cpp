@@ -74,12 +74,6 @@ std::vector<std::string_view> nomescartafoles(std::string_view camino) {
   return pezas(camino.substr(sep));
 }
 
-std::string_view recortar(std::string_view texto) {
-  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
-  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
-  return texto;
-}
-
 // Trims blanks, reduces doubled separators and resolves "." and "..", which
 // never climb above the root or the drive.
 std::string normalizar(std::string_view camino) {

@@ -2,6 +2,12 @@
 
 namespace tovaru {
 
+std::string_view recortar(std::string_view texto) {
+  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
+  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
+  return texto;
+}
+
 std::string Cambia(std::string_view cadena, std::string_view esto, std::string_view por) {
   if (esto.empty()) return std::string(cadena);
   std::string resultado;
