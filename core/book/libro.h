@@ -67,6 +67,8 @@ struct Config {
   std::string imbarra;                 // config.imbarra (path)
   std::string aspectosup;              // config.aspectosup (path, edit skin1)
   std::string aspectoinf;              // config.aspectoinf (path, edit skin2)
+  bool chskin1 = false;                // no skin written when no skin1 is set
+  bool chskin2 = false;                // the second built-in skin when no skin1 is set
   std::string axuda;                   // config.axuda (path; written only when set)
   bool pel = false;                    // config.pel
   bool binfor = false;                 // config.informe
