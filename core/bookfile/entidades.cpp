@@ -9,12 +9,23 @@ std::string escaparentidades(std::string_view texto) {
   saida.reserve(texto.size());
   for (char c : texto) {
     switch (c) {
-      case '&': saida += "&amp;"; break;
-      case '\'': saida += "&apos;"; break;
-      case '"': saida += "&quot;"; break;
-      case '<': saida += "&lt;"; break;
-      case '>': saida += "&gt;"; break;
-      default: saida += c;
+      case '&':
+        saida += "&amp;";
+        break;
+      case '\'':
+        saida += "&apos;";
+        break;
+      case '"':
+        saida += "&quot;";
+        break;
+      case '<':
+        saida += "&lt;";
+        break;
+      case '>':
+        saida += "&gt;";
+        break;
+      default:
+        saida += c;
     }
   }
   return saida;

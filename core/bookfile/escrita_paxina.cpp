@@ -47,8 +47,8 @@ std::string EscritaPaxina::f(std::string_view plantilla, int j) const {
     }
     bool media = marca.back() == '*';
     if (media) marca.remove_suffix(1);
-    int columna = marca.front() == 'j' ? j + (marca.size() > 1 ? numero(marca.substr(2)) : 0)
-                                       : numero(marca);
+    int columna =
+        marca.front() == 'j' ? j + (marca.size() > 1 ? numero(marca.substr(2)) : 0) : numero(marca);
     assert(columna >= 0 && columna < kColumnas);
     const std::string& valor = fila[columna];
     saida += escaparentidades(media ? escritura_.referencia(valor) : valor);
@@ -69,11 +69,25 @@ void EscritaPaxina::bucle(int sangria, int de, int ata, std::string_view plantil
     if (ten(j)) lina(sangria, plantilla, j);
 }
 
+void EscritaPaxina::textocdata() {
+  if (tentexto(1)) lina(14, "<texto><![CDATA[{T1}]]></texto>");
+}
+
+void EscritaPaxina::cfondo() {
+  cando(18, 14, "<cfondo>{18}</cfondo>");
+}
+
+void EscritaPaxina::fondotapatempo() {
+  cfondo();
+  cando(29, 14, "<ctapa>{29}</ctapa>");
+  cando(28, 14, "<tempo>{28}</tempo>");
+}
+
 void EscritaPaxina::escribir(int id) {
   engadir(8, "<paxina id=\"" + std::to_string(id) + "\" >");
   marco();
-  if (tipo_ >= 1 && tipo_ <= 25) linastipo1a25(*this);
-  if (tipo_ >= 26) linastipo26a51(*this);
+  if (tipo_ >= 1 && tipo_ <= 25) kLinasTipos1a25[tipo_ - 1](*this);
+  if (tipo_ >= 26) kLinasTipos26a51[tipo_ - 26](*this);
   engadir(8, "</paxina>");
 }
 

@@ -50,6 +50,11 @@ class EscritaPaxina {
   // A loop row: the line for j = de..ata, each when column j is not empty.
   void bucle(int sangria, int de, int ata, std::string_view plantilla);
 
+  // Rows several types share.
+  void textocdata();      // text 1 in CDATA, when not empty
+  void cfondo();          // page background colour, when set
+  void fondotapatempo();  // background and cover colours and the time of a pairs game
+
  private:
   void marco();
 
@@ -58,9 +63,9 @@ class EscritaPaxina {
   Linas& linas_;
 };
 
-// The lines of page types 1-25 and 26-51 between the page frame and
-// "</paxina>".
-void linastipo1a25(EscritaPaxina& p);
-void linastipo26a51(EscritaPaxina& p);
+// The lines of one page type between the page frame and "</paxina>".
+using LinasTipo = void (*)(EscritaPaxina& p);
+extern const std::array<LinasTipo, 25> kLinasTipos1a25;
+extern const std::array<LinasTipo, 26> kLinasTipos26a51;
 
 }  // namespace tovaru

@@ -99,14 +99,22 @@ void EscritaConfig::aspectos() {
   }
 }
 
+// The help file is written while its edit holds text: a web address as
+// typed, otherwise the file the edit names.
 void EscritaConfig::axuda() {
-  if (c_.axuda.empty()) return;
-  if (esenderezoweb(c_.axuda))
-    texto(8, "axuda", c_.axuda);
-  else if (!publicando() || c_.axuda.find_first_of("\\/") != std::string::npos)
+  const std::string& edit = c_.txtaxuda;
+  if (edit.empty()) return;
+  if (esenderezoweb(edit)) {
+    texto(8, "axuda", edit);
+  } else if (!publicando()) {
     elemento(8, "axuda", media(c_.axuda));
-  else
-    texto(8, "axuda", c_.axuda);  // a bare name typed for the publication
+  } else {
+    const std::string& ruta = c_.axuda.empty() ? edit : c_.axuda;
+    if (ruta.find_first_of("\\/") != std::string::npos)
+      elemento(8, "axuda", media(ruta));
+    else
+      texto(8, "axuda", edit);  // a bare name typed for the publication
+  }
 }
 
 void EscritaConfig::escribir() {

@@ -10,12 +10,6 @@ namespace {
 
 using P = EscritaPaxina;
 
-void textocdata(P& p) {
-  if (p.tentexto(1)) p.lina(14, "<texto><![CDATA[{T1}]]></texto>");
-}
-
-void cfondo(P& p) { p.cando(18, 14, "<cfondo>{18}</cfondo>"); }
-
 void fondocaixas(P& p) {
   if (p.ten(9))
     p.engadir(14, "<fondocaixa1" + p.se(27, R"( trans="{27}")") + p.f(">{9*}</fondocaixa1>"));
@@ -62,7 +56,7 @@ void sopa(P& p) {
 }
 
 void raios(P& p) {
-  textocdata(p);
+  p.textocdata();
   if (p.ten(6))
     p.engadir(14, "<imfondo " + p.se(8, R"( posx="{8}")") + p.se(9, R"( posy="{9}")") +
                       p.f(">{6*}</imfondo>"));
@@ -84,16 +78,18 @@ void imgclasifica(P& p) {
   p.cando(1, 14, "<caixa1>{1}</caixa1>");
   p.cando(2, 14, "<caixa2>{2}</caixa2>");
   p.bucle(14, 3, 8, R"(<mini caixa="{j+16}">{j*}</mini>)");
-  cfondo(p);
+  p.cfondo();
   if (!p.e(11, "0")) p.lina(14, "<cadro>{11}</cadro>");
   if (!p.e(26, "0")) p.lina(14, "<modo>{26}</modo>");
 }
 
-void frases(P& p) { p.bucle(14, 1, 3, R"(<frase texto="{j+3}" son="{j+6*}">{j}</frase>)"); }
+void frases(P& p) {
+  p.bucle(14, 1, 3, R"(<frase texto="{j+3}" son="{j+6*}">{j}</frase>)");
+}
 
 void liga(P& p) {
   p.cando(8, 14, "<forma>{8*}</forma>");
-  textocdata(p);
+  p.textocdata();
   p.bucle(14, 2, 4, R"(<liga posx="{j+7}" posy="{j+17}" ir="{j+3}">{j}</liga>)");
 }
 
@@ -113,15 +109,17 @@ void galeriaimax(P& p) {
   p.bucle(14, 1, 6, R"(<galeria grande="{j+6*}" son="{j+12*}" texto="{j+18}">{j*}</galeria>)");
 }
 
-void txtarrastra(P& p) { p.bucle(14, 1, 5, R"(<unir texto="{j+5}">{j}</unir>)"); }
+void txtarrastra(P& p) {
+  p.bucle(14, 1, 5, R"(<unir texto="{j+5}">{j}</unir>)");
+}
 
 void imgarrastra(P& p) {
   p.bucle(14, 1, 3, R"(<peza imaxe="{j+3*}" texto="{j+6}" son="{j+9*}">{j*}</peza>)");
-  cfondo(p);
+  p.cfondo();
 }
 
 void menu(P& p) {
-  cfondo(p);
+  p.cfondo();
   p.cando(19, 14, "<ctexto>{19}</ctexto>");
   for (int j = 1; j <= 6; ++j) {
     // The player needs a caption; a saved book keeps every entry the author
@@ -155,9 +153,7 @@ void externa(P& p) {
 
 void caras(P& p) {
   p.bucle(14, 1, 6, "<parellas>{j*}</parellas>");
-  cfondo(p);
-  p.cando(29, 14, "<ctapa>{29}</ctapa>");
-  p.cando(28, 14, "<tempo>{28}</tempo>");
+  p.fondotapatempo();
 }
 
 void rellena(P& p) {
@@ -198,7 +194,7 @@ void moveimx(P& p) {
 void escoller(P& p) {
   for (int j = 1; j <= 6; ++j)
     p.lina(14, R"(<etiqueta imaxe="{j+18*}" texto="{j+6}">{j}</etiqueta>)", j);
-  cfondo(p);
+  p.cfondo();
 }
 
 void reloxo(P& p) {
@@ -211,13 +207,10 @@ void reloxo(P& p) {
 
 }  // namespace
 
-void linastipo1a25(EscritaPaxina& p) {
-  static constexpr std::array<void (*)(P&), 25> tipos = {
-      multiple,    imaxetext,   puzle,   sopa,    raios,     txtclasifica, imgclasifica,
-      frases,      liga,        pregunta, idenimax, galeriaimax, txtarrastra, imgarrastra,
-      menu,        externa,     caras,   rellena, segreda,   etiquetas,    galeriasons,
-      idensons,    moveimx,     escoller, reloxo};
-  tipos[p.tipo() - 1](p);
-}
+const std::array<LinasTipo, 25> kLinasTipos1a25 = {
+    multiple, imaxetext, puzle,    sopa,     raios,       txtclasifica, imgclasifica,
+    frases,   liga,      pregunta, idenimax, galeriaimax, txtarrastra,  imgarrastra,
+    menu,     externa,   caras,    rellena,  segreda,     etiquetas,    galeriasons,
+    idensons, moveimx,   escoller, reloxo};
 
 }  // namespace tovaru

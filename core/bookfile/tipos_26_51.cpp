@@ -10,19 +10,9 @@ namespace {
 
 using P = EscritaPaxina;
 
-void textocdata(P& p) {
-  if (p.tentexto(1)) p.lina(14, "<texto><![CDATA[{T1}]]></texto>");
-}
-
 void cores(P& p) {
   if (p.ten(18) && p.e(30, "1")) p.lina(14, "<cfondo>{18}</cfondo>");
   p.cando(19, 14, "<ctexto>{19}</ctexto>");
-}
-
-void fondotapatempo(P& p) {
-  p.cando(18, 14, "<cfondo>{18}</cfondo>");
-  p.cando(29, 14, "<ctapa>{29}</ctapa>");
-  p.cando(28, 14, "<tempo>{28}</tempo>");
 }
 
 // One line break of any convention becomes one "|", the scheme's entry
@@ -36,18 +26,27 @@ std::string barras(const std::string& texto) {
   return saida;
 }
 
-void opera(P& p) {
-  p.cando(26, 14, "<modo>{26}</modo>");
-  p.cando(8, 14, "<forma>{8}</forma>");
-  p.bucle(14, 2, 5, "<numero>{j}</numero>");
+// The operation pages: layout, operation, then the numbers in columns 2..ata.
+void operacion(P& p, int sangria, int ata) {
+  p.cando(26, sangria, "<modo>{26}</modo>");
+  p.cando(8, sangria, "<forma>{8}</forma>");
+  p.bucle(sangria, 2, ata, "<numero>{j}</numero>");
 }
 
-void paneld(P& p) { p.bucle(14, 1, 8, "<etiqueta>{j*}</etiqueta>"); }
+void opera(P& p) {
+  operacion(p, 14, 5);
+}
 
-void ligas2(P& p) { p.bucle(14, 3, 12, R"(<boton texto="{j+17}">{j}</boton>)"); }
+void paneld(P& p) {
+  p.bucle(14, 1, 8, "<etiqueta>{j*}</etiqueta>");
+}
+
+void ligas2(P& p) {
+  p.bucle(14, 3, 12, R"(<boton texto="{j+17}">{j}</boton>)");
+}
 
 void textos(P& p) {
-  textocdata(p);
+  p.textocdata();
   cores(p);
   p.lina(14, "<modo>{26}</modo>");
   p.lina(14, "<forma>{8}</forma>");
@@ -70,9 +69,7 @@ void series_imx(P& p) {
 }
 
 void opera_alea(P& p) {
-  p.cando(26, 14, "<modo>{26}</modo>");
-  p.cando(8, 14, "<forma>{8}</forma>");
-  p.bucle(14, 2, 3, "<numero>{j}</numero>");
+  operacion(p, 14, 3);
 }
 
 void ordea_tx(P& p) {
@@ -95,13 +92,13 @@ void cadros(P& p) {
 }
 
 void piramide(P& p) {
-  textocdata(p);
+  p.textocdata();
   p.bucle(14, 1, 6, "<completa>{j}</completa>");
 }
 
 void plantilla(P& p) {
   p.lina(14, "<forma>{8}</forma>");
-  textocdata(p);
+  p.textocdata();
   p.cando(2, 14, "<resp>{2}</resp>");
   cores(p);
   p.cando(3, 14, R"(<boton texto="{20}">{3}</boton>)");
@@ -116,13 +113,11 @@ void parellas2(P& p) {
     p.cando(1, 12, R"(<parellas imaxe="{7*}" texto="{19}">{1*}</parellas>)");
     p.bucle(14, 2, 6, R"(<parellas imaxe="{j+6*}" texto="{j+18}">{j*}</parellas>)");
   }
-  fondotapatempo(p);
+  p.fondotapatempo();
 }
 
 void fraccion(P& p) {
-  p.cando(26, 12, "<modo>{26}</modo>");
-  p.cando(8, 12, "<forma>{8}</forma>");
-  p.bucle(12, 2, 7, "<numero>{j}</numero>");
+  operacion(p, 12, 7);
 }
 
 void aleafrac(P& p) {
@@ -137,7 +132,7 @@ void esquema(P& p) {
   p.cando(8, 12, "<forma>{8}</forma>");
   if (p.textos[1].find("[o]") != std::string::npos) p.lina(12, "<modo>1</modo>");
   p.textos[1] = barras(p.textos[1]);
-  textocdata(p);
+  p.textocdata();
 }
 
 void tabortograf(P& p) {
@@ -178,7 +173,9 @@ void formula(P& p) {
   p.bucle(14, 1, 6, R"(<etiqueta texto="{j+6}"  posy="{j+18}">{j}</etiqueta>)");
 }
 
-void letras(P& p) { p.bucle(14, 1, 3, R"(<peza imaxe="{j+3*}"  son="{j+9*}">{j}</peza>)"); }
+void letras(P& p) {
+  p.bucle(14, 1, 3, R"(<peza imaxe="{j+3*}"  son="{j+9*}">{j}</peza>)");
+}
 
 void cadros2(P& p) {
   if (!p.ten(18)) p.fila[18] = "6";
@@ -192,13 +189,10 @@ void cadros2(P& p) {
 
 }  // namespace
 
-void linastipo26a51(EscritaPaxina& p) {
-  static constexpr std::array<void (*)(P&), 26> tipos = {
-      opera,     paneld,    ligas2,    textos,     etiquetas2,  contar,    series_imx,
-      opera_alea, ordea_tx, ordea_imx, cadros,     piramide,    plantilla, parellas2,
-      fraccion,  aleafrac,  esquema,   tabortograf, tabidentif2, tabdictado, relaciona,
-      clasifica2, frases2,  formula,   letras,     cadros2};
-  tipos[p.tipo() - 26](p);
-}
+const std::array<LinasTipo, 26> kLinasTipos26a51 = {
+    opera,      paneld,   ligas2,    textos,      etiquetas2,  contar,     series_imx,
+    opera_alea, ordea_tx, ordea_imx, cadros,      piramide,    plantilla,  parellas2,
+    fraccion,   aleafrac, esquema,   tabortograf, tabidentif2, tabdictado, relaciona,
+    clasifica2, frases2,  formula,   letras,      cadros2};
 
 }  // namespace tovaru

@@ -119,7 +119,7 @@ TEST(Escritura, SettingsEdgeCases) {
   libro.config.saltologo = "http://x/?a=1&b=\"2\"";
   libro.config.logo = "/curso/recursos/logo.png";
   libro.config.imaxefondo = "/curso/recursos/fondo.jpg";
-  libro.config.fondox = "";    // never moved
+  libro.config.fondox = "";     // never moved
   libro.config.fondoy = "12a";  // damaged: saved as the unmoved position
   libro.config.chkben = false;
   libro.config.txtben = "";
@@ -130,13 +130,14 @@ TEST(Escritura, SettingsEdgeCases) {
   libro.config.txmenu[2] = "<Fin>";
   libro.config.txliga[2] = "a&b";
   libro.config.chskin2 = true;
-  libro.config.axuda = "https://axuda.example/a?b=1&c=2";
+  libro.config.txtaxuda = "https://axuda.example/a?b=1&c=2";
   libro.config.chdereita = true;
   std::string texto = textolibro(libro, gardando());
   for (const char* linea : {
            "          <titulo>a&lt;b &amp; &quot;c&quot;</titulo>\r\n",
            "        <logo ir=\"http://x/?a=1&amp;b=&quot;2&quot;\" >recursos\\logo.png</logo>\r\n",
-           "          <imaxefondo posx=\"0\" posy=\"0\" trans=\"100\">recursos\\fondo.jpg</imaxefondo>\r\n",
+           "          <imaxefondo posx=\"0\" posy=\"0\" "
+           "trans=\"100\">recursos\\fondo.jpg</imaxefondo>\r\n",
            "        <aspectosup >2</aspectosup>\r\n        <aspectoinf >2</aspectoinf>\r\n",
            "        <axuda>https://axuda.example/a?b=1&amp;c=2</axuda>\r\n",
            "        <incorrecto son=\"\\\">Mal</incorrecto>\r\n",
@@ -164,8 +165,7 @@ TEST(Escritura, PageFrame) {
       {fila({{0, "13"}, {31, "0"}, {32, "1"}}),
        "            <nonpasar atras=\"1\" >0</nonpasar>\n"},
       // Column 31 damaged by a file that gave atras alone: still a closed element.
-      {fila({{0, "13"}, {31, ""}, {32, "1"}}),
-       "            <nonpasar atras=\"1\" >0</nonpasar>\n"},
+      {fila({{0, "13"}, {31, ""}, {32, "1"}}), "            <nonpasar atras=\"1\" >0</nonpasar>\n"},
       {fila({{0, "13"}, {31, "0"}}), ""},
       {fila({{0, "13"}, {40, "Ben"}}), "              <evalua  crt=\"Ben\">1</evalua>\n"},
       {fila({{0, "13"}, {41, "Mal"}}), "              <evalua  icrt=\"Mal\">1</evalua>\n"},
@@ -215,7 +215,8 @@ TEST(Escritura, PageTypeEdgeCases) {
        "              <menu boton=\"\" imaxe=\"recursos\\b.png\"><![CDATA[]]></menu>\n"},
       {fila({{0, "16"}, {18, "<iframe src=\"x\">"}, {17, "300"}}),
        {},
-       "              <externa dimx=\"300\"><![CDATA[&lt;iframe src=&quot;x&quot;&gt;]]></externa>\n"},
+       "              <externa dimx=\"300\"><![CDATA[&lt;iframe "
+       "src=&quot;x&quot;&gt;]]></externa>\n"},
       {fila({{0, "16"}, {7, "1"}, {18, "v"}, {2, "estado"}}),
        {},
        "              <externa><![CDATA[v]]></externa>\n"
@@ -228,7 +229,8 @@ TEST(Escritura, PageTypeEdgeCases) {
        {},
        [] {
          std::string seis;
-         for (int j = 0; j < 6; ++j) seis += "              <etiqueta imaxe=\"\\\" texto=\"\">0</etiqueta>\n";
+         for (int j = 0; j < 6; ++j)
+           seis += "              <etiqueta imaxe=\"\\\" texto=\"\">0</etiqueta>\n";
          return seis;
        }()},
       {fila({{0, "26"}, {8, "-"}, {2, "9"}, {3, "4"}}),
@@ -283,7 +285,7 @@ TEST(Escritura, PublishedFormDiffersOnlyWhereItShould) {
   libro.config.imbarra = "/curso/recursos/barra.png";
   libro.config.aspectosup = "/curso/recursos/sup.png";
   libro.config.sonido = "/curso/recursos/m.mp3";
-  libro.config.axuda = "axuda.htm";  // a bare name typed for the publication
+  libro.config.txtaxuda = "axuda.htm";  // a bare name typed for the publication
   libro.exporta.nalmacen = "recursos";
   std::string texto = textolibro(libro, publicando());
   for (const char* linea : {
@@ -306,8 +308,9 @@ TEST(Escritura, PublishedFormDiffersOnlyWhereItShould) {
 
   // The page types whose published lines differ.
   EXPECT_EQ(paxina1(fila({{0, "15"}, {7, "Un"}, {21, "1"}}), {}, publicando()),
-            elemento("15", "              <menu boton=\"Un\"><![CDATA[]]></menu>\n"
-                           "              <chtml>1</chtml>\n"));
+            elemento("15",
+                     "              <menu boton=\"Un\"><![CDATA[]]></menu>\n"
+                     "              <chtml>1</chtml>\n"));
   EXPECT_EQ(paxina1(fila({{0, "15"}, {22, "/r/a.png"}}), {"", "t"}, publicando()),
             elemento("15", ""));
   EXPECT_EQ(paxina1(fila({{0, "16"}, {7, "1"}, {2, "e"}, {18, "x"}}), {}, publicando()),
