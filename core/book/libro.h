@@ -67,7 +67,11 @@ struct Config {
   std::string imbarra;                 // config.imbarra (path)
   std::string aspectosup;              // config.aspectosup (path, edit skin1)
   std::string aspectoinf;              // config.aspectoinf (path, edit skin2)
-  std::string axuda;                   // config.axuda (path; written only when set)
+  bool chskin1 = false;                // no skin written when no skin1 is set
+  bool chskin2 = false;                // the second built-in skin when no skin1 is set
+  std::string axuda;                   // config.axuda (path or web address)
+  std::string txtaxuda;                // edit axuda: the help file's name or web address;
+                                       // config.axuda is written only while it holds text
   bool pel = false;                    // config.pel
   bool binfor = false;                 // config.informe
   bool bson = false;                   // config.botonson
