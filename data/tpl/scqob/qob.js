@@ -9,7 +9,7 @@ window.QOB = QOB;
 
 (() => {
   const { partes, texto, tipomedia, recurso, numero, Libro } = QOB.datos;
-  const { el, media } = QOB.tipos;
+  const { el, media, botonliga } = QOB.tipos;
 
   const paxinas = [];  // {panel, props}, in the order of the page data
   let conf = {};
@@ -136,9 +136,7 @@ window.QOB = QOB;
     if (!nav.querySelector('li') && entradas.length) {
       const items = entradas.map((entrada) => {
         const [caption, destino] = partes(entrada);
-        const boton = el('button', { type: 'button', texto: texto(caption) });
-        boton.addEventListener('click', () => QOB.salto(destino || ''));
-        return el('li', {}, [boton]);
+        return el('li', {}, [botonliga(caption, destino, QOB.salto, 'qob-boton-menu')]);
       });
       nav.appendChild(el('ul', { class: 'qob-menu-horizontal' }, items));
     }
@@ -244,9 +242,7 @@ window.QOB = QOB;
     if (props.txpe) partesda.push(el('p', { class: 'qob-txpe', texto: texto(props.txpe) }));
     if (props.pxliga) {
       const [caption, destino] = partes(props.pxliga);
-      const boton = el('button', { type: 'button', class: 'qob-mais', texto: texto(caption) });
-      boton.addEventListener('click', () => QOB.salto(destino || ''));
-      partesda.push(boton);
+      partesda.push(botonliga(caption, destino, QOB.salto, 'qob-mais'));
     }
     partesda.forEach((p) => seccion.appendChild(p));
     seccion.dataset.construida = '1';

@@ -39,7 +39,15 @@ QOB.tipos = (() => {
     }
   };
 
-  const lista = (valor) => (Array.isArray(valor) ? valor : valor ? [valor] : []);
+  // A button that follows a link of the book (a page number or an address).
+  const botonliga = (caption, destino, salto, clase = 'qob-boton-liga') => {
+    const boton = el('button', { type: 'button', class: clase, texto: texto(caption) });
+    boton.addEventListener('click', () => salto(destino || ''));
+    return boton;
+  };
+
+  // A list of rows with no row arrives as "]".
+  const lista = (valor) => (Array.isArray(valor) ? valor : valor && valor !== ']' ? [valor] : []);
 
   // How one member is shown.
   const XEITOS = {
@@ -75,11 +83,7 @@ QOB.tipos = (() => {
       const caixa = el('div', { class: 'qob-contido' });
       if (props.texto) caixa.appendChild(XEITOS.html(props.texto));
       const ir = lista(props.ir);
-      const botons = lista(props.liga).map((caption, i) => {
-        const boton = el('button', { type: 'button', class: 'qob-boton-liga', texto: texto(caption) });
-        boton.addEventListener('click', () => ctx.salto(ir[i] || ''));
-        return boton;
-      });
+      const botons = lista(props.liga).map((caption, i) => botonliga(caption, ir[i], ctx.salto));
       caixa.appendChild(el('div', { class: 'qob-ligas' }, botons));
       return caixa;
     },
@@ -97,8 +101,17 @@ QOB.tipos = (() => {
     },
   };
 
-  // The export writes these pages as HTML of their own.
-  const fragmento = { avalia: false, fragmento: true, mostrar: () => null };
+  // The export writes these pages as HTML of their own; a template page may
+  // add a button, "caption||target".
+  const fragmento = {
+    avalia: false,
+    fragmento: true,
+    mostrar(props, ctx) {
+      if (!props.boton) return null;
+      const [caption, destino] = partes(props.boton);
+      return el('div', { class: 'qob-contido' }, [botonliga(caption, destino, ctx.salto)]);
+    },
+  };
 
   const taboa = new Map(Object.entries({
     test: campos(['texto', 'html'], ['respuestas', 'lista']),
@@ -151,6 +164,7 @@ QOB.tipos = (() => {
   return {
     el,
     media,
+    botonliga,
     rexistrar: (nome, renderer) => taboa.set(nome, renderer),
     renderer: (nome) => taboa.get(nome) || sentipo,
   };
