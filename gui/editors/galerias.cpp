@@ -3,18 +3,18 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "editors/imaxe.h"
-#include "editors/son.h"
 #include "editors/soltar.h"
+#include "editors/son.h"
 #include "languages/textos_idioma.h"
 #include "media/copiar_arquivo.h"
 #include "media/galerias.h"
 #include "platform/dialogos.h"
+#include "platform/panel_boton.h"
 #include "text/arquivos.h"
 
 namespace {
@@ -92,7 +92,8 @@ void Galerias::crear() {
   SpeedButton3_ = botonBarra(this, "SpeedButton3", "⟳", "Actualizar");
   SpeedButton2_ = botonBarra(this, "SpeedButton2", "◩", "Imagen");
   btraer_ = botonBarra(this, "btraer", "+", "Importar");
-  for (auto* boton : {SpeedButton4_, SpeedButton3_, SpeedButton2_, btraer_}) barra->addWidget(boton);
+  for (auto* boton : {SpeedButton4_, SpeedButton3_, SpeedButton2_, btraer_})
+    barra->addWidget(boton);
   barra->addStretch();
   columna->addLayout(barra);
 
@@ -104,16 +105,18 @@ void Galerias::crear() {
     auto* disposicion = new QVBoxLayout(g.panel);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->setSpacing(0);
-    g.cabeceira = new QPushButton(g.panel);
+    g.cabeceira = new PanelBoton(g.panel);
     g.cabeceira->setObjectName(nomes.cabeceira);
     g.cabeceira->setFixedHeight(kAltopechado);
-    g.cabeceira->setStyleSheet("text-align: left;");
+    g.cabeceira->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    g.cabeceira->setColornormal(QColor(0x00, 0xF2, 0xFF));
+    g.cabeceira->setColoractivo(QColor(0x84, 0xE1, 0xFD));
     g.lista = new ListaGaleria(g.panel);
     g.lista->setObjectName(nomes.lista);
     disposicion->addWidget(g.cabeceira);
     disposicion->addWidget(g.lista);
     columna->addWidget(g.panel, 1);
-    connect(g.cabeceira, &QPushButton::clicked, this, [this, tipo] { ALIMAXESClick(tipo); });
+    connect(g.cabeceira, &PanelBoton::premido, this, [this, tipo] { ALIMAXESClick(tipo); });
     connect(g.lista, &QListWidget::itemSelectionChanged, this, [this, tipo] { seleccionar(tipo); });
     connect(g.lista, &QListWidget::itemPressed, this, [this, tipo] { seleccionar(tipo); });
   }
@@ -155,7 +158,8 @@ void Galerias::crear() {
     }
     refresca();
   });
-  connect(previosonido_, &QToolButton::clicked, this, [this] { son_.sonar(seleccion_.recursosel); });
+  connect(previosonido_, &QToolButton::clicked, this,
+          [this] { son_.sonar(seleccion_.recursosel); });
   connect(pararpreviosonido_, &QToolButton::clicked, this, [this] { son_.pararson(); });
 }
 
@@ -179,7 +183,9 @@ void Galerias::ponrecursos() {
   refresca();
 }
 
-void Galerias::setPanelVisible(bool visible) { emit panelVisible(visible); }
+void Galerias::setPanelVisible(bool visible) {
+  emit panelVisible(visible);
+}
 
 void Galerias::selecionaimaxe(const QString& arquivo) {
   if (!Image7_->cargar(arquivo)) {
@@ -249,8 +255,8 @@ void Galerias::SpeedButton4Click() {
   if (seleccion_.recursosel.empty()) return;
   // The folder may come from a book received from someone else: name the
   // whole path so the author sees which file goes.
-  const QString pregunta =
-      textos_(tovaru::texto::sborrarelemento) + " :  " + QString::fromStdString(seleccion_.recursosel);
+  const QString pregunta = textos_(tovaru::texto::sborrarelemento) + " :  " +
+                           QString::fromStdString(seleccion_.recursosel);
   if (!dialogos_.siNon(pregunta)) return;
   tovaru::borrararquivo(seleccion_.recursosel);
   baleirarPrevia();

@@ -16,7 +16,7 @@ class Dialogos;
 class Imaxe;
 class QFrame;
 class QLabel;
-class QPushButton;
+class PanelBoton;
 class QToolButton;
 class Son;
 
@@ -35,8 +35,8 @@ class Galerias : public QWidget {
  public:
   static constexpr int kAltopechado = 24;
 
-  Galerias(tovaru::Config& config, tovaru::Cartafoles& cartafoles, Son& son,
-           Dialogos& dialogos, std::function<QString(int)> textos, QWidget* parent = nullptr);
+  Galerias(tovaru::Config& config, tovaru::Cartafoles& cartafoles, Son& son, Dialogos& dialogos,
+           std::function<QString(int)> textos, QWidget* parent = nullptr);
 
   const tovaru::SeleccionRecurso& seleccion() const { return seleccion_; }
   int altoaberto() const { return altoaberto_; }
@@ -67,7 +67,7 @@ class Galerias : public QWidget {
  private:
   struct Galeria {
     QFrame* panel = nullptr;
-    QPushButton* cabeceira = nullptr;
+    PanelBoton* cabeceira = nullptr;
     ListaGaleria* lista = nullptr;
   };
 

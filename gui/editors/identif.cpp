@@ -8,6 +8,7 @@
 
 #include "editors/colocar.h"
 #include "editors/imaxe.h"
+#include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
 
 namespace {
@@ -90,7 +91,8 @@ void Identif::crearTextos(QWidget* paxina) {
             [this, membro](const QString& texto) { config().*membro = texto.toStdString(); });
   }
   for (const auto& campo : kMarcas) {
-    auto* marca = colocar(new QCheckBox(campo.texto, paxina), campo.nome, campo.x, campo.y, 130, 20);
+    auto* marca =
+        colocar(new QCheckBox(campo.texto, paxina), campo.nome, campo.x, campo.y, 130, 20);
     const auto membro = campo.membro;
     connect(marca, &QCheckBox::toggled, this, [this, membro](bool si) { config().*membro = si; });
   }
@@ -149,7 +151,8 @@ void Identif::mostrar() {
   txtlibro->setText(QString::fromStdString(c_.libro.txtlibro));
   txtlibroChange();
   for (const auto& campo : kTextos)
-    paxina->findChild<QLineEdit*>(campo.nome)->setText(QString::fromStdString(config().*campo.membro));
+    paxina->findChild<QLineEdit*>(campo.nome)
+        ->setText(QString::fromStdString(config().*campo.membro));
   for (const auto& campo : kMarcas)
     paxina->findChild<QCheckBox*>(campo.nome)->setChecked(config().*campo.membro);
   txtdirrec->setText(QString::fromStdString(config().txtdirrec));

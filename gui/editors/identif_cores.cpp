@@ -67,7 +67,8 @@ QColor Identif::cor(const std::string& corhtml, QColor porDefecto) const {
 
 void Identif::pintar(QWidget* control, const QColor& cor) {
   if (qobject_cast<QPushButton*>(control)) {
-    control->setStyleSheet(QString("background-color: %1; border: 1px solid gray;").arg(cor.name()));
+    control->setStyleSheet(
+        QString("background-color: %1; border: 1px solid gray;").arg(cor.name()));
     return;
   }
   QPalette paleta = control->palette();

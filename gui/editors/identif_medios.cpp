@@ -1,18 +1,19 @@
 // The book settings tab's media: logo, background image and its position,
 // bar image, skins, help file and the three book sounds.
 #include <QCheckBox>
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <filesystem>
 
-#include "editors/identif.h"
 #include "editors/colocar.h"
+#include "editors/identif.h"
 #include "editors/imaxe.h"
 #include "editors/posicionamento.h"
 #include "editors/ranuras.h"
-#include "editors/son.h"
 #include "editors/soltar.h"
+#include "editors/son.h"
 #include "media/seleccion.h"
 #include "platform/edit_etiquetada.h"
 #include "text/arquivos.h"
@@ -31,7 +32,9 @@ EditEtiquetada* nomeMedio(QWidget* pai, const char* nome, int x, int y, int anch
 
 // The half-scale preview of a background picture side: half, rounded to
 // the even neighbour, but never under 5 pixels.
-int metade(int lado) { return lado < 5 ? 5 : static_cast<int>(std::nearbyint(lado / 2.0)); }
+int metade(int lado) {
+  return lado < 5 ? 5 : static_cast<int>(std::nearbyint(lado / 2.0));
+}
 
 int enteiro(const std::string& texto) {
   bool ok = false;
@@ -106,7 +109,8 @@ void Identif::conectarMedios() {
   aceptarSoltar(imaxe, imaxes, [this] { imaxeDragDrop(); });
   aceptarSoltar(Panel19, imaxes, [this] { imaxeDragDrop(); });
   aceptarSoltar(nomimbarra, imaxes, [this] { nomimbarraDragDrop(); });
-  for (int n = 0; n < 2; ++n) aceptarSoltar(skin[static_cast<size_t>(n)], imaxes, [this, n] { skinDragDrop(n); });
+  for (int n = 0; n < 2; ++n)
+    aceptarSoltar(skin[static_cast<size_t>(n)], imaxes, [this, n] { skinDragDrop(n); });
   aceptarSoltar(
       axuda, [&seleccion] { return seleccion.tiporecursosel == tovaru::kArquivoTexto; },
       [this] { axudaDragDrop(); });
@@ -117,9 +121,10 @@ void Identif::conectarMedios() {
     std::string tovaru::Config::*membro;
     const char* borrar;
   };
-  for (const SonLibro& s : {SonLibro{soncontinuo, btsoncontinuo, &tovaru::Config::sonido, "brsoncontinuo"},
-                            SonLibro{benson, bnson, &tovaru::Config::sonben, "SpeedButton165"},
-                            SonLibro{malson, mlson, &tovaru::Config::sonmal, "SpeedButton166"}}) {
+  for (const SonLibro& s :
+       {SonLibro{soncontinuo, btsoncontinuo, &tovaru::Config::sonido, "brsoncontinuo"},
+        SonLibro{benson, bnson, &tovaru::Config::sonben, "SpeedButton165"},
+        SonLibro{malson, mlson, &tovaru::Config::sonmal, "SpeedButton166"}}) {
     aceptarSoltar(s.nome, sons, [this, s] {
       c_.ranuras.ponerson(s.tocar, s.nome, c_.ranuras.seleccion().recursosel, config().*s.membro);
     });
@@ -137,7 +142,9 @@ void Identif::conectarMedios() {
   // full-size page pixels.
   c_.posicionamento.arrastrable(
       imaxe,
-      [this](int x, int y) { c_.posicionamento.moverimaxe(bimaxe, fondox, fondoy, x, y, 0, 0, true); },
+      [this](int x, int y) {
+        c_.posicionamento.moverimaxe(bimaxe, fondox, fondoy, x, y, 0, 0, true);
+      },
       bimaxe);
   imaxe->installEventFilter(this);
 }

@@ -50,4 +50,3 @@ void Imaxe::mouseReleaseEvent(QMouseEvent* evento) {
   if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
     emit premido();
 }
-

@@ -38,7 +38,9 @@ void Posicionamento::moverimaxe(QWidget* control, QLineEdit* ex, QLineEdit* ey, 
   ey->setText(QString::number(control->y() - orixey));
 }
 
-void Posicionamento::moversin(QWidget* control, int x, int y) { paso(control, x, y, false); }
+void Posicionamento::moversin(QWidget* control, int x, int y) {
+  paso(control, x, y, false);
+}
 
 void Posicionamento::moverimage(QWidget* control, QLineEdit* ex, QLineEdit* ey, int x, int y,
                                 int orixex, int orixey) {

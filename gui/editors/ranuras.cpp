@@ -60,8 +60,7 @@ void Ranuras::quitarim(Imaxe* imaxe, QLineEdit* nome, int n, int amosar) {
   if (tovaru::esrecurso(arquivo)) mostrar(imaxe, arquivo);
 }
 
-void Ranuras::ponerson(QAbstractButton* tocar, QLineEdit* nome, const std::string& arquivo,
-                       int n) {
+void Ranuras::ponerson(QAbstractButton* tocar, QLineEdit* nome, const std::string& arquivo, int n) {
   ponerson(tocar, nome, arquivo, columna(n));
 }
 
@@ -79,8 +78,7 @@ void Ranuras::quitarson(QAbstractButton* tocar, QLineEdit* nome, int n, int amos
   quitarson(tocar, nome, columna(n), amosar);
 }
 
-void Ranuras::quitarson(QAbstractButton* tocar, QLineEdit* nome, std::string& destino,
-                        int amosar) {
+void Ranuras::quitarson(QAbstractButton* tocar, QLineEdit* nome, std::string& destino, int amosar) {
   tocar->setEnabled(false);
   if (amosar == 1) {
     ponerTexto(nome, nome_arquivo(destino));

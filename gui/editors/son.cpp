@@ -46,7 +46,9 @@ Son::~Son() {
   if (sonactivo_ == 1) motor_->liberar();
 }
 
-void Son::iniciar() { sonactivo_ = motor_->iniciar() ? 1 : 0; }
+void Son::iniciar() {
+  sonactivo_ = motor_->iniciar() ? 1 : 0;
+}
 
 void Son::sonar(const std::string& arquivo) {
   if (sonactivo_ == 1) {

@@ -26,7 +26,8 @@ class SoltarTest : public QObject {
     QLineEdit destino;
     bool acepta = true;
     int soltas = 0;
-    aceptarSoltar(&destino, [&] { return acepta; }, [&] { ++soltas; });
+    aceptarSoltar(
+        &destino, [&] { return acepta; }, [&] { ++soltas; });
 
     QMimeData galeria;
     galeria.setData(kMimeRecurso, "x");
