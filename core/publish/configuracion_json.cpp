@@ -25,12 +25,12 @@ class Membros {
   std::string texto_;
 };
 
-std::string adxuntosexistentes(const Config& config) {
+std::string adxuntosexistentes(const Config& config, const Enderezos& enderezos) {
   std::string texto;
   for (const std::string& adxunto : config.adxuntos) {
     std::error_code erro;
     if (!std::filesystem::is_regular_file(adxunto, erro)) continue;
-    texto += (texto.empty() ? "" : ",") + nomearquivo(adxunto);
+    texto += (texto.empty() ? "" : ",") + enderezos.nomesolto(adxunto);
   }
   return texto;
 }
@@ -61,7 +61,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   const bool idiomavalido = libro.idioma >= 0 && libro.idioma < 8;
   m.engadir("idioma", kIdiomas[idiomavalido ? libro.idioma : 0]);
   m.engadir("licencia", contidojs(c.txtlicencia));
-  if (const std::string adxuntos = adxuntosexistentes(c); !adxuntos.empty())
+  if (const std::string adxuntos = adxuntosexistentes(c, pj); !adxuntos.empty())
     m.engadir("adxuntos", adxuntos);
   if (!c.tipolibro.empty()) m.engadir("modo", c.tipolibro);
   if (!c.corfondo.empty()) m.engadir("corfondo", c.corfondo);
@@ -86,9 +86,9 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
     fondo.engadir("repeat", "0");
     m.engadir("imaxefondo", ValorJson{fondo.texto(), true});
   }
-  if (!c.imbarra.empty()) m.engadir("imbarra", nomearquivo(c.imbarra));
-  if (!c.aspectosup.empty()) m.engadir("aspectosup", nomearquivo(c.aspectosup));
-  if (!c.aspectoinf.empty()) m.engadir("aspectoinf", nomearquivo(c.aspectoinf));
+  if (!c.imbarra.empty()) m.engadir("imbarra", pj.nomesolto(c.imbarra));
+  if (!c.aspectosup.empty()) m.engadir("aspectosup", pj.nomesolto(c.aspectosup));
+  if (!c.aspectoinf.empty()) m.engadir("aspectoinf", pj.nomesolto(c.aspectoinf));
   if (const std::string axuda = textoaxuda(c); !axuda.empty()) {
     if (c.axuda.empty()) c.axuda = axuda;
     if (axuda.find("http") != std::string::npos)

@@ -15,4 +15,9 @@ std::string Enderezos::operator()(std::string_view nome) const {
   return recursos.empty() ? publicado : recursos + "/" + publicado;
 }
 
+std::string Enderezos::nomesolto(std::string_view nome) const {
+  if (!exportando) return nomearquivo(nome);
+  return nomes ? nomes->nome(nome) : preparaexportar(nome);
+}
+
 }  // namespace tovaru

@@ -18,6 +18,11 @@ struct Enderezos {
   // (holding "http") unchanged, else the published name after "recursos/";
   // preview: a "file://" address of the file where it lies.
   std::string operator()(std::string_view nome) const;
+
+  // The bare file name a settings member names a file by (attachments, bar
+  // image, skins): the published name when publishing, so that it is the
+  // name of the copy.
+  std::string nomesolto(std::string_view nome) const;
 };
 
 }  // namespace tovaru
