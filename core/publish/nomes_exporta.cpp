@@ -7,9 +7,7 @@
 namespace tovaru {
 namespace {
 
-bool ten_extension(const std::string& nome) {
-  return sonome(nome) != nome;
-}
+bool ten_extension(const std::string& nome) { return sonome(nome) != nome; }
 
 void completar_nlibro(Exporta& exporta) {
   if (!exporta.nlibro.empty() && !ten_extension(exporta.nlibro)) exporta.nlibro += ".qob";

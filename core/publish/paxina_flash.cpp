@@ -23,28 +23,18 @@ std::string escapar_html(const std::string& texto) {
   std::string saida;
   for (const char c : texto) {
     switch (c) {
-      case '&':
-        saida += "&amp;";
-        break;
-      case '<':
-        saida += "&lt;";
-        break;
-      case '>':
-        saida += "&gt;";
-        break;
-      case '"':
-        saida += "&quot;";
-        break;
-      default:
-        saida += c;
+      case '&': saida += "&amp;"; break;
+      case '<': saida += "&lt;"; break;
+      case '>': saida += "&gt;"; break;
+      case '"': saida += "&quot;"; break;
+      default: saida += c;
     }
   }
   return saida;
 }
 
 void substituir(std::string& texto, const std::string& esto, const std::string& por) {
-  for (auto pos = texto.find(esto); pos != std::string::npos;
-       pos = texto.find(esto, pos + por.size()))
+  for (auto pos = texto.find(esto); pos != std::string::npos; pos = texto.find(esto, pos + por.size()))
     texto.replace(pos, esto.size(), por);
 }
 
@@ -148,9 +138,7 @@ std::vector<std::string> paxina_flash_plantilla(const std::string& plantilla, co
   return liñas;
 }
 
-std::string nome_paxina_flash(const std::string& txthtml) {
-  return sonome(txthtml) + "f" + ".html";
-}
+std::string nome_paxina_flash(const std::string& txthtml) { return sonome(txthtml) + "f" + ".html"; }
 
 std::string cartafol_plantilla(const std::string& txplant) {
   if (txplant.empty()) return {};
