@@ -31,10 +31,6 @@ TXMLNodes::~TXMLNodes() {
   Clear();
 }
 
-TXMLNode& TXMLNodes::Get(int i) const {
-  return *items_.at(i);
-}
-
 TXMLNode& TXMLNodes::Add(std::unique_ptr<TXMLNode> node) {
   node->parent_ = this;
   items_.push_back(std::move(node));
@@ -90,7 +86,7 @@ bool TXMLNode::HasAttributes() const {
   return type_ == TXMLNodeType::Element && attributes_.Count() > 0;
 }
 
-TXMLNode* TXMLNode::Child(int i) const {
+const TXMLNode* TXMLNode::Child(int i) const {
   return i >= 0 && i < nodes_.Count() ? &nodes_.Get(i) : nullptr;
 }
 
