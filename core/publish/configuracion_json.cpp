@@ -37,11 +37,6 @@ std::string adxuntosexistentes(const Config& config, const Enderezos& enderezos)
 
 }  // namespace
 
-std::string textoaxuda(const Config& config) {
-  if (config.axuda.find("http") != std::string::npos) return config.axuda;
-  return nomearquivo(config.axuda);
-}
-
 std::string numeroenteiro(const std::string& texto) {
   try {
     return std::to_string(std::stoll(texto));
@@ -89,7 +84,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   if (!c.imbarra.empty()) m.engadir("imbarra", pj.nomesolto(c.imbarra));
   if (!c.aspectosup.empty()) m.engadir("aspectosup", pj.nomesolto(c.aspectosup));
   if (!c.aspectoinf.empty()) m.engadir("aspectoinf", pj.nomesolto(c.aspectoinf));
-  if (const std::string axuda = textoaxuda(c); !axuda.empty()) {
+  if (const std::string& axuda = c.txtaxuda; !axuda.empty()) {
     if (c.axuda.empty()) c.axuda = axuda;
     if (axuda.find("http") != std::string::npos)
       m.engadir("axuda", axuda);

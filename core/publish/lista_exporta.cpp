@@ -67,9 +67,11 @@ void ListaExporta::copiarec(const std::string& arquivo) {
 }
 
 void recursosconfig(const Config& c, ListaExporta& lista) {
-  for (const std::string* medio : {&c.logo, &c.imaxefondo, &c.imbarra, &c.aspectosup, &c.aspectoinf,
-                                   &c.axuda, &c.sonben, &c.sonmal, &c.sonido})
+  // The list is kept sorted, so the order of collection does not show.
+  for (const std::string* medio : {&c.logo, &c.imaxefondo, &c.imbarra, &c.aspectosup,
+                                   &c.aspectoinf, &c.sonben, &c.sonmal, &c.sonido})
     lista.copiarec(*medio);
+  if (!c.txtaxuda.empty()) lista.copiarec(c.axuda);
 }
 
 void recursospaxina(const paxina& p, ListaExporta& lista) {

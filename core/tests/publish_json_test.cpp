@@ -72,6 +72,7 @@ TEST(ConfiguracionJson, EveryMember) {
   c.aspectosup = "/l/s1.png";
   c.aspectoinf = "/l/s2.png";
   c.axuda = "http://help";
+  c.txtaxuda = "http://help";
   c.desordenpax = true;
   c.sonido = "/s/fondo.mp3";
   c.sonvol = "80";
