@@ -6,6 +6,7 @@
 
 #include "bookfile/escritura.h"
 #include "text/arquivos.h"
+#include "text/web.h"
 
 namespace tovaru {
 
@@ -57,8 +58,9 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
   std::string libroabsoluto = fs::absolute(ficheiro, erro).string();
   if (erro) return false;
   Escritura escritura;
+  // A web address read from a book stays one: the reader keeps it as it is.
   escritura.referencia = [&libroabsoluto](std::string_view ruta) {
-    return preparaprevia(libroabsoluto, ruta);
+    return esenderezoweb(ruta) ? std::string(ruta) : preparaprevia(libroabsoluto, ruta);
   };
   return escribirsubstituindo(ficheiro, textolibro(libro, escritura));
 }
