@@ -10,7 +10,11 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(nodejs npm libxml2-utils chromium xvfb xauth unzip)
+  packages+=(libxml2-utils chromium xvfb xauth unzip)
+  # A machine may already have Node.js from elsewhere, with npm bundled;
+  # Debian's npm package would conflict with it.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

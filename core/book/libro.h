@@ -67,6 +67,8 @@ struct Config {
   std::string imbarra;                 // config.imbarra (path)
   std::string aspectosup;              // config.aspectosup (path, edit skin1)
   std::string aspectoinf;              // config.aspectoinf (path, edit skin2)
+  bool chskin1 = false;                // no skin written when no skin1 is set
+  bool chskin2 = false;                // the second built-in skin when no skin1 is set
   std::string axuda;                   // config.axuda (path; written only when set)
   bool pel = false;                    // config.pel
   bool binfor = false;                 // config.informe
@@ -102,6 +104,11 @@ struct Exporta {
   bool empa = false;      // make a ZIP archive
   bool chkencoded = false;  // write the encoded envelope
   std::string dirax;      // folder of the attachments
+  std::string txdimx = "100%";  // width of the Flash object
+  std::string txdimy = "100%";  // height of the Flash object
+  std::string txplant;    // template file of the Flash and HTML5 pages
+  bool chkflash = false;  // write the Flash page and the player
+  bool chscorm = false;   // add the SCORM files to the archive
 };
 
 // State of the book-file reader between calls (reset by inicializar).

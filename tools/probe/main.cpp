@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "probe_command.h"
+#include "text/escapado.h"
 
 namespace probe {
 
@@ -10,28 +11,7 @@ std::map<std::string, CommandInfo>& commands() {
   return table;
 }
 
-std::string escape(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    switch (c) {
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\\': out += "\\\\"; break;
-      default:
-        if (c < 32) {
-          out += "\\x";
-          out += hex[c >> 4];
-          out += hex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out;
-}
+std::string escape(const std::string& text) { return tovaru::escaparvolcado(text); }
 
 }  // namespace probe
 

@@ -1,0 +1,50 @@
+#include "publish/nomes_exporta.h"
+
+#include <filesystem>
+
+#include "media/provisional_text.h"
+
+namespace tovaru {
+namespace {
+
+bool ten_extension(const std::string& nome) { return sonome(nome) != nome; }
+
+void completar_nlibro(Exporta& exporta) {
+  if (!exporta.nlibro.empty() && !ten_extension(exporta.nlibro)) exporta.nlibro += ".qob";
+}
+
+}  // namespace
+
+void nlibroExit(Libro& libro) {
+  if (libro.exporta.nlibro.empty()) return;
+  if (libro.txtlibro.empty()) libro.txtlibro = libro.exporta.nlibro;
+  completar_nlibro(libro.exporta);
+}
+
+std::string nlibroChange(const std::string& nlibro) {
+  return nlibro.empty() ? std::string() : sonome(nlibro) + ".html";
+}
+
+void txthtmlExit(Exporta& exporta) {
+  if (!exporta.txthtml.empty() && !ten_extension(exporta.txthtml)) exporta.txthtml += ".html";
+}
+
+void txtempaExit(Exporta& exporta) {
+  if (!exporta.txtempa.empty()) exporta.txtempa = sonome(exporta.txtempa) + ".zip";
+}
+
+void empaClick(Exporta& exporta) {
+  exporta.txtempa =
+      exporta.empa && !exporta.nlibro.empty() ? sonome(exporta.nlibro) + ".zip" : std::string();
+}
+
+void tabExportarShow(Libro& libro, const std::string& nomerecursos, const std::string& dirlibro) {
+  Exporta& exporta = libro.exporta;
+  if (exporta.nlibro.empty()) exporta.nlibro = libro.txtlibro;
+  completar_nlibro(exporta);
+  if (!nomerecursos.empty()) exporta.nalmacen = nomerecursos;
+  if (exporta.donde.empty())
+    exporta.donde = !dirlibro.empty() ? dirlibro : std::filesystem::current_path().string();
+}
+
+}  // namespace tovaru

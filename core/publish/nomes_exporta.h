@@ -1,0 +1,34 @@
+// The name rules of the export tab: what leaving or ticking its controls
+// does to the names of the publication. The publish road runs the same
+// rules before it publishes.
+#pragma once
+
+#include <string>
+
+#include "book/libro.h"
+
+namespace tovaru {
+
+// Leaving `nlibro`: an empty book name takes it; a name without extension
+// gets ".qob".
+void nlibroExit(Libro& libro);
+
+// The HTML5 page name the author's edit of `nlibro` proposes: its name
+// without extension and ".html"; empty for an empty name.
+std::string nlibroChange(const std::string& nlibro);
+
+// Leaving `txthtml`: a name without extension gets ".html".
+void txthtmlExit(Exporta& exporta);
+
+// Leaving `txtempa`: the extension becomes ".zip".
+void txtempaExit(Exporta& exporta);
+
+// Ticking or unticking `empa`: the archive name is proposed from the book
+// file name, or emptied.
+void empaClick(Exporta& exporta);
+
+// What showing the tab fills in: the book file name from the book's name,
+// the resource folder name of the last opened book, and the destination.
+void tabExportarShow(Libro& libro, const std::string& nomerecursos, const std::string& dirlibro);
+
+}  // namespace tovaru

@@ -1,0 +1,183 @@
+#include "publish/paxina_flash.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "media/provisional_text.h"
+
+namespace tovaru {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string titulo_paxina(const Libro& libro) {
+  return libro.config.txttitulo.empty() ? sonome(libro.exporta.nlibro) : libro.config.txttitulo;
+}
+
+// Author texts go into attribute values and the title element; a quote or
+// an angle bracket in them must not break the page.
+std::string escapar_html(const std::string& texto) {
+  std::string saida;
+  for (const char c : texto) {
+    switch (c) {
+      case '&': saida += "&amp;"; break;
+      case '<': saida += "&lt;"; break;
+      case '>': saida += "&gt;"; break;
+      case '"': saida += "&quot;"; break;
+      default: saida += c;
+    }
+  }
+  return saida;
+}
+
+void substituir(std::string& texto, const std::string& esto, const std::string& por) {
+  for (auto pos = texto.find(esto); pos != std::string::npos; pos = texto.find(esto, pos + por.size()))
+    texto.replace(pos, esto.size(), por);
+}
+
+bool ler_texto(const fs::path& arquivo, std::string& texto) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (!entrada) return false;
+  std::ostringstream todo;
+  todo << entrada.rdbuf();
+  texto = todo.str();
+  return true;
+}
+
+bool escribir_liñas(const fs::path& arquivo, const std::vector<std::string>& liñas) {
+  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+  for (const auto& liña : liñas) saida << liña << "\r\n";
+  saida.close();
+  return static_cast<bool>(saida);
+}
+
+}  // namespace
+
+const std::array<std::string, 29>& modelohtml() {
+  static const std::array<std::string, 29> liñas = [] {
+    std::array<std::string, 29> l;
+    l[1] = R"(<html xmlns="http://www.w3.org/1999/xhtml" xml:lang="es" lang="es"> )";
+    l[2] = "<head>";
+    l[3] = R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8" /> )";
+    l[4] = R"(<meta name="Author" content=")";
+    l[5] = R"(<meta name="Keywords" content=")";
+    l[6] = "</title>";
+    l[7] = "</head> ";
+    l[8] = "<body >";
+    l[9] = R"(<div align="center"> )";
+    l[10] = R"(<object type="application/x-shockwave-flash" id="objqob" data=")";
+    l[11] = R"(" width=")";
+    l[12] = R"(" height=")";
+    l[13] = R"(" align="top" >)";
+    l[14] = R"(<param name="allowScriptAccess" value="always" />)";
+    l[15] = R"(<param name="movie" value=")";
+    l[16] = R"(<param name="quality" value="high" /> )";
+    l[17] = R"(<param name="FlashVars" value="libro=)";
+    l[18] = R"(<param name="allowFullScreen" value="true" />)";
+    l[19] = R"(<param name="src" value=")";
+    l[21] = "</object>";
+    l[22] = "</div>";
+    l[23] = "</body>";
+    l[24] = "</html>";
+    l[25] = R"(<body  style="height:100%;width:100%;margin:0;" >)";
+    l[28] = R"(<script type="text/javascript" src="scormqob.js"></script>)";
+    return l;
+  }();
+  return liñas;
+}
+
+std::vector<std::string> paxina_flash_modelo(const Libro& libro, bool scorm) {
+  const auto& m = modelohtml();
+  const Config& config = libro.config;
+  const Exporta& exporta = libro.exporta;
+  const std::string libroswf = "qob.swf?libro=" + exporta.nlibro;
+  const bool completa = exporta.txdimx.find('%') != std::string::npos;
+  std::vector<std::string> p = {m[0], m[1], m[2], m[3]};
+  if (!config.txtautor.empty()) p.push_back(m[4] + escapar_html(config.txtautor) + "\"/>");
+  if (!config.txtag.empty()) p.push_back(m[5] + escapar_html(config.txtag) + "\"/>");
+  p.push_back("<title>" + escapar_html(titulo_paxina(libro)) + m[6]);
+  if (scorm) p.push_back(m[28]);
+  p.push_back(m[7]);
+  if (completa) {
+    p.push_back(m[25]);
+  } else {
+    p.push_back(m[8]);
+    p.push_back(m[9]);
+  }
+  p.push_back(m[10] + libroswf + m[11] + exporta.txdimx + m[12] + exporta.txdimy + m[13]);
+  p.push_back(m[14]);
+  p.push_back(m[15] + libroswf + "\"/>");
+  p.push_back(m[16]);
+  p.push_back(m[18]);
+  p.push_back(m[17] + exporta.nlibro + "\"/>");
+  p.push_back(m[19] + libroswf + "\"/>");
+  p.push_back(m[21]);
+  if (!completa) p.push_back(m[22]);
+  p.push_back(m[23]);
+  p.push_back(m[24]);
+  return p;
+}
+
+std::vector<std::string> paxina_flash_plantilla(const std::string& plantilla, const Libro& libro) {
+  const Config& config = libro.config;
+  std::string texto = plantilla;
+  substituir(texto, "\r\n", "\n");
+  substituir(texto, "[[titulo]]", titulo_paxina(libro));
+  substituir(texto, "[[subtitulo]]", config.txtsub);
+  substituir(texto, "[[libro]]", libro.exporta.nlibro);
+  substituir(texto, "[[autor]]", config.txtautor);
+  substituir(texto, "[[iden]]", config.txtiden);
+  substituir(texto, "[[corfondo]]", "#" + config.corfondo);
+  substituir(texto, "[[cortexto]]", "#" + config.cortexto);
+  std::vector<std::string> liñas;
+  std::istringstream entrada(texto);
+  for (std::string liña; std::getline(entrada, liña);) liñas.push_back(liña);
+  return liñas;
+}
+
+std::string nome_paxina_flash(const std::string& txthtml) { return sonome(txthtml) + "f" + ".html"; }
+
+std::string cartafol_plantilla(const std::string& txplant) {
+  if (txplant.empty()) return {};
+  const fs::path cartafol = fs::path(txplant).parent_path();
+  std::error_code erro;
+  return !cartafol.empty() && fs::is_directory(cartafol, erro) ? cartafol.string() : std::string();
+}
+
+ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafoles, bool scorm) {
+  const Exporta& exporta = libro.exporta;
+  ResultadoFlash resultado;
+  std::vector<std::string> liñas;
+  if (exporta.txplant.empty()) {
+    liñas = paxina_flash_modelo(libro, scorm);
+  } else {
+    // An unreadable template leaves the page empty, as far as it got.
+    std::string plantilla;
+    if (ler_texto(exporta.txplant, plantilla)) liñas = paxina_flash_plantilla(plantilla, libro);
+    resultado.cartafol_plantilla = cartafol_plantilla(exporta.txplant);
+  }
+  if (!exporta.chkflash) return resultado;
+
+  const fs::path donde(exporta.donde);
+  const std::string nome = nome_paxina_flash(exporta.txthtml);
+  if (!escribir_liñas(donde / nome, liñas)) {
+    resultado.erro = std::string(std::strerror(errno)) + ": " + (donde / nome).string();
+    return resultado;
+  }
+  resultado.paxina = nome;
+  const fs::path reprodutor = fs::path(cartafoles.dirprograma) / "qob.swf";
+  std::error_code erro;
+  if (fs::is_regular_file(reprodutor, erro)) {
+    if (!fs::copy_file(reprodutor, donde / "qob.swf", fs::copy_options::overwrite_existing, erro)) {
+      resultado.erro = erro.message() + ": " + (donde / "qob.swf").string();
+      return resultado;
+    }
+    resultado.reprodutor = true;
+  }
+  return resultado;
+}
+
+}  // namespace tovaru

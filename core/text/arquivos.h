@@ -1,0 +1,56 @@
+// File kinds and the two forms of a media path.
+//
+// In memory a media path is a native full path. A saved book stores it in
+// Windows form, relative to the book file ("recursos\foto.jpg"), and older
+// books may hold drive letters ("C:\curso\foto.jpg"). The functions that read
+// a stored path accept both "\" and "/" as separators and take "C:\..." as
+// well as "/..." as absolute.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovaru {
+
+// Kinds of resource file, the same numbers the galleries use.
+enum TipoArquivo : int {
+  kArquivoOutro = 0,
+  kArquivoImaxe = 1,
+  kArquivoSon = 2,
+  kArquivoAnimacion = 3,  // animation or video
+  kArquivoTexto = 4,
+};
+
+// The gallery masks a file's kind is decided against.
+inline constexpr std::string_view kMascaraImaxes = "*.jpg;*.jpeg;*.gif;*.png";
+inline constexpr std::string_view kMascaraSons = "*.mp3;*.acc;*.ogg";
+inline constexpr std::string_view kMascaraAnimacions = "*.swf;*.flv;*.mp4;*.f4v;*.webm";
+inline constexpr std::string_view kMascaraTextos = "*.txt;*.htm;*.html";
+
+// Kind of a file by its lower-case extension. The extension is looked for as
+// a substring of the image, sound, animation and text masks in that order, so
+// ".mp" is a sound and ".jp" an image; no extension gives kArquivoOutro.
+int tipoarquivo(std::string_view nome);
+
+// True when tipoarquivo(nome) is not kArquivoOutro.
+bool esrecurso(std::string_view nome);
+
+// Deletes the file when it exists; a missing file or a failed deletion is
+// silently ignored.
+void borrararquivo(const std::string& nome);
+
+// The native full path of a stored media path nome: absolute as it is, else
+// resolved against the folder crdir (a nome starting with one separator goes
+// after crdir's drive), with blanks trimmed, doubled separators reduced and
+// "." and ".." resolved. When no such file exists the result is the bare
+// file name of nome inside bkrecur instead. The empty nome gives "".
+std::string pathabsoluto(std::string_view nome, std::string_view crdir, std::string_view bkrecur);
+
+// The stored form of the media file nome for the book file nomli: the path
+// relative to the book's folder, in Windows form ("recursos\foto.jpg",
+// "..\outros\foto.jpg"), or nome itself with "\" separators when its drive
+// differs. An empty nome gives "\". Folder names are compared exactly: on a
+// case-sensitive file system "Recursos" and "recursos" are different folders.
+std::string preparaprevia(std::string_view nomli, std::string_view nome);
+
+}  // namespace tovaru

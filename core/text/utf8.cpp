@@ -1,0 +1,56 @@
+#include "text/utf8.h"
+
+#include <cstdint>
+
+namespace tovaru {
+namespace {
+
+// Length of the well-formed sequence at `i`, or 0 when there is none.
+std::size_t secuencia(std::string_view texto, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(texto[k]); };
+  const unsigned char b0 = byte(i);
+  if (b0 < 0x80) return 1;
+  std::size_t largo;
+  std::uint32_t codigo;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    largo = 2;
+    codigo = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    largo = 3;
+    codigo = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    largo = 4;
+    codigo = b0 & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + largo > texto.size()) return 0;
+  for (std::size_t k = 1; k < largo; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    codigo = (codigo << 6) | (byte(i + k) & 0x3F);
+  }
+  const bool curto = (largo == 3 && codigo < 0x800) || (largo == 4 && codigo < 0x10000);
+  const bool substituto = codigo >= 0xD800 && codigo <= 0xDFFF;
+  if (curto || substituto || codigo > 0x10FFFF) return 0;
+  return largo;
+}
+
+}  // namespace
+
+std::string normalizarutf8(std::string_view texto) {
+  std::string saida;
+  saida.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size();) {
+    const std::size_t largo = secuencia(texto, i);
+    if (largo == 0) {
+      saida += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      saida.append(texto, i, largo);
+      i += largo;
+    }
+  }
+  return saida;
+}
+
+}  // namespace tovaru
