@@ -69,7 +69,9 @@ struct Config {
   std::string aspectoinf;              // config.aspectoinf (path, edit skin2)
   bool chskin1 = false;                // no skin written when no skin1 is set
   bool chskin2 = false;                // the second built-in skin when no skin1 is set
-  std::string axuda;                   // config.axuda (path; written only when set)
+  std::string axuda;                   // config.axuda (path or web address)
+  std::string txtaxuda;                // edit axuda: the help file's name or web address;
+                                       // config.axuda is written only while it holds text
   bool pel = false;                    // config.pel
   bool binfor = false;                 // config.informe
   bool bson = false;                   // config.botonson

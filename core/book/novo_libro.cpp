@@ -54,7 +54,7 @@ void inicializar(Libro& libro, const Cartafoles& cartafoles, VistaInicializar* v
   c.trpf = "100";
   c.fondox = "0";
   c.fondoy = "0";
-  c.axuda.clear();
+  c.txtaxuda.clear();  // only the edit: config.axuda itself stays
   c.txtben.clear();
   c.txtmal.clear();
   c.txtdirrec = cartafoles.dirrecursos;

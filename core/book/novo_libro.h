@@ -14,7 +14,7 @@ class VistaInicializar {
   virtual void esquecerNomeGardar() {}      // the save dialog forgets its file
   virtual void baleirarListaPaxinas() {}    // numpaxinap emptied
   virtual void baleirarVisores() {}         // visormenu, rtliga, visortexto
-  virtual void quitarImaxesLibro() {}       // logo, imaxe, Image53 cleared
+  virtual void quitarImaxesLibro() {}       // logo, imaxe, Image53 cleared; bimaxe 0 x 0
   virtual void pintarMostrasCores() {}      // colour swatches and panels
   virtual void colorcape() {}               // header/footer take book colours
   virtual void baleirarNomesMedios() {}     // name edits txtlogo, txtimaxe, benson, malson

@@ -100,6 +100,7 @@ const std::vector<Campo>& campos() {
         marca("chskin1", &C::chskin1),
         marca("chskin2", &C::chskin2),
         texto("axuda", &C::axuda),
+        texto("txtaxuda", &C::txtaxuda),
         marca("pel", &C::pel),
         marca("binfor", &C::binfor),
         marca("bson", &C::bson),

@@ -18,6 +18,8 @@ TEST(Inicializar, ResetsWhatANewBookResetsAndKeepsTheRest) {
   libro.config.saltologo = "http://x";
   libro.config.pel = true;
   libro.config.txttitulo = "Title";
+  libro.config.axuda = "/curso/recursos/axuda.htm";
+  libro.config.txtaxuda = "axuda.htm";
   libro.config.corfondo = "ABCDEF";
   libro.config.chkben = false;
   libro.config.txmenu[13] = "m";
@@ -35,6 +37,8 @@ TEST(Inicializar, ResetsWhatANewBookResetsAndKeepsTheRest) {
   EXPECT_EQ(libro.config.saltologo, "http://x");
   EXPECT_TRUE(libro.config.pel);
   EXPECT_EQ(libro.config.txttitulo, "");
+  EXPECT_EQ(libro.config.txtaxuda, "");
+  EXPECT_EQ(libro.config.axuda, "/curso/recursos/axuda.htm");  // only the edit is emptied
   EXPECT_EQ(libro.config.corfondo, "ffffff");
   EXPECT_TRUE(libro.config.chkben);
   EXPECT_EQ(libro.config.txmenu[13], "");

@@ -52,8 +52,6 @@ class TXMLDoc {
   const TXMLNodes& Nodes() const { return nodes_; }
 
  private:
-  friend class XMLParser;
-
   TXMLDeclaration declaration_;
   TXMLNodes nodes_;
 };

@@ -115,7 +115,6 @@ class TXMLNode {
 
  private:
   friend class TXMLNodes;
-  friend class XMLParser;
 
   TXMLNodeType type_;
   std::string name_;

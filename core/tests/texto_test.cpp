@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "text/texto.h"
+
+namespace tovaru {
+namespace {
+
+TEST(Cambia, ReplacesLeftToRightWithoutOverlapsOrRescanning) {
+  struct Caso {
+    const char *cadena, *esto, *por, *resultado;
+  };
+  for (auto [cadena, esto, por, resultado] : {
+           Caso{"aaa", "aa", "b", "ba"},
+           Caso{"abc", "", "x", "abc"},
+           Caso{"a.b.c", ".", "..", "a..b..c"},  // por is not searched again
+           Caso{"ABab", "ab", "-", "AB-"},       // case-sensitive
+           Caso{"", "a", "b", ""},
+           Caso{"xx", "xx", "", ""},
+       })
+    EXPECT_EQ(Cambia(cadena, esto, por), resultado) << cadena << " " << esto;
+}
+
+TEST(Sonome, CutsOnlyTheLastExtensionOfTheFileName) {
+  struct Caso {
+    const char *palabra, *resultado;
+  };
+  for (auto [palabra, resultado] : {
+           Caso{"libro.qobe", "libro"},
+           Caso{"a.b.c", "a.b"},
+           Caso{"C:\\x.y\\libro", "C:\\x.y\\libro"},
+           Caso{"/x.y/libro", "/x.y/libro"},
+           Caso{".qobe", ".qobe"},
+           Caso{"C:\\curso\\.qobe", "C:\\curso\\.qobe"},
+           Caso{"/curso/foto.JPG", "/curso/foto"},
+           Caso{"libro.", "libro"},
+           Caso{"", ""},
+       })
+    EXPECT_EQ(sonome(palabra), resultado) << palabra;
+}
+
+TEST(Engade, PadsWithRepeatedBytesAndIgnoresCountsBelowOne) {
+  EXPECT_EQ(engade("ab", '0', 3), "ab000");
+  EXPECT_EQ(engade("ab", '0', 0), "ab");
+  EXPECT_EQ(engade("ab", '0', -2), "ab");
+}
+
+TEST(Separartexto, KeepsEveryPieceIncludingEmptyOnes) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(separartexto('|', "a|b||c"), (V{"a", "b", "", "c"}));
+  EXPECT_EQ(separartexto('|', "a|"), (V{"a", ""}));
+  EXPECT_EQ(separartexto('|', "|"), (V{"", ""}));
+  EXPECT_EQ(separartexto('|', ""), (V{""}));
+  EXPECT_EQ(separartexto(',', "1,2"), (V{"1", "2"}));
+}
+
+}  // namespace
+}  // namespace tovaru
