@@ -1,6 +1,7 @@
 #include "bookfile/abrir_libro.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "book/novo_libro.h"
 #include "bookfile/documento_libro.h"

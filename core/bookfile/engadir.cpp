@@ -80,7 +80,8 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
   const int lidasn = lidas->lectura.paxdestino;
   if (lidasn == 0) return resultado;
   const int despois = libro.paxactual;
-  for (int fila = libro.numpaxinas; fila > despois; --fila) moverpaxina(libro, fila, libro, fila + lidasn);
+  for (int fila = libro.numpaxinas; fila > despois; --fila)
+    moverpaxina(libro, fila, libro, fila + lidasn);
   for (int i = 1; i <= lidasn; ++i) moverpaxina(*lidas, i, libro, despois + i);
   libro.numpaxinas += lidasn;
   libro.lectura.paxdestino = despois + lidasn;

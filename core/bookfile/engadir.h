@@ -16,8 +16,8 @@ namespace tovaru {
 std::optional<int> paraengadir(Libro& libro, const std::string& arquivo);
 
 struct ResultadoEngadir {
-  bool ok = true;   // false: nothing changed, erroarquivo holds the text to show
-  int ata = 0;      // the last page asked for, lowered when the book would pass 99 pages
+  bool ok = true;     // false: nothing changed, erroarquivo holds the text to show
+  int ata = 0;        // the last page asked for, lowered when the book would pass 99 pages
   int engadidas = 0;  // pages inserted
 };
 

@@ -5,7 +5,9 @@
 
 namespace tovaru {
 
-int EstadoLectura::tipo() const { return tipodecolumna(libro.paxinas[fila][col::tipo]); }
+int EstadoLectura::tipo() const {
+  return tipodecolumna(libro.paxinas[fila][col::tipo]);
+}
 
 std::string textode(const TXMLNode& elemento) {
   const TXMLNode* fillo = elemento.Child(0);
@@ -28,12 +30,13 @@ std::string nomearquivo(const std::string& camino) {
   return separador == std::string::npos ? camino : camino.substr(separador + 1);
 }
 
-bool semnomearquivo(const std::string& valor) { return nomearquivo(valor).empty(); }
+bool semnomearquivo(const std::string& valor) {
+  return nomearquivo(valor).empty();
+}
 
 std::string resolver(const EstadoLectura& estado, const std::string& valor) {
   if (semnomearquivo(valor)) return "";
-  return pathabsoluto(estado.dirrecursoslectura + valor, estado.dirlectura,
-                      estado.cartafolreserva);
+  return pathabsoluto(estado.dirrecursoslectura + valor, estado.dirlectura, estado.cartafolreserva);
 }
 
 }  // namespace tovaru

@@ -11,11 +11,11 @@ namespace tovaru {
 
 struct EstadoLectura {
   Libro& libro;
-  bool completa;  // whole book; otherwise pages imported from another book
+  bool completa;                   // whole book; otherwise pages imported from another book
   std::string dirlibro;            // folder of the book, ending in a separator
   std::string dirlectura;          // folder of the file read: base of its relative paths
   std::string dirrecursoslectura;  // media prefix, put before a stored media value
-  std::string cartafolreserva;     // where a media file is looked for by its bare name
+  std::string cartafolreserva{};   // where a media file is looked for by its bare name
 
   int liga = 0;  // next menu link pair of the settings
 

@@ -18,9 +18,12 @@ std::string medioencolumna(const EstadoLectura& estado, const std::string& bruto
 
 int slot(const Regra& regra, const TXMLNode& elemento, EstadoLectura& estado) {
   switch (regra.contador) {
-    case Contador::ningun: return 0;
-    case Contador::k: return ++estado.k;
-    case Contador::b: return ++estado.b;
+    case Contador::ningun:
+      return 0;
+    case Contador::k:
+      return ++estado.k;
+    case Contador::b:
+      return ++estado.b;
     case Contador::propio: {
       std::string texto = textode(elemento);
       int n = 0;
@@ -52,7 +55,8 @@ std::string medio(const EstadoLectura& estado, Ambito ambito, const std::string&
 void gardaratributo(const RegraAtributo& regra, std::string valor, Ambito ambito, int n,
                     EstadoLectura& estado) {
   switch (regra.forma) {
-    case FormaAtributo::texto: break;
+    case FormaAtributo::texto:
+      break;
     case FormaAtributo::senonbaleiro:
       if (valor.empty()) return;
       break;
@@ -115,8 +119,7 @@ void aplicarregra(const Regra& regra, const TXMLNode& elemento, EstadoLectura& e
     const TXMLAttribute& atributo = atributos.Get(i);
     for (const RegraAtributo& regraatributo : regra.atributos) {
       if (regraatributo.nome != atributo.Name) continue;
-      gardaratributo(regraatributo,
-                     config ? desescaparentidades(atributo.Value) : atributo.Value,
+      gardaratributo(regraatributo, config ? desescaparentidades(atributo.Value) : atributo.Value,
                      regra.ambito, n, estado);
       break;
     }
@@ -139,7 +142,8 @@ void lerelementos(Ambito ambito, const TXMLNode& pai, EstadoLectura& estado) {
   for (int i = 0; i < pai.ChildCount(); ++i) {
     const TXMLNode& fillo = *pai.Child(i);
     if (fillo.NodeType() != TXMLNodeType::Element) continue;
-    const Regra* regra = buscarregra(ambito, fillo.Name(), ambito == Ambito::paxina ? estado.tipo() : 0);
+    const Regra* regra =
+        buscarregra(ambito, fillo.Name(), ambito == Ambito::paxina ? estado.tipo() : 0);
     if (regra) aplicarregra(*regra, fillo, estado);
   }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bookfile/documento_libro.h"
+#include "bookfile/entidades.h"
 #include "bookfile/interprete_lectura.h"
 #include "text/arquivos.h"
 #include "text/web.h"
@@ -56,8 +57,7 @@ void lerrecursos(EstadoLectura& estado, const TXMLNode& elemento) {
   }
   // An empty prefix stays empty: a separator alone would send every
   // relative media path to the root folder.
-  if (estado.completa && !remataenseparador(config.txtdirrec) &&
-      !estado.dirrecursoslectura.empty())
+  if (estado.completa && !remataenseparador(config.txtdirrec) && !estado.dirrecursoslectura.empty())
     estado.dirrecursoslectura += std::filesystem::path::preferred_separator;
 }
 
@@ -81,12 +81,20 @@ void leraspecto(EstadoLectura& estado, const TXMLNode& elemento, std::string Con
   else if (valor == "2")
     estado.libro.config.chskin2 = true;
 }
-void leraspectosup(EstadoLectura& e, const TXMLNode& n) { leraspecto(e, n, &Config::aspectosup); }
-void leraspectoinf(EstadoLectura& e, const TXMLNode& n) { leraspecto(e, n, &Config::aspectoinf); }
+void leraspectosup(EstadoLectura& e, const TXMLNode& n) {
+  leraspecto(e, n, &Config::aspectosup);
+}
+void leraspectoinf(EstadoLectura& e, const TXMLNode& n) {
+  leraspecto(e, n, &Config::aspectoinf);
+}
 
+// The help file: a web address stays an address, shown whole in the edit;
+// a file is resolved and the edit shows its name.
 void leraxuda(EstadoLectura& estado, const TXMLNode& elemento) {
   const std::string valor = valorconfig(elemento);
-  estado.libro.config.axuda = esenderezoweb(valor) ? valor : resolver(estado, valor);
+  const bool web = esenderezoweb(valor);
+  estado.libro.config.axuda = web ? valor : resolver(estado, valor);
+  estado.libro.config.txtaxuda = web ? valor : nomearquivo(valor);
 }
 
 void lermodomenu(EstadoLectura& estado, const TXMLNode& elemento) {
@@ -106,8 +114,12 @@ void lerligamenu(EstadoLectura& estado, const TXMLNode& elemento) {
     estado.libro.config.txliga[i] = desescaparentidades(atributos.Get(0).Value);
 }
 
-void marcarbanda(EstadoLectura& estado, const TXMLNode&) { estado.libro.config.chbanda = true; }
-void marcarbarra(EstadoLectura& estado, const TXMLNode&) { estado.libro.config.chbarra = true; }
+void marcarbanda(EstadoLectura& estado, const TXMLNode&) {
+  estado.libro.config.chbanda = true;
+}
+void marcarbarra(EstadoLectura& estado, const TXMLNode&) {
+  estado.libro.config.chbarra = true;
+}
 
 void predefinirfondo(EstadoLectura& estado, const TXMLNode&) {
   estado.libro.config.trpf = "100";
@@ -126,11 +138,19 @@ void predefinirimaxe(EstadoLectura& estado, const TXMLNode&) {
   ponercolumna(estado, 28, "0");
   ponercolumna(estado, 29, "0");
 }
-void predefinirimfondo(EstadoLectura& estado, const TXMLNode&) { ponercolumna(estado, 3, "100"); }
-void predefinircaixa1(EstadoLectura& estado, const TXMLNode&) { ponercolumna(estado, 27, "100"); }
-void predefinircaixa2(EstadoLectura& estado, const TXMLNode&) { ponercolumna(estado, 28, "100"); }
+void predefinirimfondo(EstadoLectura& estado, const TXMLNode&) {
+  ponercolumna(estado, 3, "100");
+}
+void predefinircaixa1(EstadoLectura& estado, const TXMLNode&) {
+  ponercolumna(estado, 27, "100");
+}
+void predefinircaixa2(EstadoLectura& estado, const TXMLNode&) {
+  ponercolumna(estado, 28, "100");
+}
 
-void corpropia(EstadoLectura& estado, const TXMLNode&) { ponercolumna(estado, 30, "1"); }
+void corpropia(EstadoLectura& estado, const TXMLNode&) {
+  ponercolumna(estado, 30, "1");
+}
 
 void lerreloxo(EstadoLectura& estado, const TXMLNode& elemento) {
   const TXMLAttributes& atributos = elemento.Attributes();
@@ -186,21 +206,27 @@ const std::vector<Regra>& regras() {
   static const std::vector<A> atributosimaxe = {
       A{"trans", Columna{27}, FormaAtributo::cen}, A{"posx", Columna{28}}, A{"posy", Columna{29}},
       A{"auto", Columna{15}}, A{"alt", Columna{col::imaxealt}}};
-  static const std::vector<A> atributostexto = {
-      A{"posx", Columna{8}}, A{"posy", Columna{9}}, A{"ancho", Columna{11}},
-      A{"largo", Columna{10}}, A{"son", Columna{9}, FormaAtributo::medio}};
+  static const std::vector<A> atributostexto = {A{"posx", Columna{8}}, A{"posy", Columna{9}},
+                                                A{"ancho", Columna{11}}, A{"largo", Columna{10}},
+                                                A{"son", Columna{9}, FormaAtributo::medio}};
   static const std::vector<A> atributospeza = {A{"imaxe", Columna{3}, FormaAtributo::medio},
-                                        A{"texto", Columna{6}},
-                                        A{"son", Columna{9}, FormaAtributo::medio}};
+                                               A{"texto", Columna{6}},
+                                               A{"son", Columna{9}, FormaAtributo::medio}};
   // Rules that name page types come before the rule of the same element for
   // every other type.
   static const std::vector<Regra> taboa = {
       // Book settings.
       {.ambito = kConfig, .elemento = "recursos", .antes = lerrecursos},
       {.ambito = kConfig, .elemento = "adxuntos", .antes = leradxuntos},
-      {.ambito = kConfig, .elemento = "corbanda", .valor = &C::corbanda, .forma = Forma::cor,
+      {.ambito = kConfig,
+       .elemento = "corbanda",
+       .valor = &C::corbanda,
+       .forma = Forma::cor,
        .despois = marcarbanda},
-      {.ambito = kConfig, .elemento = "cornavega", .valor = &C::cornavega, .forma = Forma::cor,
+      {.ambito = kConfig,
+       .elemento = "cornavega",
+       .valor = &C::cornavega,
+       .forma = Forma::cor,
        .despois = marcarbarra},
       {.ambito = kConfig, .elemento = "cortexto", .valor = &C::cortexto, .forma = Forma::cor},
       {.ambito = kConfig, .elemento = "corfondo", .valor = &C::corfondo, .forma = Forma::cor},
@@ -214,30 +240,45 @@ const std::vector<Regra>& regras() {
       {.ambito = kConfig, .elemento = "caracteres", .valor = &C::txcaracter},
       {.ambito = kConfig, .elemento = "modo", .valor = &C::tipolibro},
       {.ambito = kConfig, .elemento = "tag", .valor = &C::txtag},
-      {.ambito = kConfig, .elemento = "logo", .valor = &C::logo, .forma = Forma::medio,
+      {.ambito = kConfig,
+       .elemento = "logo",
+       .valor = &C::logo,
+       .forma = Forma::medio,
        .atributos = {A{"ir", &C::saltologo, FormaAtributo::senonbaleiro}}},
       {.ambito = kConfig, .elemento = "aspectosup", .antes = leraspectosup},
       {.ambito = kConfig, .elemento = "aspectoinf", .antes = leraspectoinf},
       {.ambito = kConfig, .elemento = "imbarra", .valor = &C::imbarra, .forma = Forma::medio},
-      {.ambito = kConfig, .elemento = "imaxefondo", .valor = &C::imaxefondo,
+      {.ambito = kConfig,
+       .elemento = "imaxefondo",
+       .valor = &C::imaxefondo,
        .forma = Forma::medio,
        .atributos = {A{"trans", &C::trpf, FormaAtributo::senonbaleiro}, A{"posx", &C::fondox},
                      A{"posy", &C::fondoy}},
        .antes = predefinirfondo},
-      {.ambito = kConfig, .elemento = "desordenar", .valor = &C::desordenpax, .forma = Forma::marca},
+      {.ambito = kConfig,
+       .elemento = "desordenar",
+       .valor = &C::desordenpax,
+       .forma = Forma::marca},
       {.ambito = kConfig, .elemento = "pel", .valor = &C::pel, .forma = Forma::marca},
       {.ambito = kConfig, .elemento = "informe", .valor = &C::binfor, .forma = Forma::marca},
       {.ambito = kConfig, .elemento = "botonson", .valor = &C::bson, .forma = Forma::marca},
       {.ambito = kConfig, .elemento = "maximizar", .valor = &C::bmaxi, .forma = Forma::marca},
       {.ambito = kConfig, .elemento = "axuda", .antes = leraxuda},
-      {.ambito = kConfig, .elemento = "sonido", .valor = &C::sonido, .forma = Forma::medio,
+      {.ambito = kConfig,
+       .elemento = "sonido",
+       .valor = &C::sonido,
+       .forma = Forma::medio,
        .atributos = {A{"nivel", &C::sonvol, FormaAtributo::nomearquivo},
                      A{"modo", &C::chkrepiteson, FormaAtributo::marca1}},
        .antes = predefinirvolume},
-      {.ambito = kConfig, .elemento = "correcto", .valor = &C::txtben,
+      {.ambito = kConfig,
+       .elemento = "correcto",
+       .valor = &C::txtben,
        .atributos = {A{"son", &C::sonben, FormaAtributo::medio},
                      A{"modo", &C::chkben, FormaAtributo::marca1}}},
-      {.ambito = kConfig, .elemento = "incorrecto", .valor = &C::txtmal,
+      {.ambito = kConfig,
+       .elemento = "incorrecto",
+       .valor = &C::txtmal,
        .atributos = {A{"son", &C::sonmal, FormaAtributo::medio},
                      A{"modo", &C::chkmal, FormaAtributo::marca1}}},
       {.ambito = kConfig, .elemento = "modomenu", .antes = lermodomenu},
@@ -245,26 +286,45 @@ const std::vector<Regra>& regras() {
 
       // Elements every page type shares.
       {.ambito = kPaxina, .elemento = "tipo", .valor = Columna{col::tipo}},
-      {.ambito = kPaxina, .elemento = "nonpasar", .valor = Columna{col::nonpasar},
+      {.ambito = kPaxina,
+       .elemento = "nonpasar",
+       .valor = Columna{col::nonpasar},
        .atributos = {A{"atras", Columna{col::atras}}}},
       {.ambito = kPaxina, .elemento = "cabeceira", .valor = Columna{col::cabeceira}},
       {.ambito = kPaxina, .elemento = "pe", .valor = Columna{col::pe}},
-      {.ambito = kPaxina, .elemento = "mais", .valor = Columna{col::mais},
+      {.ambito = kPaxina,
+       .elemento = "mais",
+       .valor = Columna{col::mais},
        .atributos = {A{"ir", Columna{col::maisir}}}},
-      {.ambito = kPaxina, .elemento = "evalua",
+      {.ambito = kPaxina,
+       .elemento = "evalua",
        .atributos = {A{"crt", Columna{col::crt}}, A{"icrt", Columna{col::icrt}}}},
       // Only the two types that place their image keep its opacity and
       // position in columns 27 to 29; other types use them for their own data.
-      {.ambito = kPaxina, .elemento = "imaxe", .tipos = {2, 30}, .valor = Columna{col::imaxe},
-       .forma = Forma::medio, .atributos = atributosimaxe, .antes = predefinirimaxe},
-      {.ambito = kPaxina, .elemento = "imaxe", .valor = Columna{col::imaxe}, .forma = Forma::medio,
+      {.ambito = kPaxina,
+       .elemento = "imaxe",
+       .tipos = {2, 30},
+       .valor = Columna{col::imaxe},
+       .forma = Forma::medio,
+       .atributos = atributosimaxe,
+       .antes = predefinirimaxe},
+      {.ambito = kPaxina,
+       .elemento = "imaxe",
+       .valor = Columna{col::imaxe},
+       .forma = Forma::medio,
        .atributos = atributosimaxe},
-      {.ambito = kPaxina, .elemento = "son", .valor = Columna{col::son}, .forma = Forma::medio,
+      {.ambito = kPaxina,
+       .elemento = "son",
+       .valor = Columna{col::son},
+       .forma = Forma::medio,
        .atributos = {A{"auto", Columna{col::sonauto}}}},
 
       // Elements with a fixed column.
       {.ambito = kPaxina, .elemento = "modo", .valor = Columna{col::modo}},
-      {.ambito = kPaxina, .elemento = "forma", .tipos = {9}, .valor = Columna{8},
+      {.ambito = kPaxina,
+       .elemento = "forma",
+       .tipos = {9},
+       .valor = Columna{8},
        .forma = Forma::medio},
       {.ambito = kPaxina, .elemento = "forma", .valor = Columna{8}},
       {.ambito = kPaxina, .elemento = "ctexto", .valor = Columna{19}},
@@ -283,76 +343,150 @@ const std::vector<Regra>& regras() {
       {.ambito = kPaxina, .elemento = "cadro", .valor = Columna{11}},
       {.ambito = kPaxina, .elemento = "arrastra", .valor = Columna{18}},
       {.ambito = kPaxina, .elemento = "valor", .tipos = {16}, .despois = lervalorexterna},
-      {.ambito = kPaxina, .elemento = "valor", .valor = Columna{18},
+      {.ambito = kPaxina,
+       .elemento = "valor",
+       .valor = Columna{18},
        .atributos = {A{"texto", Columna{6}}}},
       {.ambito = kPaxina, .elemento = "fondo", .valor = Columna{28}},
       {.ambito = kPaxina, .elemento = "tempo", .valor = Columna{28}},
       {.ambito = kPaxina, .elemento = "ctapa", .valor = Columna{29}},
-      {.ambito = kPaxina, .elemento = "cfondo", .valor = Columna{18}, .forma = Forma::cor,
+      {.ambito = kPaxina,
+       .elemento = "cfondo",
+       .valor = Columna{18},
+       .forma = Forma::cor,
        .despois = corpropia},
       {.ambito = kPaxina, .elemento = "reloxo", .valor = Columna{2}, .antes = lerreloxo},
-      {.ambito = kPaxina, .elemento = "imfondo", .valor = Columna{6}, .forma = Forma::medio,
+      {.ambito = kPaxina,
+       .elemento = "imfondo",
+       .valor = Columna{6},
+       .forma = Forma::medio,
        .atributos = {A{"trans", Columna{3}}, A{"posx", Columna{8}}, A{"posy", Columna{9}}},
        .antes = predefinirimfondo},
-      {.ambito = kPaxina, .elemento = "fondocaixa1", .valor = Columna{9}, .forma = Forma::medio,
-       .atributos = {A{"trans", Columna{27}, FormaAtributo::cen}}, .antes = predefinircaixa1},
-      {.ambito = kPaxina, .elemento = "fondocaixa2", .valor = Columna{10}, .forma = Forma::medio,
-       .atributos = {A{"trans", Columna{28}, FormaAtributo::cen}}, .antes = predefinircaixa2},
+      {.ambito = kPaxina,
+       .elemento = "fondocaixa1",
+       .valor = Columna{9},
+       .forma = Forma::medio,
+       .atributos = {A{"trans", Columna{27}, FormaAtributo::cen}},
+       .antes = predefinircaixa1},
+      {.ambito = kPaxina,
+       .elemento = "fondocaixa2",
+       .valor = Columna{10},
+       .forma = Forma::medio,
+       .atributos = {A{"trans", Columna{28}, FormaAtributo::cen}},
+       .antes = predefinircaixa2},
 
       // Elements with page texts.
-      {.ambito = kPaxina, .elemento = "texto", .tipos = {42}, .atributos = atributostexto,
+      {.ambito = kPaxina,
+       .elemento = "texto",
+       .tipos = {42},
+       .atributos = atributostexto,
        .despois = leresquema},
       {.ambito = kPaxina, .elemento = "texto", .atributos = atributostexto, .despois = lertexto},
-      {.ambito = kPaxina, .elemento = "menu", .contador = Contador::k,
+      {.ambito = kPaxina,
+       .elemento = "menu",
+       .contador = Contador::k,
        .atributos = {A{"imaxe", Columna{21}, FormaAtributo::medio}, A{"boton", Columna{6}}},
        .despois = lermenu},
-      {.ambito = kPaxina, .elemento = "externa",
+      {.ambito = kPaxina,
+       .elemento = "externa",
        .atributos = {A{"dimx", Columna{17}}, A{"dimy", Columna{6}},
                      A{"alt", Columna{col::imaxealt}}},
        .despois = lerexterna},
 
       // Repeated elements: the n-th of them on a page fills slot n.
-      {.ambito = kPaxina, .elemento = "resp", .contador = Contador::k, .valor = Columna{1},
+      {.ambito = kPaxina,
+       .elemento = "resp",
+       .contador = Contador::k,
+       .valor = Columna{1},
        .atributos = {A{"texto", Columna{5}}, A{"valor", Columna{18}}}},
       {.ambito = kPaxina, .elemento = "numero", .contador = Contador::k, .valor = Columna{1}},
-      {.ambito = kPaxina, .elemento = "liga", .contador = Contador::k, .valor = Columna{1},
+      {.ambito = kPaxina,
+       .elemento = "liga",
+       .contador = Contador::k,
+       .valor = Columna{1},
        .atributos = {A{"posx", Columna{8}}, A{"posy", Columna{18}}, A{"ir", Columna{4}}}},
-      {.ambito = kPaxina, .elemento = "nome", .contador = Contador::k, .valor = Columna{2},
+      {.ambito = kPaxina,
+       .elemento = "nome",
+       .contador = Contador::k,
+       .valor = Columna{2},
        .atributos = {A{"caixa", Columna{18}}}},
-      {.ambito = kPaxina, .elemento = "mini", .contador = Contador::k, .valor = Columna{2},
-       .forma = Forma::medio, .atributos = {A{"caixa", Columna{18}}}},
-      {.ambito = kPaxina, .elemento = "boton", .contador = Contador::b, .valor = Columna{2},
+      {.ambito = kPaxina,
+       .elemento = "mini",
+       .contador = Contador::k,
+       .valor = Columna{2},
+       .forma = Forma::medio,
+       .atributos = {A{"caixa", Columna{18}}}},
+      {.ambito = kPaxina,
+       .elemento = "boton",
+       .contador = Contador::b,
+       .valor = Columna{2},
        .atributos = {A{"texto", Columna{19}}}},
-      {.ambito = kPaxina, .elemento = "etiqueta", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "etiqueta",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .forma = Forma::medioseenome,
        .atributos = {A{"posx", Columna{6}}, A{"posy", Columna{18}}, A{"texto", Columna{6}},
                      A{"imaxe", Columna{18}, FormaAtributo::medio}}},
-      {.ambito = kPaxina, .elemento = "completa", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "completa",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .forma = Forma::medioseenome,
        .atributos = {A{"ant", Columna{6}}, A{"post", Columna{18}}}},
       // The two pieces of a memory page carry their own number: a lone
       // second piece stays the second.
-      {.ambito = kPaxina, .elemento = "peza", .tipos = {51}, .contador = Contador::propio,
-       .valor = Columna{0}, .forma = Forma::medioseenome, .atributos = atributospeza},
-      {.ambito = kPaxina, .elemento = "peza", .contador = Contador::k, .valor = Columna{0},
-       .forma = Forma::medioseenome, .atributos = atributospeza},
-      {.ambito = kPaxina, .elemento = "sopa", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "peza",
+       .tipos = {51},
+       .contador = Contador::propio,
+       .valor = Columna{0},
+       .forma = Forma::medioseenome,
+       .atributos = atributospeza},
+      {.ambito = kPaxina,
+       .elemento = "peza",
+       .contador = Contador::k,
+       .valor = Columna{0},
+       .forma = Forma::medioseenome,
+       .atributos = atributospeza},
+      {.ambito = kPaxina,
+       .elemento = "sopa",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .atributos = {A{"enun", Columna{17}, FormaAtributo::medioseenome}}},
-      {.ambito = kPaxina, .elemento = "parellas", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "parellas",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .forma = Forma::medio,
        .atributos = {A{"texto", Columna{18}}, A{"imaxe", Columna{6}, FormaAtributo::medio},
                      A{"son", Columna{6}, FormaAtributo::medio}}},
-      {.ambito = kPaxina, .elemento = "pregunta", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "pregunta",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .atributos = {A{"res", Columna{4}}}},
-      {.ambito = kPaxina, .elemento = "cousa", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "cousa",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .forma = Forma::medio,
        .atributos = {A{"nome", Columna{5}}, A{"son", Columna{17}, FormaAtributo::medio}}},
-      {.ambito = kPaxina, .elemento = "unir", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "unir",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .atributos = {A{"texto", Columna{5}}}},
-      {.ambito = kPaxina, .elemento = "frase", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "frase",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .atributos = {A{"texto", Columna{3}}, A{"son", Columna{6}, FormaAtributo::medio},
                      A{"imaxe", Columna{18}, FormaAtributo::medio}}},
-      {.ambito = kPaxina, .elemento = "galeria", .contador = Contador::k, .valor = Columna{0},
+      {.ambito = kPaxina,
+       .elemento = "galeria",
+       .contador = Contador::k,
+       .valor = Columna{0},
        .forma = Forma::medio,
        .atributos = {A{"grande", Columna{6}, FormaAtributo::medio}, A{"texto", Columna{18}},
                      A{"son", Columna{12}, FormaAtributo::medio}}},

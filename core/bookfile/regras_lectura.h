@@ -63,11 +63,11 @@ using Efecto = void (*)(EstadoLectura&, const TXMLNode&);
 struct Regra {
   Ambito ambito;
   std::string_view elemento;
-  std::vector<int> tipos;  // the page types it serves; empty: every type
+  std::vector<int> tipos{};  // the page types it serves; empty: every type
   Contador contador = Contador::ningun;
-  Destino valor;  // where the element's own value goes
+  Destino valor{};  // where the element's own value goes
   Forma forma = Forma::texto;
-  std::vector<RegraAtributo> atributos;
+  std::vector<RegraAtributo> atributos{};
   Efecto antes = nullptr;    // before the attributes: presets and checks
   Efecto despois = nullptr;  // after the value: texts and other effects
 };

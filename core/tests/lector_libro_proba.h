@@ -45,8 +45,8 @@ class LectorProba : public ::testing::Test {
   std::string rec() const { return cartafol() + "rec/"; }
   // A one-page book of that type holding the page elements corpo.
   std::string unhapaxina(int tipo, const std::string& corpo) const {
-    return libro(recursos(), "<paxina id=\"1\" ><tipo>" + std::to_string(tipo) + "</tipo>" +
-                                 corpo + "</paxina>");
+    return libro(recursos(), "<paxina id=\"1\" ><tipo>" + std::to_string(tipo) + "</tipo>" + corpo +
+                                 "</paxina>");
   }
 
   std::filesystem::path cartafol_;

@@ -132,8 +132,9 @@ TEST_F(LerConfig, HelpAddressesStayWebAddressesAndLocalFilesAreResolved) {
       {"rec\\axuda.htm", rec() + "axuda.htm"},
   };
   for (const Caso& caso : casos) {
-    ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                       escribir("b.qobe", libro(recursos() + "<axuda>" + caso.axuda + "</axuda>"))));
+    ASSERT_TRUE(
+        cargar(*libro_, cartafoles_,
+               escribir("b.qobe", libro(recursos() + "<axuda>" + caso.axuda + "</axuda>"))));
     EXPECT_EQ(libro_->config.axuda, caso.esperado);
   }
 }
@@ -148,8 +149,9 @@ TEST_F(LerConfig, ResourceFolderForms) {
 
   // A saved folder that no longer exists: the book's folder is shown, media
   // are still looked for by name in the stored folder.
-  ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                     escribir("b.qobe", libro("<recursos>$/non/existe/</recursos><logo>x\\l.png</logo>"))));
+  ASSERT_TRUE(
+      cargar(*libro_, cartafoles_,
+             escribir("b.qobe", libro("<recursos>$/non/existe/</recursos><logo>x\\l.png</logo>"))));
   EXPECT_EQ(libro_->config.txtdirrec, cartafol());
   EXPECT_EQ(libro_->config.logo, "/non/existe/l.png");
 
@@ -164,7 +166,8 @@ TEST_F(LerConfig, ResourceFolderForms) {
   // "$" and a folder without its closing separator: relative media paths
   // are still taken against the book's folder, not the root.
   ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                     escribir("d.qobe", libro("<recursos>$" + cartafol() + "rec</recursos>"
+                     escribir("d.qobe", libro("<recursos>$" + cartafol() +
+                                              "rec</recursos>"
                                               "<logo>rec\\foto.jpg</logo>"))));
   EXPECT_EQ(libro_->config.logo, rec() + "foto.jpg");
 }
@@ -261,7 +264,8 @@ TEST_F(LerPaxina, ImagePresetsOnlyOnTheTypesThatPlaceTheirImage) {
       {5, "<imaxe>a.png</imaxe><ctapa>FF0000</ctapa>", {"", "", "FF0000"}},
   };
   for (const Caso& caso : casos) {
-    ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("i.qobe", unhapaxina(caso.tipo, caso.corpo))));
+    ASSERT_TRUE(
+        cargar(*libro_, cartafoles_, escribir("i.qobe", unhapaxina(caso.tipo, caso.corpo))));
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(libro_->paxinas[1][27 + i], caso.c27a29[i]) << caso.tipo << " col " << 27 + i;
     EXPECT_EQ(libro_->paxinas[1][col::imaxe], rec() + "a.png");
@@ -286,8 +290,9 @@ TEST_F(LerPaxina, ExternalPageKeepsItsEmbeddingText) {
 
 TEST_F(LerPaxina, RepeatedEntriesFillTheirSlots) {
   ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                     escribir("r.qobe", unhapaxina(1, "<resp texto=\"f1\" valor=\"1\">a1</resp>"
-                                                  "<resp texto=\"f2\" valor=\"0\">a2</resp>"))));
+                     escribir("r.qobe", unhapaxina(1,
+                                                   "<resp texto=\"f1\" valor=\"1\">a1</resp>"
+                                                   "<resp texto=\"f2\" valor=\"0\">a2</resp>"))));
   const paxina& p = libro_->paxinas[1];
   EXPECT_EQ(p[2], "a1");
   EXPECT_EQ(p[6], "f1");
@@ -296,8 +301,9 @@ TEST_F(LerPaxina, RepeatedEntriesFillTheirSlots) {
   EXPECT_EQ(p[7], "f2");
 
   // A memory page with only its second image keeps it second.
-  ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                     escribir("m.qobe", unhapaxina(51, "<valor>6</valor><peza imaxe=\"b.png\">2</peza>"))));
+  ASSERT_TRUE(
+      cargar(*libro_, cartafoles_,
+             escribir("m.qobe", unhapaxina(51, "<valor>6</valor><peza imaxe=\"b.png\">2</peza>"))));
   EXPECT_EQ(libro_->paxinas[1][1], "");
   EXPECT_EQ(libro_->paxinas[1][2], "2");
   EXPECT_EQ(libro_->paxinas[1][4], "");
@@ -306,12 +312,20 @@ TEST_F(LerPaxina, RepeatedEntriesFillTheirSlots) {
 
 TEST_F(LerPaxina, EntriesPastTheLastColumnOrTextAreIgnored) {
   std::string corpo;
-  for (int j = 0; j < 60; ++j) corpo += "<galeria grande=\"g.png\" texto=\"t\">a.png</galeria>";
-  for (int j = 0; j < 10; ++j) corpo += "<menu boton=\"b\"><![CDATA[m]]></menu>";
+  for (int j = 1; j <= 60; ++j)
+    corpo +=
+        "<galeria texto=\"t" + std::to_string(j) + "\">a" + std::to_string(j) + ".png</galeria>";
   ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("g.qobe", unhapaxina(12, corpo))));
-  EXPECT_EQ(libro_->paxinas[1][41], "t");
-  EXPECT_EQ(libro_->textospax[1][6], "m");
+  EXPECT_EQ(libro_->paxinas[1][40], rec() + "a40.png");
+  EXPECT_EQ(libro_->paxinas[1][41], rec() + "a41.png");  // the caption of entry 23 is overwritten
   EXPECT_EQ(libro_->paxinas[2][col::tipo], "");
+
+  corpo.clear();
+  for (int j = 1; j <= 8; ++j)
+    corpo += "<menu boton=\"b\"><![CDATA[m" + std::to_string(j) + "]]></menu>";
+  ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("m.qobe", unhapaxina(15, corpo))));
+  EXPECT_EQ(libro_->textospax[1][6], "m6");
+  EXPECT_EQ(libro_->textospax[2][1], "");
 }
 
 TEST_F(LerPaxina, OnlyElementsAreDispatchedByName) {
@@ -335,9 +349,11 @@ TEST_F(LerPaxina, APageWithoutTypeDoesNotInheritThePreviousBooksType) {
 }
 
 TEST_F(LerPaxina, MenuEntryWithoutCaptionKeepsItsTextAndImage) {
-  ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                     escribir("m.qobe", unhapaxina(15, "<menu imaxe=\"i.png\"><![CDATA[<p>x</p>]]></menu>"
-                                                   "<menu boton=\"B\"><![CDATA[<p>y</p>]]></menu>"))));
+  ASSERT_TRUE(
+      cargar(*libro_, cartafoles_,
+             escribir("m.qobe", unhapaxina(15,
+                                           "<menu imaxe=\"i.png\"><![CDATA[<p>x</p>]]></menu>"
+                                           "<menu boton=\"B\"><![CDATA[<p>y</p>]]></menu>"))));
   EXPECT_EQ(libro_->textospax[1][1], "<p>x</p>");
   EXPECT_EQ(libro_->paxinas[1][22], rec() + "i.png");
   EXPECT_EQ(libro_->paxinas[1][7], "");
@@ -354,30 +370,36 @@ TEST_F(LerPaxina, OutlineLineBreaksReadBackAsOneBarEach) {
       {"a\r\nb\nc", "a|b|c"},
   };
   for (const Caso& caso : casos) {
-    ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                       escribir("q.qobe", unhapaxina(42, "<texto><![CDATA[" + caso.cdata + "]]></texto>"))));
+    ASSERT_TRUE(cargar(
+        *libro_, cartafoles_,
+        escribir("q.qobe", unhapaxina(42, "<texto><![CDATA[" + caso.cdata + "]]></texto>"))));
     EXPECT_EQ(libro_->textospax[1][1], caso.esperado);
   }
 }
 
 TEST_F(LerPaxina, EscapedTextsAndColumnsAreDecoded) {
-  ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                     escribir("d.qobe", unhapaxina(1, "<texto>a &lt; b &amp;lt; c</texto>"
-                                                  "<resp texto=\"&quot;q&quot;\">x &amp;lt; &#65;</resp>"))));
+  ASSERT_TRUE(cargar(
+      *libro_, cartafoles_,
+      escribir("d.qobe", unhapaxina(1,
+                                    "<texto>a &lt; b &amp;lt; c</texto>"
+                                    "<resp texto=\"&quot;q&quot;\">x &amp;lt; &#65;</resp>"))));
   EXPECT_EQ(libro_->textospax[1][1], "a < b &lt; c");
   EXPECT_EQ(libro_->paxinas[1][1], "");  // the question is no column
   EXPECT_EQ(libro_->paxinas[1][2], "x &lt; &#65;");
   EXPECT_EQ(libro_->paxinas[1][6], "\"q\"");
 
-  ASSERT_TRUE(cargar(*libro_, cartafoles_,
-                     escribir("c.qobe", unhapaxina(29, "<texto><![CDATA[a]]]]><![CDATA[>b &amp;]]></texto>"))));
+  ASSERT_TRUE(cargar(
+      *libro_, cartafoles_,
+      escribir("c.qobe", unhapaxina(29, "<texto><![CDATA[a]]]]><![CDATA[>b &amp;]]></texto>"))));
   EXPECT_EQ(libro_->textospax[1][1], "a]]>b &amp;");
 }
 
 TEST_F(LerPaxina, ABookHoldsAtMost99Pages) {
   std::string paxinas;
-  for (int i = 1; i <= 120; ++i) paxinas += "<paxina><tipo>1</tipo><pe>" + std::to_string(i) + "</pe></paxina>";
-  std::string texto = "<qob v=\"1\"><libro>" + paxinas + "</libro><libro>" + paxinas + "</libro></qob>";
+  for (int i = 1; i <= 120; ++i)
+    paxinas += "<paxina><tipo>1</tipo><pe>" + std::to_string(i) + "</pe></paxina>";
+  std::string texto =
+      "<qob v=\"1\"><libro>" + paxinas + "</libro><libro>" + paxinas + "</libro></qob>";
   ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("l.qobe", texto)));
   EXPECT_EQ(libro_->numpaxinas, 99);
   EXPECT_EQ(libro_->paxinas[99][col::pe], "99");

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <iostream>
 
-#include "bookfile/abrir_libro.h"
 #include "bookfile/engadir.h"
 #include "bookfile/volcado.h"
+#include "libro_probe.h"
 #include "probe_command.h"
 
 namespace {
@@ -23,12 +23,8 @@ int import(const std::vector<std::string>& args) {
     std::cerr << "usage: tovaru-probe import BOOK OTHER FROM TO\n";
     return 2;
   }
-  auto libro = std::make_unique<tovaru::Libro>();
-  tovaru::Cartafoles cartafoles;
-  if (!tovaru::cargar(*libro, cartafoles, args[0])) {
-    std::cout << "error: " << libro->lectura.erroarquivo << "\n";
-    return 1;
-  }
+  auto libro = probe::abrirlibro(args[0]);
+  if (!libro) return 1;
   libro->paxactual = libro->numpaxinas > 0 ? 1 : 0;
   if (!tovaru::engadir(*libro, args[1], numeroou1(args[2]), numeroou1(args[3])).ok) {
     std::cout << "error: " << libro->lectura.erroarquivo << "\n";

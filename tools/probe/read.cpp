@@ -1,8 +1,8 @@
 // tovaru-probe read BOOK: opens BOOK as a whole book and prints the model dump.
 #include <iostream>
 
-#include "bookfile/abrir_libro.h"
 #include "bookfile/volcado.h"
+#include "libro_probe.h"
 #include "probe_command.h"
 
 namespace {
@@ -12,12 +12,8 @@ int read(const std::vector<std::string>& args) {
     std::cerr << "usage: tovaru-probe read BOOK\n";
     return 2;
   }
-  auto libro = std::make_unique<tovaru::Libro>();
-  tovaru::Cartafoles cartafoles;
-  if (!tovaru::cargar(*libro, cartafoles, args[0])) {
-    std::cout << "error: " << libro->lectura.erroarquivo << "\n";
-    return 1;
-  }
+  auto libro = probe::abrirlibro(args[0]);
+  if (!libro) return 1;
   std::cout << tovaru::volcado(*libro);
   return 0;
 }
