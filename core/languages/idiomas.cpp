@@ -42,6 +42,10 @@ std::filesystem::path cartafolconfiguracion() {
   return std::filesystem::path(home ? home : "") / ".config" / "tovaru";
 }
 
+std::filesystem::path arquivoconfiguracion() {
+  return cartafolconfiguracion() / "tovaru.cfg";
+}
+
 Idiomas::Idiomas(int& idioma, std::filesystem::path configuracion,
                  std::filesystem::path dirprograma)
     : idioma_(idioma),

@@ -21,6 +21,9 @@ int idiomasistema(std::string_view codigolocale);
 // ~/.config/tovaru.
 std::filesystem::path cartafolconfiguracion();
 
+// Where the author's language choice is kept: tovaru.cfg in that folder.
+std::filesystem::path arquivoconfiguracion();
+
 class Idiomas {
  public:
   // `idioma` is where the player-language number lives (the book model's

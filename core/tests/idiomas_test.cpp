@@ -203,6 +203,7 @@ TEST(Cartafolconfiguracion, FollowsXdgConfigHome) {
   const std::string anterior = gardado ? gardado : "";
   setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
   EXPECT_EQ(cartafolconfiguracion(), fs::path("/tmp/xdg/tovaru"));
+  EXPECT_EQ(arquivoconfiguracion(), fs::path("/tmp/xdg/tovaru/tovaru.cfg"));
   setenv("XDG_CONFIG_HOME", "relative", 1);
   EXPECT_EQ(cartafolconfiguracion(), fs::path(std::getenv("HOME")) / ".config" / "tovaru");
   unsetenv("XDG_CONFIG_HOME");

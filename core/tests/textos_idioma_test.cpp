@@ -67,7 +67,7 @@ TEST(Encheridioma, NoLanguageLeavesACaptionEmpty) {
   for (int i = 0; i < kNumIdiomas; ++i) {
     const auto t = encher(i).textos;
     for (int n = 0; n < kNumTextos; ++n) {
-      if (n == 162) continue;  // the credit line, empty where nobody translated
+      if (n == 162 && i <= 1) continue;  // no translation credit in Spanish and Galician
       EXPECT_FALSE(t[n].empty()) << codigosidioma[i] << " entry " << n;
     }
   }

@@ -30,10 +30,53 @@ const std::set<int> kConstruidas = {163, 164, 192, 198, 202, 203, 204, 207, 220}
 
 // Entries that are the same word in the language and in Spanish.
 const std::map<std::string_view, std::set<int>> kIguaisAoEspanol = {
-    {"ENG", {97, 100, 172}},           // Variables, Visible, Tag
-    {"FRA", {97, 100, 155, 172}},      // Variables, Visible, Libre, Tag
-    {"ITA", {46, 85, 127, 145, 172}},  // Barra, Frase, Tipo, Forma, Tag
-    {"DEU", {172}},                    // Tag
+    // Frases, Menú, Completar, Recursos, Textos, Banda, Barra, Autor, Frase, Variables, Visible,
+    // Tapa, Forma, Valor, Valor total, Seleccionar, Ordenar, Tag, Suma, Resta, exacta, Repetir,
+    // Invertir, Plantilla, Esquema, Relacionar, Unir
+    {"CAT", {13,  24,  27,  32,  36,  45,  46,  50,  85,  97,  100, 103, 145, 168,
+             169, 170, 171, 172, 177, 178, 181, 183, 184, 189, 194, 205, 214}},
+    // Barra, Tag, Memoria
+    {"EUS", {46, 172, 217}},
+    // Abrir, Guardar, Exportar, Páginas, Sopa de letras, Frases, Etiquetas, Completar, Página,
+    // Recursos, Textos, Máscara, Barra, Texto, Título, Subtítulo, Autor, Publicar, Círculo, Frase,
+    // Tipo, Aplicar, Guardar como..., Cancelar, Forma, Valor, Valor total, Ordenar, Tag, Letras,
+    // Repetir, Esquema, Importar, Relacionar, Fórmulas, Números, Todas, Unir, Grupos
+    {"POR", {0,   2,   3,   5,   9,   13,  25,  27,  31,  32,  36,  41,  46,  47,
+             48,  49,  50,  59,  63,  75,  85,  127, 131, 136, 137, 145, 168, 169,
+             171, 172, 173, 183, 194, 196, 205, 208, 210, 212, 214, 216}},
+    // Variables, Visible, Tag
+    {"ENG", {97, 100, 172}},
+    // Variables, Visible, Libre, Tag
+    {"FRA", {97, 100, 155, 172}},
+    // Barra, Frase, Tipo, Forma, Tag
+    {"ITA", {46, 85, 127, 145, 172}},
+    // Abrir, Guardar, Ayuda, Frases, Rayos X, Menú, Completar, Recursos, Animaciones, Máscara,
+    // Colores, Banda, Barra, Autor, Identificación, Evaluación, Empaquetar, Vista previa, Ver
+    // cuadros, Avanzar, Retroceder, Frase, Opciones, Color de los botones, Opciones del menú,
+    // Variables, Intentos, Visible, seg., Tapa, Escribir con ayuda, Arrastrar, Configuración,
+    // Aplicar, Borrar, Dimensionar, Guardar como..., Invertir, Forma, Operaciones, Panel, Escribir,
+    // Series, Valor, Valor total, Ordenar, Tag, Pirámide, Cuadros, Suma, Resta, Multiplicación,
+    // División, exacta, llevando, Repetir, Simetría, Desplazar, Dimensiones, Fracciones, Igual
+    // denominador, Esquema, Importar, Ortografía, Clasificar, Información, Botón, Grupos, Memoria
+    {"AST",
+     {0,   2,   6,   13,  22,  24,  27,  32,  35,  41,  43,  45,  46,  50,  51,  52,  57,  62,
+      74,  82,  83,  85,  86,  93,  94,  97,  99,  100, 102, 103, 106, 107, 114, 131, 132, 133,
+      136, 141, 145, 151, 153, 158, 166, 168, 169, 171, 172, 174, 175, 177, 178, 179, 180, 181,
+      182, 183, 184, 185, 186, 188, 191, 193, 194, 196, 197, 206, 209, 213, 216, 217}},
+    // Tag
+    {"DEU", {172}},
+    // Abrir, Exportar, Páginas, Sopa de letras, Frases, Etiquetas, Completar, Página, Recursos,
+    // Textos, Logotipo, Máscara, Barra, Texto, Título, Subtítulo, Autor, Publicar, Enunciados,
+    // Círculo, Frase, Tipo, Aplicar, Cancelar, Girar, Forma, Medidas, Valor, Valor total, Ordenar,
+    // Tag, Letras, Repetir, Esquema, Importar, Relacionar, Fórmulas, Números, Todas, Unir, Grupos
+    {"BRA", {0,   3,   5,   9,   13,  25,  27,  31,  32,  36,  39,  41,  46,  47,
+             48,  49,  50,  59,  63,  69,  75,  85,  127, 131, 137, 140, 145, 165,
+             168, 169, 171, 172, 173, 183, 194, 196, 205, 208, 210, 212, 214, 216}},
+    // Frases, Menú, Completar, Recursos, Textos, Banda, Barra, Autor, Frase, Variables, Visible,
+    // Tapa, Forma, Valor, Valor total, Seleccionar, Ordenar, Tag, Suma, Resta, exacta, Repetir,
+    // Invertir, Plantilla, Esquema, Relacionar, Unir
+    {"VAL", {13,  24,  27,  32,  36,  45,  46,  50,  85,  97,  100, 103, 145, 168,
+             169, 170, 171, 172, 177, 178, 181, 183, 184, 189, 194, 205, 214}},
 };
 
 TEST(Traducions, NoTranslatedEntryIsLeftInSpanish) {
@@ -55,7 +98,6 @@ TEST(Traducions, GivenTextsOfTheLinkAndLabelVariants) {
       {"VAL", {"Índex ", "Etiquetes-2"}},
   };
   for (const auto& [codigo, textos] : dados) {
-    if (!kIguaisAoEspanol.count(codigo)) continue;  // not translated yet
     const TextosIdioma t = encher(indicede(codigo));
     EXPECT_EQ(t[texto::sligas2], textos.first) << codigo;
     EXPECT_EQ(t[texto::setiquetas2], textos.second) << codigo;

@@ -1,5 +1,6 @@
 #include "xml/xml_lector.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -129,9 +130,7 @@ class Lector {
     const std::string destino = nome();
     if (destino.empty()) erro(msg::spitargetmissing);
     if (destino == "xml") erro(msg::sdeclpos);
-    if (destino.size() == 3 && (destino[0] | 0x20) == 'x' && (destino[1] | 0x20) == 'm' &&
-        (destino[2] | 0x20) == 'l')
-      erro(msg::spitargetxml);
+    if (nomesxml::exml(destino)) erro(msg::spitargetxml);
     saltarbrancos();
     TXMLNode& nodo = pai.Add(std::make_unique<TXMLNode>(TXMLNodeType::ProcessingInstruction));
     nodo.SetName(destino);

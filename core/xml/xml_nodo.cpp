@@ -1,7 +1,5 @@
 #include "xml/xml_nodo.h"
 
-#include <cctype>
-
 #include "text/texto.h"
 #include "xml/xml_mensaxes.h"
 #include "xml/xml_nomes.h"
@@ -31,10 +29,6 @@ TXMLNodes::~TXMLNodes() {
   Clear();
 }
 
-TXMLNode& TXMLNodes::Get(int i) const {
-  return *items_.at(i);
-}
-
 TXMLNode& TXMLNodes::Add(std::unique_ptr<TXMLNode> node) {
   node->parent_ = this;
   items_.push_back(std::move(node));
@@ -54,13 +48,10 @@ TXMLNode::TXMLNode(TXMLNodeType type) : type_(type), nodes_(this) {}
 void TXMLNode::SetName(const std::string& text) {
   if (text == name_) return;
   switch (type_) {
-    case TXMLNodeType::ProcessingInstruction: {
-      std::string minusculas = text;
-      for (char& c : minusculas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (!nomesxml::eunnome(text) || minusculas == "xml")
+    case TXMLNodeType::ProcessingInstruction:
+      if (!nomesxml::eunnome(text) || nomesxml::exml(text))
         throw EXMLException(std::string(mensaxesxml::spitargetwrong));
       break;
-    }
     case TXMLNodeType::CData:
       if (text.find("]]>") != std::string::npos)
         throw EXMLException(std::string(mensaxesxml::scdatawrong));
@@ -90,7 +81,7 @@ bool TXMLNode::HasAttributes() const {
   return type_ == TXMLNodeType::Element && attributes_.Count() > 0;
 }
 
-TXMLNode* TXMLNode::Child(int i) const {
+const TXMLNode* TXMLNode::Child(int i) const {
   return i >= 0 && i < nodes_.Count() ? &nodes_.Get(i) : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tovaru {
@@ -60,7 +61,8 @@ class TXMLNodes {
 
   int Count() const { return static_cast<int>(items_.size()); }
   // Node i from 0; std::out_of_range outside 0..Count()-1.
-  TXMLNode& Get(int i) const;
+  const TXMLNode& Get(int i) const { return *items_.at(i); }
+  TXMLNode& Get(int i) { return *items_.at(i); }
   // Appends the node, makes this list its parent and returns it.
   TXMLNode& Add(std::unique_ptr<TXMLNode> node);
   void Delete(int i);  // frees node i; nothing for an index out of range
@@ -109,7 +111,8 @@ class TXMLNode {
   bool HasAttributes() const;
   int ChildCount() const { return nodes_.Count(); }
   // Child i, or nullptr when i is outside 0..ChildCount()-1.
-  TXMLNode* Child(int i) const;
+  const TXMLNode* Child(int i) const;
+  TXMLNode* Child(int i) { return const_cast<TXMLNode*>(std::as_const(*this).Child(i)); }
   // A new child of that kind, appended to this element's children.
   TXMLNode& AddChild(TXMLNodeType type);
 

@@ -27,6 +27,13 @@ constexpr bool eunnome(std::string_view texto) {
   return true;
 }
 
+// True when texto is "xml" in any letter case, the name no processing
+// instruction may take.
+constexpr bool exml(std::string_view texto) {
+  return texto.size() == 3 && (texto[0] | 0x20) == 'x' && (texto[1] | 0x20) == 'm' &&
+         (texto[2] | 0x20) == 'l';
+}
+
 // The length of the name that starts texto; 0 when none does.
 constexpr std::size_t lonxitudenome(std::string_view texto) {
   if (texto.empty() || !escomezo(static_cast<unsigned char>(texto.front()))) return 0;

@@ -1,5 +1,6 @@
 // tovaru-probe xml FILE: parses FILE with the XML reader and dumps the tree,
 // one line per node, two blanks of indent per level.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -53,7 +54,8 @@ int run(const std::vector<std::string>& args) {
     return 2;
   }
   std::ifstream file(args[0], std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + args[0]);
+  if (!file || std::filesystem::is_directory(args[0]))
+    throw std::runtime_error("cannot read " + args[0]);
   std::ostringstream text;
   text << file.rdbuf();
 

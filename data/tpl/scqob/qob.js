@@ -1,0 +1,308 @@
+// The player: reads the settings and page data that the published page
+// hands to QOB, builds the book's frame (titles, menu, navigation, footer)
+// and shows one page at a time, reporting visits and results to the SCORM
+// script when the page carries one.
+'use strict';
+
+var QOB = window.QOB || {};
+window.QOB = QOB;
+
+(() => {
+  const { partes, texto, tipomedia, recurso, numero, Libro } = QOB.datos;
+  const { el, media, botonliga } = QOB.tipos;
+
+  const paxinas = [];  // {panel, props}, in the order of the page data
+  let conf = {};
+  let libro = null;
+  let textos = QOB.textos.para('ESP');
+  let usuario = '';
+
+  const porid = (id) => document.getElementById(id);
+
+  const scorm = (variable, valor) => {
+    if (typeof window.qob_sc === 'function') window.qob_sc(variable, valor);
+  };
+
+  QOB.configurar = (datos) => {
+    conf = datos || {};
+  };
+
+  QOB.engadirpaxina = (panel, datos) => {
+    paxinas.push({ panel, props: (datos && datos.properties) || {} });
+  };
+
+  // What the SCORM script asks of the player.
+  QOB.qob_dat = (nome, valor) => {
+    if (nome === 'get' && valor === 'total_activ') return libro ? libro.totalactividades() : 0;
+    if (nome === 'get' && valor === 'total_ben') return libro ? libro.totalben() : 0;
+    if (nome === 'nome_usuario') {
+      usuario = valor || '';
+      const caixa = porid('qob-usuario');
+      if (caixa) caixa.textContent = usuario;
+    }
+    return undefined;
+  };
+
+  // A link of the book: a page number jumps to that page, anything else is
+  // an address opened in its own window.
+  QOB.salto = (destino) => {
+    const alvo = texto(destino).trim();
+    if (!alvo) return;
+    if (/^\d+$/.test(alvo)) {
+      if (libro) ir(libro.posicionde(parseInt(alvo, 10)));
+      return;
+    }
+    window.open(alvo, '_blank', 'noopener');
+  };
+
+  // Activities report here whether the pupil got the page right.
+  QOB.resultado = (id, ben) => {
+    if (!libro || !libro.resultado(id, ben)) return;
+    scorm(ben ? 'avben' : 'avmal', id);
+    const pax = paxinas.find((p) => p.props.id === String(id));
+    const mensaxe = ben ? (pax && pax.props.mensaben) || conf.ben || textos.correcto
+      : (pax && pax.props.mensamal) || conf.mal || textos.incorrecto;
+    amosarmensaxe(mensaxe, ben);
+    const son = ben ? conf.sonben : conf.sonmal;
+    if (son) tocar(new Audio(son));
+    actualizarbarra();
+  };
+
+  const tocar = (audio) => {
+    const promesa = audio.play();
+    // Browsers refuse sound before the pupil has touched the page.
+    if (promesa && promesa.catch) promesa.catch(() => {});
+  };
+
+  const amosarmensaxe = (mensaxe, ben) => {
+    const caixa = porid('qob-mensaxe');
+    if (!caixa) return;
+    caixa.textContent = texto(mensaxe);
+    caixa.className = ben ? 'qob-ben' : 'qob-mal';
+    caixa.hidden = false;
+  };
+
+  const cor = (valor) => (/^[0-9a-f]{6}$/i.test(valor || '') ? '#' + valor : '');
+
+  const ponertexto = (id, valor) => {
+    const caixa = porid(id);
+    if (!caixa) return;
+    caixa.textContent = texto(valor);
+    caixa.hidden = !valor;
+  };
+
+  const aspecto = () => {
+    const raiz = document.documentElement.style;
+    [['corfondo', '--qob-fondo'], ['corbanda', '--qob-banda'], ['cornavega', '--qob-navega'],
+      ['cormensaxes', '--qob-mensaxes'], ['cortexto', '--qob-texto']].forEach(([clave, variable]) => {
+      if (cor(conf[clave])) raiz.setProperty(variable, cor(conf[clave]));
+    });
+    const imaxe = (id, nome) => {
+      const caixa = porid(id);
+      if (caixa && nome) caixa.style.backgroundImage = `url("${encodeURI(nome)}")`;
+    };
+    imaxe('qob-barra', recurso(conf, conf.imbarra));
+    imaxe('qob-cabeceira', recurso(conf, conf.aspectosup));
+    imaxe('qob-pe', recurso(conf, conf.aspectoinf));
+    const fondo = conf.imaxefondo;
+    if (fondo && fondo.nome) {
+      const capa = porid('qob-fondo');
+      capa.style.backgroundImage = `url("${encodeURI(fondo.nome)}")`;
+      capa.style.backgroundPosition = `${numero(fondo.posx, 0)}px ${numero(fondo.posy, 0)}px`;
+      capa.style.opacity = String(Math.min(100, Math.max(0, numero(fondo.trans, 100))) / 100);
+      capa.hidden = false;
+    }
+    if (conf.modomenu === '2') document.body.classList.add('qob-menu-dereita');
+  };
+
+  const cabeceira = () => {
+    ponertexto('qob-titulo', conf.titulo);
+    ponertexto('qob-subtitulo', conf.subtitulo);
+    ponertexto('qob-autor', conf.autor);
+    if (conf.titulo) document.title = texto(conf.titulo);
+    if (conf.logo) {
+      const imaxe = el('img', { src: conf.logo, alt: '', class: 'qob-logo' });
+      const logo = conf.lnklogo
+        ? el('a', { href: conf.lnklogo, target: '_blank', rel: 'noopener' }, [imaxe]) : imaxe;
+      porid('qob-logo').appendChild(logo);
+    }
+  };
+
+  // The menu arrives as HTML from the page; a horizontal menu comes only as
+  // the settings' list and is built here.
+  const menu = () => {
+    const nav = porid('qob-menu');
+    const entradas = Array.isArray(conf.menu) ? conf.menu : [];
+    if (!nav.querySelector('li') && entradas.length) {
+      const items = entradas.map((entrada) => {
+        const [caption, destino] = partes(entrada);
+        return el('li', {}, [botonliga(caption, destino, QOB.salto, 'qob-boton-menu')]);
+      });
+      nav.appendChild(el('ul', { class: 'qob-menu-horizontal' }, items));
+    }
+    nav.hidden = !nav.querySelector('li');
+  };
+
+  const pe = () => {
+    ponertexto('qob-licencia', conf.licencia);
+    ponertexto('qob-iden', conf.iden);
+    const adxuntos = (conf.adxuntos || '').split(',').filter((n) => n);
+    const caixa = porid('qob-adxuntos');
+    adxuntos.forEach((nome) => caixa.appendChild(
+      el('a', { href: recurso(conf, nome), target: '_blank', rel: 'noopener', texto: nome })));
+    if (adxuntos.length) caixa.prepend(el('span', { texto: textos.adxuntos + ': ' }));
+    caixa.hidden = !adxuntos.length;
+  };
+
+  const barra = () => {
+    porid('qob-anterior').textContent = textos.anterior;
+    porid('qob-seguinte').textContent = textos.seguinte;
+    porid('qob-anterior').addEventListener('click', () => ir(libro.pos - 1));
+    porid('qob-seguinte').addEventListener('click', () => ir(libro.pos + 1));
+    const lista = porid('qob-lista');
+    lista.setAttribute('aria-label', textos.paxinas);
+    for (let pos = 0; pos < libro.total; pos++) {
+      const props = libro.paxina(pos).props;
+      const nome = `${pos + 1}. ${texto(props.txcabe) || textos.paxina + ' ' + (pos + 1)}`;
+      lista.appendChild(el('option', { value: String(pos), texto: nome }));
+    }
+    lista.addEventListener('change', () => {
+      if (!ir(parseInt(lista.value, 10))) lista.value = String(libro.pos);
+    });
+    const axuda = porid('qob-axuda');
+    if (conf.axuda) {
+      axuda.href = conf.axuda;
+      axuda.textContent = textos.axuda;
+      axuda.hidden = false;
+    }
+    const final = porid('qob-final');
+    final.textContent = textos.fin;
+    final.addEventListener('click', () => QOB.salto(conf.final));
+    sonfondo();
+  };
+
+  // The book's background sound: "file||volume||repeat".
+  const sonfondo = () => {
+    if (!conf.sonido) return;
+    const [nome, volume, repite] = partes(conf.sonido);
+    const audio = new Audio(nome);
+    const v = parseFloat(volume);
+    if (!Number.isNaN(v)) audio.volume = Math.min(1, Math.max(0, v > 1 ? v / 100 : v));
+    audio.loop = repite === '1';
+    const boton = porid('qob-botonson');
+    boton.textContent = textos.son;
+    boton.hidden = false;
+    boton.addEventListener('click', () => (audio.paused ? tocar(audio) : audio.pause()));
+    tocar(audio);
+  };
+
+  const actualizarbarra = () => {
+    porid('qob-anterior').disabled = !libro.podeir(libro.pos - 1);
+    porid('qob-seguinte').disabled = !libro.podeir(libro.pos + 1);
+    porid('qob-lista').value = String(libro.pos);
+    porid('qob-posicion').textContent = `${libro.pos + 1} / ${libro.total}`;
+    porid('qob-final').hidden = !conf.final || libro.pos !== libro.total - 1;
+  };
+
+  // The common parts every page may have, around what its type shows.
+  const construir = (pax, seccion) => {
+    const props = pax.props;
+    const renderer = QOB.tipos.renderer(props.type);
+    const fragmento = seccion.querySelector('.qob-html');
+    const escena = el('div', { class: 'qob-escena' });
+    if (cor(props.cfondo)) escena.style.backgroundColor = cor(props.cfondo);
+    if (cor(props.ctexto)) escena.style.color = cor(props.ctexto);
+    if (props.imaxe && !renderer.fragmento) {
+      const imaxe = el('div', { class: 'qob-imaxe-paxina' }, [media(props.imaxe, props.altim)]);
+      if (props.posx || props.posy) {
+        imaxe.classList.add('qob-situada');
+        imaxe.style.left = numero(props.posx, 0) + 'px';
+        imaxe.style.top = numero(props.posy, 0) + 'px';
+      }
+      escena.appendChild(imaxe);
+    }
+    if (fragmento) escena.appendChild(fragmento);
+    const ctx = {
+      conf,
+      salto: QOB.salto,
+      resultado: (ben) => QOB.resultado(props.id, ben),
+    };
+    const contido = renderer.mostrar(props, ctx);
+    if (contido) escena.appendChild(contido);
+    activarmenupaxina(escena);
+
+    const partesda = [];
+    if (props.txcabe) partesda.push(el('h2', { class: 'qob-txcabe', texto: texto(props.txcabe) }));
+    partesda.push(escena);
+    if (props.ison) {
+      const son = media(props.ison);
+      son.classList.add('qob-son-paxina');
+      partesda.push(son);
+    }
+    if (props.txpe) partesda.push(el('p', { class: 'qob-txpe', texto: texto(props.txpe) }));
+    if (props.pxliga) {
+      const [caption, destino] = partes(props.pxliga);
+      partesda.push(botonliga(caption, destino, QOB.salto, 'qob-mais'));
+    }
+    partesda.forEach((p) => seccion.appendChild(p));
+    seccion.dataset.construida = '1';
+  };
+
+  // The menu page's tabs: one entry open at a time, the first at the start.
+  const activarmenupaxina = (escena) => {
+    escena.querySelectorAll('.clmenu-tab').forEach((tab) => {
+      const items = [...tab.children].filter((n) => n.tagName === 'LI');
+      const abrir = (item) => items.forEach((i) => i.classList.toggle('qob-aberto', i === item));
+      items.forEach((item) => {
+        const boton = item.querySelector('.clmenu-bottab');
+        if (boton) boton.addEventListener('click', (evento) => {
+          evento.preventDefault();
+          abrir(item);
+        });
+      });
+      if (items.length) abrir(items[0]);
+    });
+  };
+
+  const seccionde = (pax) => porid('qob-paxina-' + pax.panel);
+
+  const amosar = () => {
+    document.querySelectorAll('.qob-paxina').forEach((s) => {
+      if (!s.hidden) s.querySelectorAll('audio, video').forEach((m) => m.pause());
+      s.hidden = true;
+    });
+    const pax = libro.paxina();
+    const seccion = seccionde(pax);
+    if (seccion.dataset.construida !== '1') construir(pax, seccion);
+    seccion.hidden = false;
+    porid('qob-mensaxe').hidden = true;
+    actualizarbarra();
+    const son = seccion.querySelector('.qob-son-paxina');
+    if (son && pax.props.autoson === '1' && tipomedia(pax.props.ison)) tocar(son);
+    scorm('paxina', libro.pos + 1);
+    window.scrollTo(0, 0);
+  };
+
+  const ir = (destino) => {
+    if (!libro.ir(destino)) return false;
+    amosar();
+    return true;
+  };
+
+  const iniciar = () => {
+    textos = QOB.textos.para(conf.idioma);
+    libro = new Libro(conf, paxinas, {
+      avaliable: (pax) => QOB.tipos.renderer(pax.props.type).avalia === true,
+    });
+    aspecto();
+    cabeceira();
+    menu();
+    pe();
+    if (!libro.total) return;
+    barra();
+    scorm('totalp', libro.total);
+    amosar();
+  };
+
+  window.addEventListener('load', iniciar);
+})();

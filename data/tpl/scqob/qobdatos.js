@@ -1,0 +1,139 @@
+// The book as the published page describes it: the settings object, one
+// properties object per page, and the pupil's way through the pages. No DOM
+// here, so the rules can be checked outside a browser.
+'use strict';
+
+var QOB = window.QOB || {};
+window.QOB = QOB;
+
+QOB.datos = (() => {
+  const IMAXES = ['gif', 'jpg', 'jpeg', 'png', 'svg', 'webp', 'bmp'];
+  const SONS = ['mp3', 'wav', 'ogg', 'oga', 'm4a', 'aac', 'opus'];
+  const VIDEOS = ['mp4', 'webm', 'ogv', 'm4v'];
+  const FLASH = ['swf', 'flv'];
+
+  // Page types the pupil only reads or browses: they hold no result and do
+  // not count as activities in the score.
+  const PRESENTACION = new Set([
+    'imaxetexto', 'menu', 'plantilla', 'liga', 'galeriaimx', 'galeriasons', 'texto', 'esquema',
+    'externa', 'paneldeb',
+  ]);
+
+  // Values of several parts are joined with "||" by the export.
+  const partes = (valor) => String(valor === undefined || valor === null ? '' : valor).split('||');
+
+  // The export writes the apostrophe of every text as its HTML reference;
+  // texts shown as plain text get it back.
+  const texto = (valor) =>
+    String(valor === undefined || valor === null ? '' : valor).replace(/&#39;/g, "'");
+
+  const extension = (nome) => {
+    const limpo = String(nome || '').split(/[?#]/)[0];
+    const punto = limpo.lastIndexOf('.');
+    return punto < 0 || punto < limpo.lastIndexOf('/') ? '' : limpo.slice(punto + 1).toLowerCase();
+  };
+
+  const tipomedia = (nome) => {
+    const ext = extension(nome);
+    if (!ext) return '';
+    if (IMAXES.includes(ext)) return 'imaxe';
+    if (SONS.includes(ext)) return 'son';
+    if (VIDEOS.includes(ext)) return 'video';
+    if (FLASH.includes(ext)) return 'flash';
+    return '';
+  };
+
+  // Names of the settings that the export writes bare (skins, bar image,
+  // attachments) live in the resource folder; page media already carry it.
+  const recurso = (conf, nome) => {
+    if (!nome) return '';
+    if (/^[a-z][a-z0-9+.-]*:/i.test(nome) || !conf.recursos) return nome;
+    return conf.recursos + '/' + nome;
+  };
+
+  const numero = (valor, senvalor) => {
+    const n = parseInt(valor, 10);
+    return Number.isNaN(n) ? senvalor : n;
+  };
+
+  const esactividade = (tipo) => !PRESENTACION.has(tipo);
+
+  const barallar = (lista, aleatorio) => {
+    const copia = lista.slice();
+    for (let i = copia.length - 1; i > 0; i--) {
+      const j = Math.floor(aleatorio() * (i + 1));
+      [copia[i], copia[j]] = [copia[j], copia[i]];
+    }
+    return copia;
+  };
+
+  // The pages in the pupil's order and where the pupil is. A page marked
+  // "dpasar" holds the pupil until it is answered right, but only when its
+  // player can tell right from wrong; "ipasar" forbids going back from it.
+  class Libro {
+    constructor(conf, paxinas, opcions = {}) {
+      this.conf = conf || {};
+      this.paxinas = paxinas.slice().sort((a, b) => a.panel - b.panel);
+      this.avaliable = opcions.avaliable || (() => false);
+      const indices = this.paxinas.map((_, i) => i);
+      this.orde = this.conf.desordenar === '1'
+        ? barallar(indices, opcions.aleatorio || Math.random)
+        : indices;
+      this.estado = new Map();  // page id -> 'ben' | 'mal'
+      this.pos = 0;
+      const inicial = this.posicionde(numero(this.conf.npax, 0));
+      if (inicial >= 0) this.pos = inicial;
+    }
+
+    get total() {
+      return this.orde.length;
+    }
+
+    paxina(pos = this.pos) {
+      return this.paxinas[this.orde[pos]];
+    }
+
+    posicionde(id) {
+      return this.orde.findIndex((i) => numero(this.paxinas[i].props.id, -1) === id);
+    }
+
+    retida(pos) {
+      const pax = this.paxina(pos);
+      return pax.props.dpasar === '1' && this.avaliable(pax) &&
+        this.estado.get(pax.props.id) !== 'ben';
+    }
+
+    podeir(destino) {
+      if (destino < 0 || destino >= this.total || destino === this.pos) return false;
+      if (destino < this.pos) return this.paxina().props.ipasar !== '1';
+      for (let p = this.pos; p < destino; p++) {
+        if (this.retida(p)) return false;
+      }
+      return true;
+    }
+
+    ir(destino) {
+      if (!this.podeir(destino)) return false;
+      this.pos = destino;
+      return true;
+    }
+
+    // A page answered right stays right; returns whether the result counted.
+    resultado(id, ben) {
+      const clave = String(id);
+      if (this.estado.get(clave) === 'ben') return false;
+      this.estado.set(clave, ben ? 'ben' : 'mal');
+      return true;
+    }
+
+    totalactividades() {
+      return this.paxinas.filter((p) => esactividade(p.props.type)).length;
+    }
+
+    totalben() {
+      return [...this.estado.values()].filter((e) => e === 'ben').length;
+    }
+  }
+
+  return { partes, texto, extension, tipomedia, recurso, numero, esactividade, Libro };
+})();

@@ -1,0 +1,31 @@
+// Captions of the player in the book's player language ("idioma" of the
+// settings); Spanish when the code is unknown.
+'use strict';
+
+var QOB = window.QOB || {};
+window.QOB = QOB;
+
+QOB.textos = (() => {
+  const CLAVES = ['anterior', 'seguinte', 'paxina', 'paxinas', 'axuda', 'son', 'fin', 'adxuntos', 'correcto', 'incorrecto', 'menu'];
+  const TABLA = {
+    ESP: ['Anterior', 'Siguiente', 'Página', 'Páginas', 'Ayuda', 'Sonido', 'Fin', 'Archivos adjuntos', 'Correcto', 'Incorrecto', 'Menú'],
+    GAL: ['Anterior', 'Seguinte', 'Páxina', 'Páxinas', 'Axuda', 'Son', 'Fin', 'Arquivos adxuntos', 'Correcto', 'Incorrecto', 'Menú'],
+    CAT: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú'],
+    EUS: ['Aurrekoa', 'Hurrengoa', 'Orria', 'Orriak', 'Laguntza', 'Soinua', 'Amaiera', 'Erantsitako fitxategiak', 'Zuzena', 'Okerra', 'Menua'],
+    POR: ['Anterior', 'Seguinte', 'Página', 'Páginas', 'Ajuda', 'Som', 'Fim', 'Ficheiros anexos', 'Correto', 'Incorreto', 'Menu'],
+    ENG: ['Previous', 'Next', 'Page', 'Pages', 'Help', 'Sound', 'End', 'Attached files', 'Right', 'Wrong', 'Menu'],
+    AST: ['Anterior', 'Siguiente', 'Páxina', 'Páxines', 'Ayuda', 'Soníu', 'Fin', 'Ficheros axuntos', 'Correutu', 'Incorreutu', 'Menú'],
+    VAL: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú'],
+  };
+
+  const para = (idioma) => {
+    const fila = TABLA[idioma] || TABLA.ESP;
+    const textos = {};
+    CLAVES.forEach((clave, i) => {
+      textos[clave] = fila[i];
+    });
+    return textos;
+  };
+
+  return { para };
+})();

@@ -1,0 +1,30 @@
+// What a book file says about itself, read straight from its XML so the
+// checks of the published page do not lean on the code that publishes it.
+'use strict';
+
+const fs = require('node:fs');
+
+const ENTIDADES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+
+const texto = (xml) => xml
+  .replace(/<!\[CDATA\[([\s\S]*?)\]\]>/g, '$1')
+  .replace(/&(amp|lt|gt|quot|apos);/g, (_, e) => ENTIDADES[e])
+  .trim();
+
+const elemento = (xml, nome) => {
+  const achado = new RegExp(`<${nome}(?:\\s[^>]*)?>([\\s\\S]*?)</${nome}>`).exec(xml);
+  return achado ? texto(achado[1]) : '';
+};
+
+// Title and the pages that have a type, in order, with their header text.
+function lerlibro(ficheiro) {
+  let xml = fs.readFileSync(ficheiro, 'utf8');
+  if (xml.trim().startsWith('[*]')) xml = Buffer.from(xml.trim().slice(3), 'base64').toString('utf8');
+  const config = elemento(xml, 'config');
+  const paxinas = [...xml.matchAll(/<paxina\s[^>]*>([\s\S]*?)<\/paxina>/g)]
+    .map((p) => ({ tipo: elemento(p[1], 'tipo'), cabeceira: elemento(p[1], 'cabeceira') }))
+    .filter((p) => p.tipo !== '');
+  return { titulo: elemento(config, 'titulo'), paxinas };
+}
+
+module.exports = { lerlibro };

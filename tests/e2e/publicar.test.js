@@ -1,0 +1,175 @@
+// Publishes a book with ZIP and SCORM through tovaru-probe, checks the
+// archive and its manifest, and plays the HTML5 page in headless Chromium:
+// from the unpacked folder, and inside a learning platform's frame.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync, spawnSync } = require('node:child_process');
+const { pathToFileURL } = require('node:url');
+const { chromium } = require('playwright-core');
+const { lerlibro } = require('./libro');
+const { validar } = require('./manifesto');
+
+const RAIZ = path.resolve(__dirname, '..', '..');
+const BUILD = path.resolve(RAIZ, process.env.TOVARU_BUILD || 'build');
+const PROBE = path.join(BUILD, 'tools', 'probe', 'tovaru-probe');
+const LIBRO = process.env.TOVARU_E2E_LIBRO || path.join(__dirname, 'fixtures', 'libro', 'libro.qobe');
+const HTML = 'libro.html';
+const ZIP = 'libro.zip';
+const LMS = 'http://lms.invalid/';
+
+const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-e2e-'));
+const destino = path.join(traballo, 'publicado');
+const desempaquetado = path.join(traballo, 'zip');
+const libro = lerlibro(LIBRO);
+let entradas = [];
+let contexto;
+
+test.before(async () => {
+  fs.mkdirSync(destino);
+  const r = spawnSync(PROBE, ['publish', LIBRO, destino, '--html', HTML, '--zip', ZIP, '--scorm'], { encoding: 'utf8' });
+  assert.equal(r.status, 0, `tovaru-probe publish failed: ${r.stdout}${r.stderr}`);
+  entradas = execFileSync('unzip', ['-Z1', path.join(destino, ZIP)], { encoding: 'utf8' }).split('\n').filter((l) => l);
+  execFileSync('unzip', ['-q', path.join(destino, ZIP), '-d', desempaquetado]);
+  contexto = await chromium.launchPersistentContext(path.join(traballo, 'perfil'), {
+    executablePath: process.env.TOVARU_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking'],
+  });
+});
+
+test.after(async () => {
+  if (contexto) await contexto.close();
+  fs.rmSync(traballo, { recursive: true, force: true });
+});
+
+test('the archive holds the package in publishing order, with safe names', () => {
+  const pos = (nome) => entradas.indexOf(nome);
+  for (const nome of entradas) {
+    assert.ok(!nome.startsWith('/') && !nome.split(/[\\/]/).includes('..'), `unsafe entry ${nome}`);
+  }
+  for (const nome of [HTML, 'scormqob.js', 'imsmanifest.xml', 'scqob/qob.js', 'scqob/qobdatos.js',
+    'scqob/qobtipos.js', 'scqob/qobtextos.js', 'scqob/qob.css']) {
+    assert.ok(pos(nome) >= 0, `${nome} missing from ${entradas.join(', ')}`);
+  }
+  const librofile = entradas.find((n) => /\.qobe?$/.test(n) && !n.includes('/'));
+  assert.ok(librofile, 'no book file in the archive');
+  const soporte = entradas.filter((n) => n.startsWith('scqob/'));
+  assert.ok(soporte.every((n) => pos(n) > pos(HTML) && pos(n) < pos(librofile)));
+  assert.ok(pos(librofile) < pos('scormqob.js'));
+  assert.equal(entradas.at(-1), 'imsmanifest.xml');
+  assert.ok(entradas.slice(0, pos(HTML)).length > 0, 'no resources before the page');
+});
+
+test('the manifest is a valid SCORM 1.2 package listing every file', () => {
+  const manifesto = path.join(desempaquetado, 'imsmanifest.xml');
+  const { ok, saida } = validar(manifesto, traballo);
+  assert.ok(ok, saida);
+  const xml = fs.readFileSync(manifesto, 'utf8');
+  const listados = [...xml.matchAll(/<file href="([^"]*)"/g)].map((m) => m[1]);
+  assert.deepEqual(listados, entradas.filter((n) => n !== 'imsmanifest.xml'));
+  assert.match(xml, new RegExp(`<resource [^>]*href="${HTML}"`));
+  assert.match(xml, /adlcp:scormtype="sco"/);
+});
+
+// A page that records script errors and every address it asks for.
+async function abrir() {
+  const pagina = await contexto.newPage();
+  const erros = [];
+  const pedidos = [];
+  pagina.on('pageerror', (e) => erros.push(e.message));
+  pagina.on('console', (m) => m.type() === 'error' && erros.push(m.text()));
+  pagina.on('request', (r) => pedidos.push(r.url()));
+  return { pagina, erros, pedidos };
+}
+
+async function percorrer(marco) {
+  const total = libro.paxinas.length;
+  for (let i = 1; i < total && !(await marco.locator('#qob-seguinte').isDisabled()); i++) {
+    await marco.locator('#qob-seguinte').click();
+  }
+  return marco.locator('#qob-posicion').textContent();
+}
+
+test('the page plays from the unpacked folder without the network', async () => {
+  const { pagina, erros, pedidos } = await abrir();
+  await pagina.goto(pathToFileURL(path.join(desempaquetado, HTML)).href, { waitUntil: 'load' });
+  const total = libro.paxinas.length;
+
+  assert.equal(await pagina.title(), libro.titulo);
+  assert.equal(await pagina.locator('#qob-titulo').textContent(), libro.titulo);
+  assert.equal(await pagina.locator('#qob-posicion').textContent(), `1 / ${total}`);
+  await pagina.locator('#qob-paxina-0').waitFor({ state: 'visible' });
+  if (libro.paxinas[0].cabeceira) {
+    assert.equal(await pagina.locator('#qob-paxina-0 .qob-txcabe').textContent(), libro.paxinas[0].cabeceira);
+  }
+
+  assert.equal(await percorrer(pagina), `${total} / ${total}`);
+  const ultima = pagina.locator(`#qob-paxina-${total - 1}`);
+  await ultima.waitFor({ state: 'visible' });
+  assert.equal(await pagina.locator('.qob-paxina:not([hidden])').count(), 1);
+  if (libro.paxinas[total - 1].cabeceira) {
+    assert.equal(await ultima.locator('.qob-txcabe').textContent(), libro.paxinas[total - 1].cabeceira);
+  }
+  const rotas = await pagina.evaluate(() => [...document.images]
+    .filter((i) => !i.complete || i.naturalWidth === 0).map((i) => i.getAttribute('src')));
+  assert.deepEqual(rotas, [], 'pictures that did not load');
+
+  assert.deepEqual(erros, []);
+  assert.deepEqual(pedidos.filter((u) => !u.startsWith('file://')), []);
+  await pagina.close();
+});
+
+// Serves the LMS page and the unpacked package under an address that never
+// leaves the browser.
+async function plataforma() {
+  const pagina = fs.readFileSync(path.join(__dirname, 'lms.html'), 'utf8').replace('src="SCO"', `src="/${HTML}"`);
+  const scormagain = path.join(__dirname, 'node_modules', 'scorm-again', 'dist', 'scorm12.js');
+  const faltan = [];
+  await contexto.route(`${LMS}**`, (ruta) => {
+    const nome = decodeURIComponent(new URL(ruta.request().url()).pathname.slice(1));
+    if (nome === '__lms__/lms.html') return ruta.fulfill({ body: pagina, contentType: 'text/html' });
+    if (nome === '__lms__/scorm12.js') return ruta.fulfill({ path: scormagain });
+    const ficheiro = path.resolve(desempaquetado, nome);
+    if (ficheiro.startsWith(desempaquetado + path.sep) && fs.existsSync(ficheiro)) return ruta.fulfill({ path: ficheiro });
+    faltan.push(nome);
+    return ruta.fulfill({ status: 404 });
+  });
+  return faltan;
+}
+
+test('inside a learning platform the SCORM script reports the visit', async () => {
+  const faltan = await plataforma();
+  const { pagina, erros, pedidos } = await abrir();
+  await pagina.goto(`${LMS}__lms__/lms.html`, { waitUntil: 'load' });
+  const total = libro.paxinas.length;
+  await pagina.waitForFunction((n) => window.chamadas.some((c) => c.args[0] === `cmi.interactions.${n - 1}.id`), total);
+  const sco = pagina.frameLocator('#sco');
+  assert.equal(await percorrer(sco), `${total} / ${total}`);
+
+  await pagina.evaluate(() => {
+    document.getElementById('sco').src = 'about:blank';
+  });
+  await pagina.waitForFunction(() => window.chamadas.some((c) => c.nome === 'LMSFinish'));
+  const chamadas = await pagina.evaluate(() => window.chamadas);
+  const estado = await pagina.evaluate(() => window.API.cmi.core.lesson_status);
+
+  assert.deepEqual(chamadas.filter((c) => c.erro !== '0'), [], 'calls the platform refused');
+  assert.equal(chamadas[0].nome, 'LMSInitialize');
+  assert.equal(chamadas.at(-1).nome, 'LMSFinish');
+  assert.equal(chamadas.at(-1).resultado, 'true');
+  const ids = chamadas.filter((c) => /^cmi\.interactions\.\d+\.id$/.test(c.args[0])).map((c) => c.args[1]);
+  assert.deepEqual([...new Set(ids)], libro.paxinas.map((_, i) => `Pagina${i + 1}`));
+  assert.equal(estado, 'completed');
+  const tempo = chamadas.find((c) => c.args[0] === 'cmi.core.session_time');
+  assert.match(tempo.args[1], /^\d{4}:\d{2}:\d{2}$/);
+
+  assert.deepEqual(erros, []);
+  assert.deepEqual(faltan, [], 'files the page asked for that the package lacks');
+  assert.deepEqual(pedidos.filter((u) => !u.startsWith(LMS) && u !== 'about:blank'), []);
+  await pagina.close();
+});

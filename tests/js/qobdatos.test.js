@@ -1,0 +1,93 @@
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { novaxanela, cargar } = require('./contorno');
+
+const { datos } = cargar(novaxanela(), 'data/tpl/scqob/qobdatos.js').QOB;
+
+const pax = (panel, props) => ({ panel, props: { id: String(panel + 1), type: 'test', ...props } });
+
+test('media kinds come from the extension, in any letter case', () => {
+  const casos = [
+    ['recursos/foto.JPG', 'imaxe'], ['a.jpeg', 'imaxe'], ['son.mp3', 'son'], ['v.webm', 'video'],
+    ['x.swf', 'flash'], ['notas.txt', ''], ['sen_extension', ''], ['carpeta.v1/ficheiro', ''],
+    ['', ''], ['https://exemplo.org/a.png?v=2', 'imaxe'],
+  ];
+  for (const [nome, tipo] of casos) assert.equal(datos.tipomedia(nome), tipo, nome);
+});
+
+test('bare setting names live in the resource folder, addresses stay as they are', () => {
+  assert.equal(datos.recurso({ recursos: 'rec' }, 'barra.png'), 'rec/barra.png');
+  assert.equal(datos.recurso({}, 'barra.png'), 'barra.png');
+  assert.equal(datos.recurso({ recursos: 'rec' }, 'http://a.org/b.png'), 'http://a.org/b.png');
+  assert.equal(datos.recurso({ recursos: 'rec' }, ''), '');
+});
+
+test('plain texts get back the apostrophe the export turned into a reference', () => {
+  assert.equal(datos.texto('l&#39;aula &#39;x&#39;'), "l'aula 'x'");
+  assert.deepEqual([...datos.partes('a||b||')], ['a', 'b', '']);
+});
+
+test('pages are kept in panel order and start where the preview asks', () => {
+  const paxinas = [pax(2, {}), pax(0, {}), pax(1, {})];
+  assert.deepEqual([...new datos.Libro({}, paxinas).paxinas.map((p) => p.panel)], [0, 1, 2]);
+  assert.equal(new datos.Libro({ npax: '3' }, paxinas).pos, 2);
+  assert.equal(new datos.Libro({ npax: '9' }, paxinas).pos, 0);
+});
+
+test('navigation honours the no-going-back and no-going-on flags', async (t) => {
+  const avaliable = () => true;
+  const casos = [
+    // pages' flags, from, to, allowed
+    [[{}, {}, {}], 0, 2, true],
+    [[{}, {}, {}], 0, 3, false],
+    [[{}, {}, {}], 1, -1, false],
+    [[{}, { ipasar: '1' }, {}], 1, 0, false],
+    [[{}, { ipasar: '1' }, {}], 1, 2, true],
+    [[{}, { dpasar: '1' }, {}], 1, 2, false],
+    [[{}, { dpasar: '1' }, {}], 0, 2, false],
+    [[{}, { dpasar: '1' }, {}], 2, 0, true],
+    [[{}, {}, { dpasar: '1' }], 0, 2, true],
+  ];
+  for (const [marcas, desde, ata, permitido] of casos) {
+    await t.test(`${JSON.stringify(marcas)} ${desde} -> ${ata}`, () => {
+      const libro = new datos.Libro({}, marcas.map((m, i) => pax(i, m)), { avaliable });
+      libro.pos = desde;
+      assert.equal(libro.ir(ata), permitido);
+      assert.equal(libro.pos, permitido ? ata : desde);
+    });
+  }
+});
+
+test('a held page lets the pupil on once it is right, and only if it can be answered', () => {
+  const paxinas = [pax(0, { dpasar: '1' }), pax(1, {})];
+  const libro = new datos.Libro({}, paxinas, { avaliable: () => true });
+  libro.resultado('1', false);
+  assert.equal(libro.podeir(1), false);
+  libro.resultado('1', true);
+  assert.equal(libro.podeir(1), true);
+
+  const sen = new datos.Libro({}, paxinas, { avaliable: () => false });
+  assert.equal(sen.podeir(1), true);
+});
+
+test('a right page stays right and counts once among the activities', () => {
+  const paxinas = [pax(0, {}), pax(1, { type: 'texto' }), pax(2, {}), pax(3, { type: 'menu' })];
+  const libro = new datos.Libro({}, paxinas);
+  assert.equal(libro.totalactividades(), 2);
+  assert.equal(libro.resultado('1', true), true);
+  assert.equal(libro.resultado('1', false), false);
+  assert.equal(libro.resultado('1', true), false);
+  libro.resultado('3', false);
+  assert.equal(libro.totalben(), 1);
+});
+
+test('a book in random order visits every page once', () => {
+  const paxinas = [0, 1, 2, 3, 4].map((i) => pax(i, {}));
+  const valores = [0.1, 0.9, 0.4, 0.6];
+  const libro = new datos.Libro({ desordenar: '1' }, paxinas, { aleatorio: () => valores.shift() });
+  assert.notDeepEqual([...libro.orde], [0, 1, 2, 3, 4]);
+  assert.deepEqual([...libro.orde].sort(), [0, 1, 2, 3, 4]);
+  assert.equal(libro.paxina(libro.posicionde(3)).props.id, '3');
+});
