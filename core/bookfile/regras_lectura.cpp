@@ -189,12 +189,14 @@ void lerexterna(EstadoLectura& estado, const TXMLNode& elemento) {
   ponercolumna(estado, 18, contidode(elemento, cdata));
 }
 
-// Type 16 repeats the embedding text in a valor CDATA section; it may be the
-// only place the text is kept, and an empty one never clears it.
+// Type 16 repeats the embedding text in a valor CDATA section while its
+// column 7 is set; it may be the only place the text is kept, and an empty
+// one never clears it. Column 7 is set again so the next save keeps it too.
 void lervalorexterna(EstadoLectura& estado, const TXMLNode& elemento) {
   bool cdata = false;
   std::string contido = contidode(elemento, cdata);
   if (!contido.empty()) ponercolumna(estado, 18, std::move(contido));
+  if (estado.libro.paxinas[estado.fila][7].empty()) ponercolumna(estado, 7, "1");
 }
 
 using A = RegraAtributo;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,10 @@ class LectorProba : public ::testing::Test {
     std::filesystem::create_directories(camino.parent_path());
     std::ofstream(camino, std::ios::binary) << contido;
     return camino.string();
+  }
+  static std::string ler(const std::string& camino) {
+    std::ifstream entrada(camino, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
   }
   // The test folder with a trailing separator, as the reader keeps folders.
   std::string cartafol() const { return cartafol_.string() + "/"; }
