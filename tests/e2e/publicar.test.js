@@ -148,8 +148,13 @@ test('inside a learning platform the SCORM script reports the visit', async () =
   await pagina.goto(`${LMS}__lms__/lms.html`, { waitUntil: 'load' });
   const total = libro.paxinas.length;
   await pagina.waitForFunction((n) => window.chamadas.some((c) => c.args[0] === `cmi.interactions.${n - 1}.id`), total);
-  const sco = pagina.frameLocator('#sco');
+  const sco = pagina.frame({ url: new RegExp(`/${HTML}$`) });
   assert.equal(await percorrer(sco), `${total} / ${total}`);
+  const id = libro.paxinas[total - 1].id;
+  await sco.evaluate((n) => {
+    QOB.resultado(n, false);
+    QOB.resultado(n, true);
+  }, id);
 
   await pagina.evaluate(() => {
     document.getElementById('sco').src = 'about:blank';
@@ -165,6 +170,8 @@ test('inside a learning platform the SCORM script reports the visit', async () =
   const ids = chamadas.filter((c) => /^cmi\.interactions\.\d+\.id$/.test(c.args[0])).map((c) => c.args[1]);
   assert.deepEqual([...new Set(ids)], libro.paxinas.map((_, i) => `Pagina${i + 1}`));
   assert.equal(estado, 'completed');
+  const respostas = chamadas.filter((c) => c.args[0] === `cmi.interactions.${id - 1}.student_response`);
+  assert.deepEqual(respostas.map((c) => c.args[1]), ['', 'Incorrecta   | Intentos:1', 'Correcta   | Intentos:2']);
   const tempo = chamadas.find((c) => c.args[0] === 'cmi.core.session_time');
   assert.match(tempo.args[1], /^\d{4}:\d{2}:\d{2}$/);
 
