@@ -17,7 +17,9 @@ struct Campo {
   std::function<void(Libro&, const std::string&)> poner;
 };
 
-[[noreturn]] void falla(const std::string& motivo) { throw ErroVolcado(motivo); }
+[[noreturn]] void falla(const std::string& motivo) {
+  throw ErroVolcado(motivo);
+}
 
 bool lermarca(const std::string& clave, const std::string& valor) {
   if (valor == "1") return true;
@@ -42,10 +44,9 @@ Campo texto(std::string clave, std::string Config::*membro) {
 }
 
 Campo marca(std::string clave, bool Config::*membro) {
-  return {clave, [membro](const Libro& l) { return std::string(l.config.*membro ? "1" : "0"); },
-          [membro, clave](Libro& l, const std::string& v) {
-            l.config.*membro = lermarca(clave, v);
-          }};
+  return {
+      clave, [membro](const Libro& l) { return std::string(l.config.*membro ? "1" : "0"); },
+      [membro, clave](Libro& l, const std::string& v) { l.config.*membro = lermarca(clave, v); }};
 }
 
 std::string xuntar(const std::vector<std::string>& elementos) {
@@ -170,8 +171,8 @@ std::string volcado(const Libro& libro) {
     std::string prefixo = "page " + std::to_string(p);
     for (int c = 0; c < kColumnas; ++c)
       if (!libro.paxinas[p][c].empty())
-        saida += prefixo + " col " + std::to_string(c) + "=" +
-                 escaparvolcado(libro.paxinas[p][c]) + "\n";
+        saida += prefixo + " col " + std::to_string(c) + "=" + escaparvolcado(libro.paxinas[p][c]) +
+                 "\n";
     for (int t = 1; t <= kTextos; ++t)
       if (!libro.textospax[p][t].empty())
         saida += prefixo + " text " + std::to_string(t) + "=" +

@@ -70,17 +70,17 @@ TEST(Volcado, LoadsBackWhatItPrints) {
 
 TEST(Volcado, RejectsWhatDoesNotFitAndLeavesTheBookAlone) {
   const char* malos[] = {
-      "txtag=x\n",                                  // numpaxinas must come first
-      "numpaxinas=100\n",                           // more pages than a book holds
-      "numpaxinas=1\nnonsense=1\n",                 // unknown key
-      "numpaxinas=1\nchkben=yes\n",                 // flag that is not 1 or 0
-      "numpaxinas=1\npage 2 col 0=1\n",             // page beyond numpaxinas
-      "numpaxinas=1\npage 1 col 42=1\n",            // column out of range
-      "numpaxinas=1\npage 1 text 0=a\n",            // text out of range
-      "numpaxinas=1\npage 1 cell 1=a\n",            // unknown page key
-      "numpaxinas=1\ntxmenu[14]=a\n",               // a fifteenth menu link
-      "numpaxinas=1\ntxtag=a\\q\n",                 // broken escape
-      "numpaxinas=1\nidioma=8\n",                   // no such player language
+      "txtag=x\n",                        // numpaxinas must come first
+      "numpaxinas=100\n",                 // more pages than a book holds
+      "numpaxinas=1\nnonsense=1\n",       // unknown key
+      "numpaxinas=1\nchkben=yes\n",       // flag that is not 1 or 0
+      "numpaxinas=1\npage 2 col 0=1\n",   // page beyond numpaxinas
+      "numpaxinas=1\npage 1 col 42=1\n",  // column out of range
+      "numpaxinas=1\npage 1 text 0=a\n",  // text out of range
+      "numpaxinas=1\npage 1 cell 1=a\n",  // unknown page key
+      "numpaxinas=1\ntxmenu[14]=a\n",     // a fifteenth menu link
+      "numpaxinas=1\ntxtag=a\\q\n",       // broken escape
+      "numpaxinas=1\nidioma=8\n",         // no such player language
   };
   for (const char* malo : malos) {
     Libro libro = libroBaleiro();

@@ -19,10 +19,18 @@ std::string escaparvolcado(std::string_view texto) {
   saida.reserve(texto.size());
   for (unsigned char c : texto) {
     switch (c) {
-      case '\r': saida += "\\r"; break;
-      case '\n': saida += "\\n"; break;
-      case '\t': saida += "\\t"; break;
-      case '\\': saida += "\\\\"; break;
+      case '\r':
+        saida += "\\r";
+        break;
+      case '\n':
+        saida += "\\n";
+        break;
+      case '\t':
+        saida += "\\t";
+        break;
+      case '\\':
+        saida += "\\\\";
+        break;
       default:
         if (c < 32) {
           saida += "\\x";
@@ -46,10 +54,18 @@ std::optional<std::string> desescaparvolcado(std::string_view texto) {
     }
     if (++i == texto.size()) return std::nullopt;
     switch (texto[i]) {
-      case 'r': saida += '\r'; break;
-      case 'n': saida += '\n'; break;
-      case 't': saida += '\t'; break;
-      case '\\': saida += '\\'; break;
+      case 'r':
+        saida += '\r';
+        break;
+      case 'n':
+        saida += '\n';
+        break;
+      case 't':
+        saida += '\t';
+        break;
+      case '\\':
+        saida += '\\';
+        break;
       case 'x': {
         if (i + 2 >= texto.size()) return std::nullopt;
         int alto = valorhex(texto[i + 1]), baixo = valorhex(texto[i + 2]);
@@ -58,7 +74,8 @@ std::optional<std::string> desescaparvolcado(std::string_view texto) {
         i += 2;
         break;
       }
-      default: return std::nullopt;
+      default:
+        return std::nullopt;
     }
   }
   return saida;

@@ -1,14 +1,137 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 
-#include "shell/xanela_principal.h"
+#include "book/catalogo.h"
+#include "platform/pestanas.h"
+#include "xanela_proba.h"
 
 class XanelaPrincipalTest : public QObject {
   Q_OBJECT
+
+  static QString ler(const QString& arquivo) {
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+  }
+
  private slots:
-  void startsWithItsMinimumSize() {
-    XanelaPrincipal xanela;
-    xanela.show();
-    QCOMPARE(xanela.minimumSize(), QSize(790, 560));
+  void startsOnTheStartPageWithNoBook() {
+    XanelaProba x;
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
+    QCOMPARE(x->minimumSize(), QSize(790, 560));
+    QCOMPARE(x->windowTitle(), QString("Tovaru  v5.6.2"));
+    QCOMPARE(x.control<QLabel>("Label1")->text(), QString("Tovaru  v5.6.2"));
+    for (const char* oculto : {"Panel1", "sprspl", "pcab", "ptxtpe", "proppax", "panelsonavega"})
+      QVERIFY2(x.control(oculto)->isHidden(), oculto);
+    for (const char* boton : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+      QVERIFY2(!x.control(boton)->isEnabled(), boton);
+    QVERIFY(x.control("SpeedButton135")->isEnabled());
+    QCOMPARE(x->libro().paxactual, 0);
+    QCOMPARE(x->libro().numpaxinas, 0);
+    // Every page type has its tab, captioned with the type's name.
+    QCOMPARE(x->tipaxinas()->count(), 58);
+    for (const tovaru::TipoPaxina& t : tovaru::catalogo())
+      QCOMPARE(x->tipaxinas()->caption(t.tab), QString::fromUtf8(t.nome.data(), t.nome.size()));
+  }
+
+  void theTemporaryFolderIsPrivateToEachRunAndRemovedAtTheEnd() {
+    QString primeiro;
+    {
+      XanelaProba a;
+      XanelaProba b;
+      primeiro = QString::fromStdString(a->cartafoles().dirtemporal);
+      QVERIFY(QDir(primeiro).exists());
+      QVERIFY(primeiro != QString::fromStdString(b->cartafoles().dirtemporal));
+    }
+    QVERIFY(!QDir(primeiro).exists());
+  }
+
+  void spanishCaptionsGoOnTheirControls() {
+    XanelaProba x("ESP");
+    QCOMPARE(x.control<QToolButton>("bgardar")->text(), QString("GuardarXML"));
+    QCOMPARE(x.control("SpeedButton13")->toolTip(), QString("GuardarXML"));
+    QCOMPARE(x.control<QLabel>("precur")->text(), QString("   Recursos"));
+    QCOMPARE(x.control<QToolButton>("SpeedButton137")->text(), QString("Abrir"));
+    QCOMPARE(x.control<QLabel>("ALIMAXES")->text(), QString("  Imágenes"));
+    QCOMPARE(x.control("txtcabe")->toolTip(), QString("Texto de cabecera"));
+    QCOMPARE(x.control<QComboBox>("comboidiomas")->currentText(), QString("Español"));
+    QCOMPARE(x.control<QComboBox>("comboidiomas")->count(), 12);
+  }
+
+  void choosingALanguageRewritesCaptionsPaletteAndTheConfiguration() {
+    XanelaProba x("ESP");
+    const QString primeiro = x.control<QLabel>("btipo0")->text();
+    QAction* galego = x.control<QMenu>("popm")->findChild<QAction*>("Galego1");
+    QVERIFY(galego);
+    galego->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(x.control<QLabel>("precur")->text(), QString("     Recursos"));
+    QCOMPARE(x.control<QToolButton>("SpeedButton135")->text(), QString("Novo"));
+    QCOMPARE(x.control<QComboBox>("comboidiomas")->currentText(), QString("Galego"));
+    QCOMPARE(x->libro().idioma, 1);
+    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QString("GAL\r\n"));
+    // The palette is rebuilt with the Galician captions.
+    QCOMPARE(primeiro, QString("Actividad externa"));
+    QCOMPARE(x.control<QLabel>("btipo0")->text(), QString("Actividade externa"));
+
+    // The start page's list does the same.
+    auto* lista = x.control<QComboBox>("comboidiomas");
+    lista->setCurrentIndex(0);
+    emit lista->activated(0);
+    QCOMPARE(x.control<QToolButton>("SpeedButton135")->text(), QString("Nuevo"));
+    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QString("ESP\r\n"));
+  }
+
+  void keysReachTheirCommandsOnlyWhenAllowed() {
+    XanelaProba x;
+    // F8 works on the start page, before any book exists.
+    x->teclaPremida(Qt::Key_F8);
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kEscoller));
+    // PageDown needs the navigation panel.
+    x->teclaPremida(Qt::Key_F2);
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kIdentif));
+    // A key typed into a control reaches the window as well.
+    QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : x.xanela.get();
+    QTest::keyClick(destino, Qt::Key_F8);
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kEscoller));
+  }
+
+  void closingAsksAndCancelKeepsTheWindow() {
+    XanelaProba x;
+    x.dialogos->respostas = {false};
+    QVERIFY(!x->close());
+    QVERIFY(x->isVisible());
+    QCOMPARE(x.dialogos->preguntas.last(), QString("aceptarCancelar: ¿Cerrar Tovaru?"));
+    x.dialogos->respostas = {true};
+    QVERIFY(x->close());
+  }
+
+  void theVersionItemStoresAndGoesToTheStartPage() {
+    XanelaProba x;
+    x->SpeedButton135Click();
+    x->iniciatipo(1);  // imaxetext
+    x.control<QLineEdit>("txtcabe")->setText("Portada");
+    x.control<QMenu>("popm")->findChild<QAction*>("Tovaruv270")->trigger();
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
+    QCOMPARE(x->libro().paxinas[1][tovaru::col::cabeceira], std::string("Portada"));
+    QVERIFY(x.control("panelsonavega")->isHidden());
+    QVERIFY(x.control<QLabel>("titular")->text().isEmpty());
+  }
+
+  void thePagePropertiesButtonTogglesItsPanel() {
+    XanelaProba x;
+    x->SpeedButton135Click();
+    x->iniciatipo(0);
+    QVERIFY(x.control("proppax")->isHidden());
+    x.control<QToolButton>("btproppax")->click();
+    QVERIFY(!x.control("proppax")->isHidden());
+    x.control<QToolButton>("btproppax")->click();
+    QVERIFY(x.control("proppax")->isHidden());
   }
 };
 

@@ -1,0 +1,34 @@
+// The book file as text. One writer serves both forms a book file takes: the
+// save form, which the author reopens (media relative to the book file), and
+// the published form, which the player reads (media as the published bare
+// names, the resource folder as it exists in the publication, optionally in
+// the encoded envelope).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "book/libro.h"
+
+namespace tovaru {
+
+enum class FormaLibro { gardar, publicar };
+
+struct Escritura {
+  FormaLibro forma = FormaLibro::gardar;
+  // The stored form of a media path (a native full path, or empty): relative
+  // to the book file when saving, the published name when publishing.
+  std::function<std::string(std::string_view ruta)> referencia;
+  // Publishing: the resource folder name of the publication (`dirrecursos`
+  // while publishing), written when the export tab names a storage folder.
+  std::string recursos;
+};
+
+// The whole file: every line ended by CR LF, UTF-8 without BOM; in the
+// published form with the encoded option, the envelope line instead.
+// Like the editor always did, an empty right or wrong message whose box is
+// ticked gets its default text "CORRECTO" or "INCORRECTO" in the book.
+std::string textolibro(Libro& libro, const Escritura& escritura);
+
+}  // namespace tovaru

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "book/novo_libro.h"
+#include "bookfile/gardar.h"
+
+namespace tovaru {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ler(const fs::path& ruta) {
+  std::ifstream entrada(ruta, std::ios::binary);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+fs::path cartafolNovo(const std::string& nome) {
+  fs::path cartafol = fs::path(::testing::TempDir()) / nome;
+  fs::remove_all(cartafol);
+  fs::create_directories(cartafol);
+  return cartafol;
+}
+
+Libro libroDunhaPaxina(const fs::path& cartafol) {
+  Libro libro;
+  inicializar(libro, Cartafoles{});
+  libro.numpaxinas = 1;
+  libro.paxinas[1][0] = "27";
+  libro.paxinas[1][1] = (cartafol / "recursos" / "a.png").string();
+  libro.paxinas[1][2] = "https://imaxes.example/b.png";
+  return libro;
+}
+
+TEST(Gardalocal, ReplacesTheBookWholeAndLeavesNothingBeside) {
+  fs::path cartafol = cartafolNovo("gardar_substitue");
+  fs::path ficheiro = cartafol / "libro.qobe";
+  std::ofstream(ficheiro) << std::string(100000, 'x');
+  fs::permissions(ficheiro, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  Libro libro = libroDunhaPaxina(cartafol);
+  ASSERT_TRUE(gardalocal(libro, ficheiro.string()));
+
+  std::string texto = ler(ficheiro);
+  EXPECT_TRUE(texto.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"));
+  EXPECT_TRUE(texto.ends_with("</qob>\r\n"));
+  EXPECT_NE(texto.find("<etiqueta>recursos\\a.png</etiqueta>"), std::string::npos);
+  EXPECT_NE(texto.find("<etiqueta>https://imaxes.example/b.png</etiqueta>"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(cartafol), fs::directory_iterator()), 1);
+  EXPECT_EQ(fs::status(ficheiro).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(Gardalocal, AFailedSaveKeepsWhatWasThere) {
+  fs::path cartafol = cartafolNovo("gardar_falla");
+  // Nothing can be renamed over a folder that holds a file: the save fails
+  // at its last step, after the whole text was written.
+  fs::path ocupado = cartafol / "libro.qobe";
+  fs::create_directories(ocupado);
+  std::ofstream(ocupado / "dentro.txt") << "kept";
+
+  Libro libro = libroDunhaPaxina(cartafol);
+  EXPECT_FALSE(gardalocal(libro, ocupado.string()));
+  EXPECT_EQ(ler(ocupado / "dentro.txt"), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(cartafol), fs::directory_iterator()), 1);
+
+  EXPECT_FALSE(gardalocal(libro, (cartafol / "no" / "such" / "libro.qobe").string()));
+}
+
+TEST(ProbeWrite, WritesTheDumpedBookAndReportsFailures) {
+  fs::path cartafol = cartafolNovo("probe_write");
+  fs::path volcado = cartafol / "libro.dump";
+  std::ofstream(volcado) << "numpaxinas=1\ntxttitulo=Mates\npage 1 col 0=27\npage 1 col 1="
+                         << (cartafol / "recursos" / "a.png").string() << "\n";
+  std::string probe = TOVARU_PROBE_PATH;
+  auto executar = [&](const std::string& argumentos, std::string& saida) {
+    std::string orde = "'" + probe + "' write " + argumentos + " 2>&1";
+    FILE* tubo = popen(orde.c_str(), "r");
+    char bloque[256];
+    saida.clear();
+    while (size_t n = fread(bloque, 1, sizeof bloque, tubo)) saida.append(bloque, n);
+    return WEXITSTATUS(pclose(tubo));
+  };
+  std::string saida;
+  fs::path ficheiro = cartafol / "libro.qobe";
+  ASSERT_EQ(executar(volcado.string() + " " + ficheiro.string(), saida), 0) << saida;
+  std::string texto = ler(ficheiro);
+  EXPECT_NE(texto.find("<titulo>Mates</titulo>"), std::string::npos);
+  EXPECT_NE(texto.find("<etiqueta>recursos\\a.png</etiqueta>"), std::string::npos);
+
+  EXPECT_EQ(executar(volcado.string() + " " + (cartafol / "no" / "x.qobe").string(), saida), 1);
+  EXPECT_TRUE(saida.starts_with("error: ")) << saida;
+
+  std::ofstream(volcado) << "numpaxinas=1\nunknown=1\n";
+  EXPECT_EQ(executar(volcado.string() + " " + ficheiro.string(), saida), 1);
+  EXPECT_NE(saida.find("unknown"), std::string::npos) << saida;
+}
+
+}  // namespace
+}  // namespace tovaru

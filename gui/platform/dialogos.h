@@ -1,0 +1,29 @@
+// The questions, notices and file choosers the program shows. The window
+// asks through this interface so that tests can answer in its place.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+class Dialogos {
+ public:
+  explicit Dialogos(QWidget* pai = nullptr) : pai_(pai) {}
+  virtual ~Dialogos() = default;
+
+  // Questions that would discard the book: Yes/No, exclamation icon, titled
+  // with the program's name. True for Yes.
+  virtual bool siNon(const QString& texto);
+  // The other questions: OK/Cancel without icon. True for OK.
+  virtual bool aceptarCancelar(const QString& texto);
+  // A notice without icon and an OK button.
+  virtual void aviso(const QString& texto);
+  // A file to open, or empty when the author cancels.
+  virtual QString abrirArquivo(const QString& filtro);
+  // A file name to save under, starting from nome; empty on cancel. No
+  // question before overwriting: the book file is the author's own.
+  virtual QString gardarArquivo(const QString& filtro, const QString& nome);
+
+ protected:
+  QWidget* pai_;
+};

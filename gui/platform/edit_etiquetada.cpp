@@ -1,0 +1,37 @@
+#include "platform/edit_etiquetada.h"
+
+#include <QHideEvent>
+
+EditEtiquetada::EditEtiquetada(QWidget* parent, Posicion posicion)
+    : QLineEdit(parent), etiqueta_(new QLabel(parent)), posicion_(posicion) {
+  etiqueta_->setBuddy(this);
+}
+
+void EditEtiquetada::colocar() {
+  etiqueta_->adjustSize();
+  if (posicion_ == Posicion::Arriba)
+    etiqueta_->move(x(), y() - etiqueta_->height() - 2);
+  else
+    etiqueta_->move(x() - etiqueta_->width() - 4, y() + (height() - etiqueta_->height()) / 2);
+}
+
+void EditEtiquetada::moveEvent(QMoveEvent* evento) {
+  QLineEdit::moveEvent(evento);
+  colocar();
+}
+
+void EditEtiquetada::resizeEvent(QResizeEvent* evento) {
+  QLineEdit::resizeEvent(evento);
+  colocar();
+}
+
+void EditEtiquetada::showEvent(QShowEvent* evento) {
+  QLineEdit::showEvent(evento);
+  colocar();
+  etiqueta_->setVisible(true);
+}
+
+void EditEtiquetada::hideEvent(QHideEvent* evento) {
+  QLineEdit::hideEvent(evento);
+  if (!evento->spontaneous()) etiqueta_->setVisible(false);
+}

@@ -1,0 +1,27 @@
+// An edit with its own label, kept beside it as the edit moves and shown or
+// hidden with it. The caption table writes the label's text.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+
+class EditEtiquetada : public QLineEdit {
+  Q_OBJECT
+ public:
+  enum class Posicion { Arriba, Esquerda };
+
+  explicit EditEtiquetada(QWidget* parent, Posicion posicion = Posicion::Arriba);
+  QLabel* etiqueta() const { return etiqueta_; }
+
+ protected:
+  void moveEvent(QMoveEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void hideEvent(QHideEvent* evento) override;
+
+ private:
+  void colocar();
+
+  QLabel* etiqueta_;
+  Posicion posicion_;
+};

@@ -1,0 +1,16 @@
+// An HTML viewer that gives back exactly the text it was last given: the
+// page text is stored from here, so it must never be Qt's rewritten HTML.
+#pragma once
+
+#include <QTextBrowser>
+
+class VisorHtml : public QTextBrowser {
+  Q_OBJECT
+ public:
+  explicit VisorHtml(QWidget* parent = nullptr);
+  void cargar(const QString& texto);
+  const QString& texto() const { return texto_; }
+
+ private:
+  QString texto_;
+};

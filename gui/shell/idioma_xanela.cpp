@@ -1,0 +1,21 @@
+// Switching the interface language from the title bar's menu or the start
+// page's list, and putting the new captions on the window.
+#include <QComboBox>
+
+#include "languages/idiomas.h"
+#include "platform/pestanas.h"
+#include "shell/paleta.h"
+#include "shell/textos_xanela.h"
+#include "shell/xanela_principal.h"
+
+void XanelaPrincipal::gardaridioma(int indiceidioma) {
+  idiomas_->gardaridioma(indiceidioma);
+}
+
+void XanelaPrincipal::cambiartextos() {
+  // A language outside the list (a caption file) leaves the selection.
+  const int indice = idiomas_->indiceidioma();
+  if (indice >= 0 && indice < comboidiomas_->count()) comboidiomas_->setCurrentIndex(indice);
+  paleta_->crearpaneltipos();
+  ponerTextosXanela(this, *tipaxinas_, [this](int n) { return texto(n); });
+}

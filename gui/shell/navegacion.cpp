@@ -1,0 +1,167 @@
+// Moving through the book: next, previous, first, last, jump, the pages
+// button, inserting from the palette, delete, clone and the page order.
+// Every move selects tab 2 first, which stores the open page, then the tab
+// of the target page's type, which loads it.
+#include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
+
+#include "book/catalogo.h"
+#include "languages/idiomas.h"
+#include "platform/pestanas.h"
+#include "shell/lista_orde.h"
+#include "shell/operacions_paxinas.h"
+#include "shell/xanela_principal.h"
+
+namespace {
+constexpr int kTipoMaximo = tovaru::kNumTipos;
+
+// The type stored in a page's column 0. A number above 51 is rewritten "51",
+// as it always was; anything that is not a number gives 0.
+int tipoDaPaxina(tovaru::paxina& fila) {
+  std::string& columna = fila[tovaru::col::tipo];
+  const bool numero = !columna.empty() && columna.size() <= 9 &&
+                      columna.find_first_not_of("0123456789") == std::string::npos;
+  if (numero && std::stoi(columna) > kTipoMaximo) columna = std::to_string(kTipoMaximo);
+  return tovaru::tipodecolumna(columna);
+}
+}  // namespace
+
+void XanelaPrincipal::amosarTipo(int tipo) {
+  if (const tovaru::TipoPaxina* t = tovaru::tipopaxina(tipo)) tipaxinas_->seleccionar(t->tab);
+}
+
+void XanelaPrincipal::abrirPaxinaActual(SenTipo sen_tipo) {
+  const int tipo = libro_.paxactual >= 1 ? tipoDaPaxina(libro_.paxinas[libro_.paxactual]) : 0;
+  if (tipo != 0)
+    amosarTipo(tipo);
+  else if (sen_tipo == SenTipo::Escoller)
+    tipaxinas_->seleccionar(kEscoller);
+}
+
+void XanelaPrincipal::seleccionarListaPaxinas() {
+  numpaxinap_->setCurrentIndex(libro_.paxactual - 1);
+}
+
+void XanelaPrincipal::encherListaPaxinas() {
+  numpaxinap_->clear();
+  for (int i = 1; i <= libro_.numpaxinas; ++i) numpaxinap_->addItem(QString::number(i));
+  seleccionarListaPaxinas();
+}
+
+void XanelaPrincipal::SpeedButton10Click() {
+  if (libro_.numpaxinas <= 0 || libro_.paxactual >= libro_.numpaxinas ||
+      libro_.paxactual >= tovaru::kFilaReserva)
+    return;
+  tipaxinas_->seleccionar(kPasar);
+  libro_.paxactual += 1;
+  seleccionarListaPaxinas();
+  abrirPaxinaActual(SenTipo::QuedaPasar);
+}
+
+void XanelaPrincipal::SpeedButton9Click() {
+  if (libro_.paxactual <= 1) return;
+  tipaxinas_->seleccionar(kPasar);
+  libro_.paxactual -= 1;
+  seleccionarListaPaxinas();
+  abrirPaxinaActual(SenTipo::QuedaPasar);
+}
+
+void XanelaPrincipal::SpeedButton12Click() {
+  if (libro_.paxactual <= 0 || libro_.paxactual >= tovaru::kFilaReserva) return;
+  tipaxinas_->seleccionar(kPasar);
+  libro_.paxactual = libro_.numpaxinas;
+  seleccionarListaPaxinas();
+  abrirPaxinaActual(SenTipo::QuedaPasar);
+}
+
+void XanelaPrincipal::SpeedButton8Click() {
+  if (libro_.paxactual <= 1) return;
+  tipaxinas_->seleccionar(kPasar);
+  libro_.paxactual = 1;
+  seleccionarListaPaxinas();
+  abrirPaxinaActual(SenTipo::QuedaPasar);
+}
+
+void XanelaPrincipal::saltaapaxina(int n) {
+  if (n == libro_.paxactual) return;
+  n = std::max(std::min(n, libro_.numpaxinas), 1);
+  tipaxinas_->seleccionar(kPasar);
+  libro_.paxactual = n;
+  abrirPaxinaActual(SenTipo::QuedaPasar);
+}
+
+void XanelaPrincipal::bpaxinasClick() {
+  mostrarRecursos(true);
+  if (libro_.paxactual <= 0) return tipaxinas_->seleccionar(kEscoller);
+  seleccionarListaPaxinas();
+  if (tipoDaPaxina(libro_.paxinas[libro_.paxactual]) == 0)
+    return tipaxinas_->seleccionar(kEscoller);
+  panelsonavega_->show();
+  tipaxinas_->seleccionar(kPasar);
+  abrirPaxinaActual(SenTipo::Escoller);
+}
+
+void XanelaPrincipal::SpeedButton11Click() {
+  if (libro_.numpaxinas < tovaru::kFilaReserva) tipaxinas_->seleccionar(kEscoller);
+}
+
+void XanelaPrincipal::iniciatipo(int indice) {
+  const int tipo = indice + 1;
+  if (!tovaru::tipopaxina(tipo) || !tovaru::paxinanova(libro_, 1)) return;
+  numpaxinap_->addItem(QString::number(libro_.numpaxinas));
+  tovaru::paxina& fila = libro_.paxinas[libro_.paxactual];
+  fila[tovaru::col::tipo] = std::to_string(tipo);
+  if (tipo == 39) fila[tovaru::col::modo] = "1";
+  amosarTipo(tipo);
+}
+
+void XanelaPrincipal::SpeedButton7Click() {
+  if (libro_.paxactual <= 0) return;
+  const QString pregunta =
+      texto(tovaru::texto::sborrarpaxina) + QString::number(libro_.paxactual) + "?";
+  if (!dialogos_->aceptarCancelar(pregunta)) return;
+  tovaru::borrarpaxina(libro_);
+  seleccionarListaPaxinas();
+  numpaxinap_->removeItem(numpaxinap_->count() - 1);
+  // The editor's controls hold the deleted page: nothing may store them.
+  libro_.tipoactual = 0;
+  carga_->esquecerEditor();
+  tipaxinas_->seleccionar(kPasar);
+  if (libro_.paxactual > 0)
+    abrirPaxinaActual(SenTipo::QuedaPasar);
+  else
+    SpeedButton11Click();
+}
+
+void XanelaPrincipal::btclonaClick() {
+  const int orixinal = libro_.paxactual;
+  tipaxinas_->seleccionar(kPasar);
+  if (orixinal < 1 || !tovaru::paxinanova(libro_, 1)) return;
+  numpaxinap_->addItem(QString::number(libro_.numpaxinas));
+  tovaru::copiarpaxina(libro_, orixinal, libro_.paxactual);
+  abrirPaxinaActual(SenTipo::QuedaPasar);
+}
+
+void XanelaPrincipal::SpeedButton167Click() {
+  ListBox1_->clear();
+  tipaxinas_->seleccionar(kCambiarorde);
+  for (int i = 1; i <= libro_.numpaxinas; ++i)
+    ListBox1_->addItem(QString::fromStdString(tovaru::entradaorde(libro_, i)));
+  titular_->setText(texto(tovaru::texto::spaxinas));
+  vercomunes(0);
+  panelsonavega_->hide();
+}
+
+void XanelaPrincipal::SpeedButton168Click() {
+  if (libro_.numpaxinas > 1) {
+    std::vector<int> orixes;
+    for (int fila = 0; fila < ListBox1_->count(); ++fila)
+      orixes.push_back(tovaru::orixedaentrada(ListBox1_->item(fila)->text().toStdString()));
+    tovaru::aplicarorde(libro_, orixes);
+    // paxactual keeps its number while its row changed: the last editor's
+    // controls no longer hold the page of that number.
+    carga_->esquecerEditor();
+  }
+  SpeedButton167Click();
+}

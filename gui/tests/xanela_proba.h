@@ -1,0 +1,76 @@
+// What the widget tests share: a main window made in a private folder (its
+// own tovaru.cfg, never the user's) and dialogs the test answers.
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "platform/dialogos.h"
+#include "shell/xanela_principal.h"
+
+// Answers questions from a queue (true = Yes/OK) and records what was asked.
+class DialogosProba : public Dialogos {
+ public:
+  std::deque<bool> respostas;
+  std::deque<QString> arquivos;  // names the file choosers return
+  QStringList preguntas;
+  QStringList avisos;
+
+  bool siNon(const QString& texto) override { return responder("siNon: " + texto); }
+  bool aceptarCancelar(const QString& texto) override {
+    return responder("aceptarCancelar: " + texto);
+  }
+  void aviso(const QString& texto) override { avisos << texto; }
+  QString abrirArquivo(const QString&) override { return seguinteArquivo(); }
+  QString gardarArquivo(const QString&, const QString&) override { return seguinteArquivo(); }
+
+ private:
+  bool responder(const QString& pregunta) {
+    preguntas << pregunta;
+    if (respostas.empty()) return false;
+    const bool r = respostas.front();
+    respostas.pop_front();
+    return r;
+  }
+  QString seguinteArquivo() {
+    if (arquivos.empty()) return {};
+    QString a = arquivos.front();
+    arquivos.pop_front();
+    return a;
+  }
+};
+
+struct XanelaProba {
+  QTemporaryDir cartafol;
+  std::unique_ptr<XanelaPrincipal> xanela;
+  DialogosProba* dialogos = nullptr;
+
+  // codigo: the language kept in tovaru.cfg ("GAL"), or empty for none.
+  explicit XanelaProba(const QByteArray& codigo = "ESP") {
+    const QString cfg = cartafol.filePath("tovaru.cfg");
+    if (!codigo.isEmpty()) {
+      QFile f(cfg);
+      f.open(QIODevice::WriteOnly);
+      f.write(codigo + "\r\n");
+    }
+    xanela = std::make_unique<XanelaPrincipal>(QStringLiteral(TOVARU_SOURCE_DATA_DIR), cfg,
+                                               QStringLiteral("es"));
+    auto d = std::make_unique<DialogosProba>();
+    dialogos = d.get();
+    xanela->ponerDialogos(std::move(d));
+    xanela->show();
+  }
+
+  XanelaPrincipal& operator*() { return *xanela; }
+  XanelaPrincipal* operator->() { return xanela.get(); }
+
+  template <typename T = QWidget>
+  T* control(const char* nome) {
+    T* c = xanela->findChild<T*>(nome);
+    if (!c) qFatal("no control %s", nome);
+    return c;
+  }
+};

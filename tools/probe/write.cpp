@@ -1,0 +1,39 @@
+// tovaru-probe write DUMP OUT: the new, empty book with the model dump DUMP
+// loaded into it, saved to OUT.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "book/novo_libro.h"
+#include "bookfile/gardar.h"
+#include "bookfile/volcado.h"
+#include "probe_command.h"
+
+namespace {
+
+int write(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::cout << "usage: tovaru-probe write DUMP OUT\n";
+    return 2;
+  }
+  std::ifstream entrada(args[0], std::ios::binary);
+  if (!entrada) {
+    std::cout << "error: cannot read " << args[0] << "\n";
+    return 1;
+  }
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+
+  tovaru::Libro libro;
+  tovaru::inicializar(libro, tovaru::Cartafoles{});
+  tovaru::cargarvolcado(texto.str(), libro);  // a bad dump throws: "error: ..." and exit 1
+  if (!tovaru::gardalocal(libro, args[1])) {
+    std::cout << "error: cannot write " << args[1] << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+probe::ProbeCommand command("write", "write DUMP OUT", write);
+
+}  // namespace
