@@ -6,6 +6,7 @@
 
 #include "bookfile/escritura.h"
 #include "text/arquivos.h"
+#include "text/web.h"
 
 namespace tovaru {
 
@@ -28,7 +29,8 @@ fs::path nometemporal(const fs::path& destino) {
 
 bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto) {
   std::error_code erro;
-  fs::path destino = fs::absolute(ficheiro, erro);
+  // Through a link the book itself is replaced, not the link.
+  fs::path destino = fs::weakly_canonical(fs::absolute(ficheiro, erro), erro);
   if (erro) return false;
   fs::path temporal = nometemporal(destino);
   {
@@ -57,8 +59,9 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
   std::string libroabsoluto = fs::absolute(ficheiro, erro).string();
   if (erro) return false;
   Escritura escritura;
+  // A web address read from a book stays one: the reader keeps it as it is.
   escritura.referencia = [&libroabsoluto](std::string_view ruta) {
-    return preparaprevia(libroabsoluto, ruta);
+    return esenderezoweb(ruta) ? std::string(ruta) : preparaprevia(libroabsoluto, ruta);
   };
   return escribirsubstituindo(ficheiro, textolibro(libro, escritura));
 }

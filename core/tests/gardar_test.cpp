@@ -33,6 +33,7 @@ Libro libroDunhaPaxina(const fs::path& cartafol) {
   libro.numpaxinas = 1;
   libro.paxinas[1][0] = "27";
   libro.paxinas[1][1] = (cartafol / "recursos" / "a.png").string();
+  libro.paxinas[1][2] = "https://imaxes.example/b.png";
   return libro;
 }
 
@@ -49,9 +50,21 @@ TEST(Gardalocal, ReplacesTheBookWholeAndLeavesNothingBeside) {
   EXPECT_TRUE(texto.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"));
   EXPECT_TRUE(texto.ends_with("</qob>\r\n"));
   EXPECT_NE(texto.find("<etiqueta>recursos\\a.png</etiqueta>"), std::string::npos);
+  EXPECT_NE(texto.find("<etiqueta>https://imaxes.example/b.png</etiqueta>"), std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(cartafol), fs::directory_iterator()), 1);
   EXPECT_EQ(fs::status(ficheiro).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(Gardalocal, SavingThroughALinkReplacesTheBookItLinksTo) {
+  fs::path cartafol = cartafolNovo("gardar_ligazon");
+  fs::path libro = cartafol / "libro.qobe";
+  std::ofstream(libro) << "old";
+  fs::create_symlink(libro, cartafol / "ligazon.qobe");
+  Libro novo = libroDunhaPaxina(cartafol);
+  ASSERT_TRUE(gardalocal(novo, (cartafol / "ligazon.qobe").string()));
+  EXPECT_TRUE(fs::is_symlink(cartafol / "ligazon.qobe"));
+  EXPECT_TRUE(ler(libro).ends_with("</qob>\r\n"));
 }
 
 TEST(Gardalocal, AFailedSaveKeepsWhatWasThere) {

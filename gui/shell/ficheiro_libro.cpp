@@ -1,15 +1,10 @@
-// Open, Save and the import tab. They arrive with the book file's reader and
-// writer; until then the buttons do nothing.
+// Open and the import tab. They arrive with the book file's reader; until
+// then the buttons do nothing.
 #include "shell/xanela_principal.h"
 
 void XanelaPrincipal::SpeedButton137Click() {}
 void XanelaPrincipal::abrirLibro(const QString&) {}
 bool XanelaPrincipal::cargar(const QString&) {
-  return false;
-}
-void XanelaPrincipal::bgardars() {}
-void XanelaPrincipal::SpeedButton13Click() {}
-bool XanelaPrincipal::gardalocal(const QString&) {
   return false;
 }
 void XanelaPrincipal::btinserirClick() {}

@@ -16,13 +16,13 @@ const elemento = (xml, nome) => {
   return achado ? texto(achado[1]) : '';
 };
 
-// Title and the pages that have a type, in order, with their header text.
+// Title and the pages that have a type, in order, with their id and header text.
 function lerlibro(ficheiro) {
   let xml = fs.readFileSync(ficheiro, 'utf8');
   if (xml.trim().startsWith('[*]')) xml = Buffer.from(xml.trim().slice(3), 'base64').toString('utf8');
   const config = elemento(xml, 'config');
-  const paxinas = [...xml.matchAll(/<paxina\s[^>]*>([\s\S]*?)<\/paxina>/g)]
-    .map((p) => ({ tipo: elemento(p[1], 'tipo'), cabeceira: elemento(p[1], 'cabeceira') }))
+  const paxinas = [...xml.matchAll(/<paxina\s[^>]*?id="(\d+)"[^>]*>([\s\S]*?)<\/paxina>/g)]
+    .map((p) => ({ id: Number(p[1]), tipo: elemento(p[2], 'tipo'), cabeceira: elemento(p[2], 'cabeceira') }))
     .filter((p) => p.tipo !== '');
   return { titulo: elemento(config, 'titulo'), paxinas };
 }

@@ -10,9 +10,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
 const { lerlibro } = require('./libro');
 const { validar } = require('./manifesto');
+const { lanzar, abrir, percorrer, imaxesrotas } = require('./navegador');
 
 const RAIZ = path.resolve(__dirname, '..', '..');
 const BUILD = path.resolve(RAIZ, process.env.TOVARU_BUILD || 'build');
@@ -35,11 +35,7 @@ test.before(async () => {
   assert.equal(r.status, 0, `tovaru-probe publish failed: ${r.stdout}${r.stderr}`);
   entradas = execFileSync('unzip', ['-Z1', path.join(destino, ZIP)], { encoding: 'utf8' }).split('\n').filter((l) => l);
   execFileSync('unzip', ['-q', path.join(destino, ZIP), '-d', desempaquetado]);
-  contexto = await chromium.launchPersistentContext(path.join(traballo, 'perfil'), {
-    executablePath: process.env.TOVARU_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking'],
-  });
+  contexto = await lanzar(traballo);
 });
 
 test.after(async () => {
@@ -76,27 +72,8 @@ test('the manifest is a valid SCORM 1.2 package listing every file', () => {
   assert.match(xml, /adlcp:scormtype="sco"/);
 });
 
-// A page that records script errors and every address it asks for.
-async function abrir() {
-  const pagina = await contexto.newPage();
-  const erros = [];
-  const pedidos = [];
-  pagina.on('pageerror', (e) => erros.push(e.message));
-  pagina.on('console', (m) => m.type() === 'error' && erros.push(m.text()));
-  pagina.on('request', (r) => pedidos.push(r.url()));
-  return { pagina, erros, pedidos };
-}
-
-async function percorrer(marco) {
-  const total = libro.paxinas.length;
-  for (let i = 1; i < total && !(await marco.locator('#qob-seguinte').isDisabled()); i++) {
-    await marco.locator('#qob-seguinte').click();
-  }
-  return marco.locator('#qob-posicion').textContent();
-}
-
 test('the page plays from the unpacked folder without the network', async () => {
-  const { pagina, erros, pedidos } = await abrir();
+  const { pagina, erros, pedidos } = await abrir(contexto);
   await pagina.goto(pathToFileURL(path.join(desempaquetado, HTML)).href, { waitUntil: 'load' });
   const total = libro.paxinas.length;
 
@@ -108,16 +85,14 @@ test('the page plays from the unpacked folder without the network', async () => 
     assert.equal(await pagina.locator('#qob-paxina-0 .qob-txcabe').textContent(), libro.paxinas[0].cabeceira);
   }
 
-  assert.equal(await percorrer(pagina), `${total} / ${total}`);
+  assert.equal(await percorrer(pagina, total), `${total} / ${total}`);
   const ultima = pagina.locator(`#qob-paxina-${total - 1}`);
   await ultima.waitFor({ state: 'visible' });
   assert.equal(await pagina.locator('.qob-paxina:not([hidden])').count(), 1);
   if (libro.paxinas[total - 1].cabeceira) {
     assert.equal(await ultima.locator('.qob-txcabe').textContent(), libro.paxinas[total - 1].cabeceira);
   }
-  const rotas = await pagina.evaluate(() => [...document.images]
-    .filter((i) => !i.complete || i.naturalWidth === 0).map((i) => i.getAttribute('src')));
-  assert.deepEqual(rotas, [], 'pictures that did not load');
+  assert.deepEqual(await imaxesrotas(pagina), [], 'pictures that did not load');
 
   assert.deepEqual(erros, []);
   assert.deepEqual(pedidos.filter((u) => !u.startsWith('file://')), []);
@@ -144,12 +119,17 @@ async function plataforma() {
 
 test('inside a learning platform the SCORM script reports the visit', async () => {
   const faltan = await plataforma();
-  const { pagina, erros, pedidos } = await abrir();
+  const { pagina, erros, pedidos } = await abrir(contexto);
   await pagina.goto(`${LMS}__lms__/lms.html`, { waitUntil: 'load' });
   const total = libro.paxinas.length;
   await pagina.waitForFunction((n) => window.chamadas.some((c) => c.args[0] === `cmi.interactions.${n - 1}.id`), total);
-  const sco = pagina.frameLocator('#sco');
-  assert.equal(await percorrer(sco), `${total} / ${total}`);
+  const sco = pagina.frame({ url: new RegExp(`/${HTML}$`) });
+  assert.equal(await percorrer(sco, total), `${total} / ${total}`);
+  const id = libro.paxinas[total - 1].id;
+  await sco.evaluate((n) => {
+    QOB.resultado(n, false);
+    QOB.resultado(n, true);
+  }, id);
 
   await pagina.evaluate(() => {
     document.getElementById('sco').src = 'about:blank';
@@ -165,6 +145,8 @@ test('inside a learning platform the SCORM script reports the visit', async () =
   const ids = chamadas.filter((c) => /^cmi\.interactions\.\d+\.id$/.test(c.args[0])).map((c) => c.args[1]);
   assert.deepEqual([...new Set(ids)], libro.paxinas.map((_, i) => `Pagina${i + 1}`));
   assert.equal(estado, 'completed');
+  const respostas = chamadas.filter((c) => c.args[0] === `cmi.interactions.${id - 1}.student_response`);
+  assert.deepEqual(respostas.map((c) => c.args[1]), ['', 'Incorrecta   | Intentos:1', 'Correcta   | Intentos:2']);
   const tempo = chamadas.find((c) => c.args[0] === 'cmi.core.session_time');
   assert.match(tempo.args[1], /^\d{4}:\d{2}:\d{2}$/);
 

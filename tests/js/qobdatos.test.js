@@ -80,6 +80,7 @@ test('a right page stays right and counts once among the activities', () => {
   assert.equal(libro.resultado('1', false), false);
   assert.equal(libro.resultado('1', true), false);
   libro.resultado('3', false);
+  libro.resultado('2', true);
   assert.equal(libro.totalben(), 1);
 });
 

@@ -130,8 +130,10 @@ QOB.datos = (() => {
       return this.paxinas.filter((p) => esactividade(p.props.type)).length;
     }
 
+    // Only activities count, so the score never passes its maximum.
     totalben() {
-      return [...this.estado.values()].filter((e) => e === 'ben').length;
+      return this.paxinas.filter((p) => esactividade(p.props.type) &&
+        this.estado.get(p.props.id) === 'ben').length;
     }
   }
 
