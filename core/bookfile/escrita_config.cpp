@@ -58,20 +58,16 @@ std::string posicion(const std::string& texto) {
   return std::to_string(n);
 }
 
-std::string nomearquivo(const std::string& ruta) {
-  size_t barra = ruta.find_last_of("\\/:");
-  return barra == std::string::npos ? ruta : ruta.substr(barra + 1);
-}
-
 std::string EscritaConfig::adxuntos() const {
   std::string xunto;
   for (const std::string& adxunto : c_.adxuntos) {
     std::string item = adxunto;
     if (publicando()) {
-      // Only attachments that exist go with the publication, by file name.
+      // Only attachments that exist go with the publication, by the name
+      // publishing gave their copy.
       std::error_code erro;
       if (!std::filesystem::is_regular_file(adxunto, erro)) continue;
-      item = nomearquivo(adxunto);
+      item = escritura_.referencia(adxunto);
     }
     if (!xunto.empty()) xunto += ",";
     xunto += item;
@@ -81,13 +77,11 @@ std::string EscritaConfig::adxuntos() const {
 
 void EscritaConfig::aspectos() {
   if (!c_.aspectosup.empty()) {
-    // The published book names the skins by the names the edits show.
-    auto valor = [this](const std::string& ruta) {
-      return publicando() ? escaparentidades(nomearquivo(ruta)) : media(ruta);
-    };
-    linas_.engadir(8, "<aspectosup >" + valor(c_.aspectosup) + "</aspectosup>");
+    // Published, the skins are named like every medium: by the name of
+    // their copy, which may differ from the name the edit shows.
+    linas_.engadir(8, "<aspectosup >" + media(c_.aspectosup) + "</aspectosup>");
     if (!c_.aspectoinf.empty())
-      linas_.engadir(8, "<aspectoinf >" + valor(c_.aspectoinf) + "</aspectoinf>");
+      linas_.engadir(8, "<aspectoinf >" + media(c_.aspectoinf) + "</aspectoinf>");
   } else if (!c_.chskin1) {
     std::string n = c_.chskin2 ? "2" : "0";
     linas_.engadir(8, "<aspectosup >" + n + "</aspectosup>");
@@ -142,10 +136,7 @@ void EscritaConfig::escribir() {
                                     escaparentidades(c_.trpf) + "\">" + media(c_.imaxefondo) +
                                     "</imaxefondo>");
   if (!c_.imbarra.empty())
-    linas_.engadir(sangria(10), "<imbarra >" +
-                                    (publicando() ? escaparentidades(nomearquivo(c_.imbarra))
-                                                  : media(c_.imbarra)) +
-                                    "</imbarra>");
+    linas_.engadir(sangria(10), "<imbarra >" + media(c_.imbarra) + "</imbarra>");
   aspectos();
   axuda();
   if (c_.pel) elemento(sangria(10), "pel", "1");
