@@ -31,7 +31,10 @@ bool cargar(Libro& libro, Cartafoles& cartafoles, const std::string& arquivo) {
     novoscartafoles.dirrecursos = novoscartafoles.dirlibro;
 
     auto novo = std::make_unique<Libro>();
+    // The program's language and the export tab's options are no part of
+    // a book file: they stay as the reset leaves them.
     novo->idioma = libro.idioma;
+    novo->exporta = libro.exporta;
     novo->lectura = libro.lectura;
     novo->lectura.cargacompleta = 1;
     novo->lectura.paxdesde = 1;

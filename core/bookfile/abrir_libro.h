@@ -16,7 +16,10 @@ namespace tovaru {
 // book has pages and tipoactual is 0. On any failure libro and cartafoles stay
 // as they were, libro.lectura.erroarquivo holds the text to show, and the
 // result is false. The interface language (idioma) is the program's, not the
-// book's, and is kept.
+// book's, and is kept; the export tab's options go through the reset of a
+// new book. After a successful open the window points the galleries at the
+// resource folder (ponrecursos), refills the page list with 1..numpaxinas
+// and shows the book settings tab.
 bool cargar(Libro& libro, Cartafoles& cartafoles, const std::string& arquivo);
 
 // The folder of a file, ending in a separator.

@@ -1,6 +1,7 @@
 #include "bookfile/documento_libro.h"
 
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,7 +52,15 @@ std::string latin1autf8(const std::string& texto) {
 }
 
 void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
-  std::ifstream entrada(std::filesystem::path(arquivo), std::ios::binary);
+  // A book is text: far below this size. Anything larger (or a device that
+  // never ends) is refused before it can exhaust the memory.
+  constexpr std::uintmax_t kMaximo = 256u << 20;
+  std::error_code erro;
+  const std::filesystem::path camino(arquivo);
+  if (!std::filesystem::is_regular_file(camino, erro)) throw ErroLibro("not a file: " + arquivo);
+  const std::uintmax_t tamano = std::filesystem::file_size(camino, erro);
+  if (erro || tamano > kMaximo) throw ErroLibro("too large: " + arquivo);
+  std::ifstream entrada(camino, std::ios::binary);
   if (!entrada) throw ErroLibro("cannot open " + arquivo);
   std::string contido{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
   if (entrada.bad()) throw ErroLibro("cannot read " + arquivo);

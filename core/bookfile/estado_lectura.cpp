@@ -2,6 +2,7 @@
 
 #include "book/catalogo.h"
 #include "text/arquivos.h"
+#include "text/web.h"
 
 namespace tovaru {
 
@@ -35,6 +36,8 @@ bool semnomearquivo(const std::string& valor) {
 }
 
 std::string resolver(const EstadoLectura& estado, const std::string& valor) {
+  // The writers keep a web address as it is; so does the reader.
+  if (esenderezoweb(valor)) return valor;
   if (semnomearquivo(valor)) return "";
   return pathabsoluto(estado.dirrecursoslectura + valor, estado.dirlectura, estado.cartafolreserva);
 }

@@ -39,8 +39,9 @@ std::string contidode(const TXMLNode& elemento, bool& cdata);
 
 // The full path of a stored media value: the media prefix put before it,
 // resolved against the folder of the file read, else found by its bare name
-// in the fallback folder. A value without a file name (empty, or a bare
-// folder such as the "\" that stands for an empty column) gives "".
+// in the fallback folder. A web address stays as it is; a value without a
+// file name (empty, or a bare folder such as the "\" that stands for an
+// empty column) gives "".
 std::string resolver(const EstadoLectura& estado, const std::string& valor);
 
 // True when valor ends in no file name.

@@ -97,17 +97,25 @@ void Camino::recoller() {
 void Camino::copiaarquivos() {
   nomes_.baleirar();
   const fs::path recursos = fs::path(e_.donde) / e_.nalmacen;
+  // A file that already lies in the resource folder under its published name
+  // keeps that name, so no other file of the same name is copied over it
+  // (publishing into the book's own folder is the usual case).
+  for (const std::string& arquivo : lista_.arquivos()) {
+    std::error_code erro;
+    if (fs::is_regular_file(arquivo, erro) &&
+        fs::equivalent(arquivo, recursos / preparaexportar(arquivo), erro))
+      nomes_.engadir(arquivo);
+  }
   for (const std::string& arquivo : lista_.arquivos()) {
     std::error_code erro;
     if (!fs::is_regular_file(arquivo, erro)) continue;
     const std::string nome = nomes_.engadir(arquivo);
     const fs::path copia = recursos / nome;
-    // A file already in the resource folder is packed but never copied onto
-    // itself, however its path is written.
-    const bool xaesta =
-        conseparador(fs::path(arquivo).parent_path().string()) == cartafoles_.dirdestinorec ||
-        fs::equivalent(arquivo, copia, erro);
-    if (!xaesta && !fs::copy_file(arquivo, copia, fs::copy_options::overwrite_existing, erro))
+    // Copied unless it is its own copy already, however its path is written;
+    // a file in the resource folder whose published name differs is copied
+    // under that name, so that the references find it.
+    if (!fs::equivalent(arquivo, copia, erro) &&
+        !fs::copy_file(arquivo, copia, fs::copy_options::overwrite_existing, erro))
       fallo("cannot copy " + arquivo + " to " + copia.string() + ": " + erro.message());
     if (!dentrode(arquivo, cartafoles_.dirlibro) && !dentrode(arquivo, cartafoles_.dirrecursos))
       resumo_.alleos.push_back(arquivo);

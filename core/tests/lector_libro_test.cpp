@@ -31,9 +31,13 @@ TEST_F(LerConfig, EverySettingReachesItsMember) {
             "<modomenu>2</modomenu><liga ir=\"p2\">Dous</liga><liga></liga>"
             "<liga ir=\"p4\">Catro</liga><final>fin</final>"));
   libro_->idioma = 5;
+  libro_->exporta.chscorm = true;
+  libro_->exporta.donde = "/saida";
   ASSERT_TRUE(cargar(*libro_, cartafoles_, arquivo)) << libro_->lectura.erroarquivo;
   const Config& c = libro_->config;
-  EXPECT_EQ(libro_->idioma, 5);  // the program's language, not the book's
+  EXPECT_EQ(libro_->idioma, 5);          // the program's language, not the book's
+  EXPECT_TRUE(libro_->exporta.chscorm);  // export options the reset leaves
+  EXPECT_EQ(libro_->exporta.donde, "");  // and those it empties
   EXPECT_EQ(libro_->txtlibro, "curso");
   EXPECT_EQ(cartafoles_.dirlibro, cartafol());
   EXPECT_EQ(c.txtdirrec, rec());
@@ -212,6 +216,7 @@ TEST_F(FalloLectura, AFailedOpenKeepsTheBookInMemory) {
       {"binario.qobe", std::string("\x00\xff\x13<\x01>\xfe", 7)},
       {"outro.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><html lang=\"gl\"/>"},
       {"sobre.qob", "[*]!!!!"},
+      {"oculto.qob", "x[*]PHFvYiB2PSIxIi8+"},  // the envelope must come first
       {"reloxo.qobe", unhapaxina(25, "<reloxo>3:00</reloxo>")},
   };
   for (const Caso& caso : casos) {
@@ -221,8 +226,63 @@ TEST_F(FalloLectura, AFailedOpenKeepsTheBookInMemory) {
     EXPECT_EQ(volcado(*libro_), antes) << caso.nome;
     EXPECT_EQ(cartafoles_.dirlibro, cartafolesantes.dirlibro);
   }
-  EXPECT_FALSE(cargar(*libro_, cartafoles_, cartafol() + "non-existe.qobe"));
+  for (const std::string& nonlibro :
+       {cartafol() + "non-existe.qobe", rec(), std::string("/dev/zero")})
+    EXPECT_FALSE(cargar(*libro_, cartafoles_, nonlibro)) << nonlibro;
   EXPECT_EQ(volcado(*libro_), antes);
+}
+
+TEST_F(LerPaxina, OneRulePerElementForEveryType) {
+  struct Caso {
+    int tipo;
+    std::string corpo;
+    int columna;
+    std::string esperado;
+  } casos[] = {
+      {9, "<forma>rec\\b.png</forma>", 8, rec() + "b.png"},
+      {26, "<forma>b.png</forma>", 8, "b.png"},  // media only on type 9
+      {3, "<son>http://a.org/s.mp3</son>", col::son, "http://a.org/s.mp3"},
+      {22, "<cousa nome=\"n\" son=\"https://a.org/s.mp3\">i.png</cousa>", 18,
+       "https://a.org/s.mp3"},
+      {6, "<fondocaixa1>f.png</fondocaixa1>", 27, "100"},
+      {6, "<fondocaixa2 trans=\"\">f.png</fondocaixa2>", 28, "100"},
+      {2, "<imaxe trans=\"40\" posx=\"5\">i.png</imaxe>", 27, "40"},
+      {2, "<imaxe posx=\"5\" trans=\"40\">i.png</imaxe>", 28, "5"},
+      {20, "<etiqueta posx=\"1\">e.png</etiqueta>", 1, rec() + "e.png"},
+      {20, "<etiqueta posx=\"1\">Porto</etiqueta>", 1, "Porto"},
+      {4, "<sopa enun=\"c.png\">w</sopa>", 18, rec() + "c.png"},
+      {4, "<sopa enun=\"\">w</sopa>", 18, ""},
+      {38, "<boton texto=\"Ir\">3</boton>", 20, "Ir"},
+      {25, "<reloxo hora=\"3:15\" x=\"y\">tres</reloxo>", 3, "3:15"},
+      {16, "<estado>e</estado><intentos>i</intentos>", 3, "i"},
+      {7, "<cfondo>zz</cfondo>", 30, ""},  // no colour: ignored
+  };
+  for (const Caso& caso : casos) {
+    ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("p.qobe", unhapaxina(caso.tipo, caso.corpo))))
+        << caso.corpo;
+    EXPECT_EQ(libro_->paxinas[1][caso.columna], caso.esperado) << caso.corpo;
+  }
+}
+
+TEST_F(LerConfig, BackgroundImageDefaultsAndSkins) {
+  struct Caso {
+    std::string config;
+    std::string fondox, trpf;
+    bool chskin2;
+  } casos[] = {
+      {"<imaxefondo posy=\"4\" trans=\"\">f.png</imaxefondo>", "0", "100", false},
+      {"<aspectosup >0</aspectosup><aspectoinf >0</aspectoinf>", "0", "100", false},
+      {"<aspectosup >2</aspectosup><aspectoinf >2</aspectoinf>", "0", "100", true},
+      {"<corfondo>nada</corfondo>", "0", "100", false},
+  };
+  for (const Caso& caso : casos) {
+    ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("f.qobe", libro(caso.config))));
+    EXPECT_EQ(libro_->config.fondox, caso.fondox) << caso.config;
+    EXPECT_EQ(libro_->config.trpf, caso.trpf) << caso.config;
+    EXPECT_EQ(libro_->config.chskin2, caso.chskin2) << caso.config;
+    EXPECT_EQ(libro_->config.corfondo, "ffffff")
+        << caso.config;  // a damaged colour keeps the default
+  }
 }
 
 TEST_F(LerPaxina, ElementsWrittenWithEmptyValuesAreEmptyNotFatal) {

@@ -204,5 +204,18 @@ TEST_F(Camino, ResourceAlreadyInTheResourceFolderIsPackedNotCopied) {
   EXPECT_EQ(*lerarquivo(base_ / "libro" / "recursos" / "mi_foto.jpg"), "A2");
 }
 
+TEST_F(Camino, PublishingIntoTheBookFolderNeverOverwritesItsResources) {
+  libro_.exporta.donde = camino("libro");
+  escribir("libro/recursos/mi_foto.jpg", "PROPIA");
+  libro_.paxinas[2][6] = camino("libro/recursos/mi_foto.jpg");
+  libro_.config.adxuntos = {camino("outro/mi_foto.jpg")};
+  ASSERT_TRUE(publicar_().correcto);
+  const fs::path recursos = base_ / "libro" / "recursos";
+  EXPECT_EQ(*lerarquivo(recursos / "mi_foto.jpg"), "PROPIA");
+  // "mi foto.jpg" is copied under a name of its own, so its references work.
+  EXPECT_EQ(*lerarquivo(recursos / "mi_foto_2.jpg"), "A");
+  EXPECT_EQ(*lerarquivo(recursos / "mi_foto_3.jpg"), "C");
+}
+
 }  // namespace
 }  // namespace tovaru
