@@ -164,6 +164,8 @@ class XanelaPrincipal : public QMainWindow {
   void seleccionarListaPaxinas();
   void encherListaPaxinas();
   void habilitarLibro();
+  // Shows the book settings tab, loading it again when it is already shown.
+  void amosarIdentif();
   void mostrarRecursos(bool mostrar);
   void amosarTipo(int tipo);
   void engadir(const QString& arquivo, int desde, int ata);

@@ -85,6 +85,13 @@ struct XanelaProba {
     xanela->show();
   }
 
+  // A new book whose one page, of type indice + 1, is open in its editor.
+  void novoLibroConPaxina(int indice) {
+    xanela->SpeedButton135Click();
+    xanela->SpeedButton11Click();
+    xanela->iniciatipo(indice);
+  }
+
   XanelaPrincipal& operator*() { return *xanela; }
   XanelaPrincipal* operator->() { return xanela.get(); }
 
