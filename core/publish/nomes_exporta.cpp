@@ -44,6 +44,9 @@ void tabExportarShow(Libro& libro, const std::string& nomerecursos, const std::s
   Exporta& exporta = libro.exporta;
   if (exporta.nlibro.empty()) exporta.nlibro = libro.txtlibro;
   completar_nlibro(exporta);
+  // The name proposal runs only on the author's typing; a book name filled
+  // in here still gives an HTML page, but never replaces one already chosen.
+  if (exporta.txthtml.empty()) exporta.txthtml = nlibroChange(exporta.nlibro);
   if (!nomerecursos.empty()) exporta.nalmacen = nomerecursos;
   if (exporta.donde.empty())
     exporta.donde = !dirlibro.empty() ? dirlibro : std::filesystem::current_path().string();

@@ -215,8 +215,15 @@ TEST(NomesExporta, ShowingTheTabFillsTheEmptyNames) {
   libro.exporta.nalmacen = "vello";
   tabExportarShow(libro, "recursos", "/curso");
   EXPECT_EQ(libro.exporta.nlibro, "mates.qob");
+  EXPECT_EQ(libro.exporta.txthtml, "mates.html");
   EXPECT_EQ(libro.exporta.nalmacen, "recursos");
   EXPECT_EQ(libro.exporta.donde, "/curso");
+
+  libro.exporta.txthtml = "elixido.html";
+  libro.exporta.nlibro.clear();
+  libro.txtlibro = "outro";
+  tabExportarShow(libro, "", "/curso");
+  EXPECT_EQ(libro.exporta.txthtml, "elixido.html");
 
   libro.exporta.donde = "/dest";
   tabExportarShow(libro, "", "/curso");

@@ -16,6 +16,8 @@
 #include "platform/edit_etiquetada.h"
 #include "platform/erros.h"
 #include "platform/pestanas.h"
+#include "publish/pestana_exporta.h"
+#include "publish/vista_previa.h"
 #include "shell/xanela_principal.h"
 
 namespace {
@@ -81,16 +83,27 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   identif_ = new Identif(contexto, tipaxinas->paxinaDe("identif"), &x_,
                          filla<QLineEdit>(&x_, "txtcabe"), filla<QLineEdit>(&x_, "txtpe"));
   x_.engadirVista(identif_);
+  exporta_ = new PestanaExporta(contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"),
+                                filla<QLabel>(&x_, "titular"),
+                                [this](const QUrl& url) { return abrir_(url); });
 
   connect(&x_, &XanelaPrincipal::ponrecursos, galerias_, &Galerias::ponrecursos);
   connect(&x_, &XanelaPrincipal::refresca, galerias_, &Galerias::refresca);
   connect(&x_, &XanelaPrincipal::identifAmosada, identif_, &Identif::mostrar);
   connect(&x_, &XanelaPrincipal::identifOcultada, galerias_, &Galerias::ponrecursos);
   connect(identif_, &Identif::ponrecursos, galerias_, &Galerias::ponrecursos);
+  connect(&x_, &XanelaPrincipal::exportaAmosada, this, [this] {
+    x_.vercomunes(0);
+    exporta_->tabExportarShow(x_.libro().lectura.nomerecursos);
+  });
+  connect(&x_, &XanelaPrincipal::exportaOcultada, exporta_, &PestanaExporta::tabExportarHide);
+  connect(exporta_, &PestanaExporta::txtlibroCambiado, identif_, &Identif::mostrar);
   connect(galerias_, &Galerias::panelVisible, this, [this](bool visible) {
     filla<QWidget>(&x_, "Panel1")->setVisible(visible);
     filla<QWidget>(&x_, "sprspl")->setVisible(visible);
   });
+  connect(filla<QToolButton>(&x_, "btmirar"), &QToolButton::clicked, this,
+          [this] { protexer(dialogos_.get(), [this] { btmirarClick(); }); });
   conectarSonPaxina();
   x_.installEventFilter(this);
 }
@@ -122,6 +135,10 @@ void Medios::conectarSonPaxina() {
   connect(plson, &QToolButton::clicked, this, [this, &libro] {
     son_.sonar(libro.paxinas[static_cast<size_t>(libro.paxactual)][tovaru::col::son]);
   });
+}
+
+void Medios::btmirarClick() {
+  ::btmirarClick(x_.libro(), x_.cartafoles(), *x_.tipaxinas(), *exporta_, abrir_);
 }
 
 bool Medios::eventFilter(QObject* obxecto, QEvent* evento) {

@@ -12,6 +12,7 @@
 
 class Galerias;
 class Identif;
+class PestanaExporta;
 class Ranuras;
 class XanelaPrincipal;
 class Dialogos;
@@ -28,8 +29,11 @@ class Medios : public QObject {
   Ranuras& ranuras() { return *ranuras_; }
   Posicionamento& posicionamento() { return posicionamento_; }
   Identif& identif() { return *identif_; }
+  PestanaExporta& exporta() { return *exporta_; }
   // Opens files and addresses with the desktop's default program.
   void ponerAbrir(std::function<bool(const QUrl&)> abrir) { abrir_ = std::move(abrir); }
+
+  void btmirarClick();
 
  protected:
   bool eventFilter(QObject* obxecto, QEvent* evento) override;
@@ -45,4 +49,5 @@ class Medios : public QObject {
   Galerias* galerias_ = nullptr;
   std::unique_ptr<Ranuras> ranuras_;
   Identif* identif_ = nullptr;
+  PestanaExporta* exporta_ = nullptr;
 };
