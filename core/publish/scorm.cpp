@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bookfile/entidades.h"
 #include "publish/nomes.h"
 #include "publish/plantilla.h"
 #include "publish/recursos_embebidos.h"
@@ -12,47 +13,21 @@ namespace tovaru {
 
 namespace fs = std::filesystem;
 
-std::string escapaxml(const std::string& texto) {
-  std::string saida;
-  for (const char c : texto) {
-    switch (c) {
-      case '&':
-        saida += "&amp;";
-        break;
-      case '<':
-        saida += "&lt;";
-        break;
-      case '>':
-        saida += "&gt;";
-        break;
-      case '"':
-        saida += "&quot;";
-        break;
-      case '\'':
-        saida += "&apos;";
-        break;
-      default:
-        saida += c;
-    }
-  }
-  return saida;
-}
-
 std::string manifesto(const std::string& plantilla, const ArquivoZip& zip, const Libro& libro,
                       const std::string& tituloflash) {
   const Exporta& e = libro.exporta;
   std::string ficheiros;
   for (const ArquivoZip::Entrada& entrada : zip.entradas())
-    ficheiros += "<file href=\"" + escapaxml(entrada.nome) + "\" />\r";
+    ficheiros += "<file href=\"" + escaparentidades(entrada.nome) + "\" />\r";
   std::string texto = conCRLF(plantilla);
   texto = Cambia(texto, "[[ficheiros]]", ficheiros);
   texto = Cambia(texto, "[[nomeqob]]",
-                 escapaxml(libro.config.txttitulo.empty() ? e.nlibro : libro.config.txttitulo));
-  texto = Cambia(texto, "[[nomeweb]]", escapaxml(e.txthtml));
-  texto = Cambia(texto, "[[titulo]]", escapaxml(tituloflash));
+                 escaparentidades(libro.config.txttitulo.empty() ? e.nlibro : libro.config.txttitulo));
+  texto = Cambia(texto, "[[nomeweb]]", escaparentidades(e.txthtml));
+  texto = Cambia(texto, "[[titulo]]", escaparentidades(tituloflash));
   texto = Cambia(texto, "[[metadata]]",
                  e.edlomes.empty() ? ""
-                                   : "<adlcp:location>" + escapaxml(nomearquivo(e.edlomes)) +
+                                   : "<adlcp:location>" + escaparentidades(nomearquivo(e.edlomes)) +
                                          "</adlcp:location>");
   return conCRLF(texto);
 }

@@ -10,9 +10,6 @@
 
 namespace tovaru {
 
-// Text with &, <, >, " and ' as XML entities.
-std::string escapaxml(const std::string& texto);
-
 // The manifest text from the template, for the files already in the archive.
 // tituloflash is the title of the Flash HTML page, or empty when none was made.
 std::string manifesto(const std::string& plantilla, const ArquivoZip& zip, const Libro& libro,
