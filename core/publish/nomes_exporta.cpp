@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
-#include "media/provisional_text.h"
+#include "text/texto.h"
 
 namespace tovaru {
 namespace {
 
-bool ten_extension(const std::string& nome) { return sonome(nome) != nome; }
+bool ten_extension(const std::string& nome) {
+  return sonome(nome) != nome;
+}
 
 void completar_nlibro(Exporta& exporta) {
   if (!exporta.nlibro.empty() && !ten_extension(exporta.nlibro)) exporta.nlibro += ".qob";

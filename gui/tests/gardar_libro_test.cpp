@@ -17,9 +17,7 @@ class GardarLibroTest : public QObject {
  private slots:
   void saveStoresTheOpenPageAndAddsTheExtension() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->SpeedButton11Click();
-    x->iniciatipo(1);
+    x.novoLibroConPaxina(1);
     x.control<QLineEdit>("txtcabe")->setText("Sen gardar aínda");
     const QString nome = x.cartafol.filePath("libro");
     x.dialogos->arquivos = {nome};
@@ -39,9 +37,7 @@ class GardarLibroTest : public QObject {
 
   void cancellingTheDialogWritesNothing() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->SpeedButton11Click();
-    x->iniciatipo(1);
+    x.novoLibroConPaxina(1);
     x->bgardars();
     QVERIFY(x->nomeGardar().isEmpty());
     QCOMPARE(QDir(x.cartafol.path()).entryList(QDir::Files), QStringList{"tovaru.cfg"});
@@ -61,9 +57,7 @@ class GardarLibroTest : public QObject {
 
   void aFailedSaveShowsTheErrorAndKeepsTheOldFile() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->SpeedButton11Click();
-    x->iniciatipo(1);
+    x.novoLibroConPaxina(1);
     x.control<QLineEdit>("txtcabe")->setText("Bo");
     const QString nome = x.cartafol.filePath("libro.qobe");
     x.dialogos->arquivos = {nome};

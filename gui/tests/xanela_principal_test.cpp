@@ -113,8 +113,7 @@ class XanelaPrincipalTest : public QObject {
 
   void theVersionItemStoresAndGoesToTheStartPage() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->iniciatipo(1);  // imaxetext
+    x.novoLibroConPaxina(1);  // imaxetext
     x.control<QLineEdit>("txtcabe")->setText("Portada");
     x.control<QMenu>("popm")->findChild<QAction*>("Tovaruv270")->trigger();
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
@@ -125,8 +124,7 @@ class XanelaPrincipalTest : public QObject {
 
   void thePagePropertiesButtonTogglesItsPanel() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->iniciatipo(0);
+    x.novoLibroConPaxina(0);
     QVERIFY(x.control("proppax")->isHidden());
     x.control<QToolButton>("btproppax")->click();
     QVERIFY(!x.control("proppax")->isHidden());
