@@ -84,6 +84,7 @@ void leradxuntos(EstadoLectura& estado, const TXMLNode& elemento) {
 }
 
 void leraspectosup(EstadoLectura& e, const TXMLNode& n) {
+  e.libro.config.chskin1 = false;
   leraspecto(e, n, &Config::aspectosup);
 }
 void leraspectoinf(EstadoLectura& e, const TXMLNode& n) {

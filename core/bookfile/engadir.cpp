@@ -1,5 +1,7 @@
 #include "bookfile/engadir.h"
 
+#include <algorithm>
+#include <charconv>
 #include <memory>
 #include <utility>
 
@@ -26,6 +28,12 @@ void moverpaxina(Libro& orixe, int desde, Libro& destino, int ata) {
 }
 
 }  // namespace
+
+int paxinaengadir(std::string_view texto) {
+  int n = 0;
+  auto [fin, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  return erro == std::errc() && fin == texto.data() + texto.size() ? n : 1;
+}
 
 std::optional<int> paraengadir(Libro& libro, const std::string& arquivo) {
   if (arquivo.empty()) return std::nullopt;
@@ -79,7 +87,7 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
 
   const int lidasn = lidas->lectura.paxdestino;
   if (lidasn == 0) return resultado;
-  const int despois = libro.paxactual;
+  const int despois = std::clamp(libro.paxactual, 0, libro.numpaxinas);
   for (int fila = libro.numpaxinas; fila > despois; --fila)
     moverpaxina(libro, fila, libro, fila + lidasn);
   for (int i = 1; i <= lidasn; ++i) moverpaxina(*lidas, i, libro, despois + i);

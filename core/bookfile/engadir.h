@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "book/libro.h"
 
@@ -20,6 +21,10 @@ struct ResultadoEngadir {
   int ata = 0;        // the last page asked for, lowered when the book would pass 99 pages
   int engadidas = 0;  // pages inserted
 };
+
+// A page number typed in the import tab's range edits; a text that is no
+// whole number counts as 1.
+int paxinaengadir(std::string_view texto);
 
 // Inserts pages desde..ata of the book file arquivo after the current page
 // (at the start when no page is open). The file is read completely first and

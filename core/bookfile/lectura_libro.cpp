@@ -16,6 +16,8 @@ void lerconfig(const TXMLNode& config, EstadoLectura& estado) {
     // writers leave correcto and incorrecto out or write them without modo.
     estado.libro.config.chkben = false;
     estado.libro.config.chkmal = false;
+    // Likewise the first skin: only a book saved with it has no aspectosup.
+    estado.libro.config.chskin1 = true;
     lerelementos(Ambito::config, config, estado);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "publish/json.h"
 #include "publish/nomes.h"
+#include "text/web.h"
 
 namespace tovaru {
 
@@ -86,7 +87,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   if (!c.aspectoinf.empty()) m.engadir("aspectoinf", pj.nomesolto(c.aspectoinf));
   if (const std::string& axuda = c.txtaxuda; !axuda.empty()) {
     if (c.axuda.empty()) c.axuda = axuda;
-    if (axuda.find("http") != std::string::npos)
+    if (esenderezoweb(axuda))
       m.engadir("axuda", axuda);
     else if (c.axuda.find_first_of("/\\") != std::string::npos)
       m.engadir("axuda", pj(c.axuda));

@@ -15,7 +15,7 @@ struct Enderezos {
   const NomesPublicados* nomes = nullptr;  // published names, when publishing
 
   // preparaexportarjs: empty for an empty name; publishing: a web address
-  // (holding "http") unchanged, else the published name after "recursos/";
+  // unchanged, else the published name after "recursos/";
   // preview: a "file://" address of the file where it lies.
   std::string operator()(std::string_view nome) const;
 

@@ -63,6 +63,9 @@ class Camino {
   void copiaarquivos();
   bool pasoflash();
   void fallo(const std::string& texto) { resumo_.fallos.push_back(texto); }
+  void empaquetar(const std::string& arquivo, const std::string& nome) {
+    if (!zip_.engadirarquivo(arquivo, nome)) fallo("not in the archive: " + nome);
+  }
 
   Libro& libro_;
   Exporta& e_;
@@ -194,9 +197,9 @@ ResumoPublicacion Camino::exportarlibro() {
       fallo("HTML5: " + e_.donde + e_.txthtml);
     if (e_.empa) {
       if (e_.chkflash && !flash_.paxina.empty())
-        zip_.engadirarquivo(e_.donde + flash_.paxina, flash_.paxina);
-      if (erro.empty()) zip_.engadirarquivo(libro, e_.nlibro);
-      if (e_.chkflash && flash_.reprodutor) zip_.engadirarquivo(e_.donde + "qob.swf", "qob.swf");
+        empaquetar(e_.donde + flash_.paxina, flash_.paxina);
+      if (erro.empty()) empaquetar(libro, e_.nlibro);
+      if (e_.chkflash && flash_.reprodutor) empaquetar(e_.donde + "qob.swf", "qob.swf");
       if (scorm_) {
         const std::string titulo = !e_.sihtml                         ? ""
                                    : !libro_.config.txttitulo.empty() ? libro_.config.txttitulo

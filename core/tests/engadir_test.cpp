@@ -97,6 +97,11 @@ TEST_F(Engadir, ImportedMediaPointAtTheOtherBooksFiles) {
   EXPECT_EQ(libro_->config.txttitulo, "");  // the other book's settings are not taken
 }
 
+TEST(PaxinaEngadir, ATextThatIsNoWholeNumberCountsAsOne) {
+  EXPECT_EQ(paxinaengadir("7"), 7);
+  for (const char* texto : {"", "x", "3a", " 2", "99999999999"}) EXPECT_EQ(paxinaengadir(texto), 1);
+}
+
 TEST_F(Engadir, ProposesThePagesOfTheOtherBook) {
   std::string texto =
       "<qob version=\"5.6\"><config/><!-- c --><libro>\r\n<paxina/><!-- x -->"

@@ -268,17 +268,18 @@ TEST_F(LerConfig, BackgroundImageDefaultsAndSkins) {
   struct Caso {
     std::string config;
     std::string fondox, trpf;
-    bool chskin2;
+    bool chskin1, chskin2;
   } casos[] = {
-      {"<imaxefondo posy=\"4\" trans=\"\">f.png</imaxefondo>", "0", "100", false},
-      {"<aspectosup >0</aspectosup><aspectoinf >0</aspectoinf>", "0", "100", false},
-      {"<aspectosup >2</aspectosup><aspectoinf >2</aspectoinf>", "0", "100", true},
-      {"<corfondo>nada</corfondo>", "0", "100", false},
+      {"<imaxefondo posy=\"4\" trans=\"\">f.png</imaxefondo>", "0", "100", true, false},
+      {"<aspectosup >0</aspectosup><aspectoinf >0</aspectoinf>", "0", "100", false, false},
+      {"<aspectosup >2</aspectosup><aspectoinf >2</aspectoinf>", "0", "100", false, true},
+      {"<corfondo>nada</corfondo>", "0", "100", true, false},
   };
   for (const Caso& caso : casos) {
     ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("f.qobe", libro(caso.config))));
     EXPECT_EQ(libro_->config.fondox, caso.fondox) << caso.config;
     EXPECT_EQ(libro_->config.trpf, caso.trpf) << caso.config;
+    EXPECT_EQ(libro_->config.chskin1, caso.chskin1) << caso.config;
     EXPECT_EQ(libro_->config.chskin2, caso.chskin2) << caso.config;
     EXPECT_EQ(libro_->config.corfondo, "ffffff")
         << caso.config;  // a damaged colour keeps the default

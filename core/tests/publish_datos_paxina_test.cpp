@@ -87,6 +87,17 @@ TEST(DatosPaxina, AnAuthorTextStartingWithABracketStaysAString) {
             "{\"properties\": { \"type\":\"texto\",\"id\":\"1\",\"txcabe\":\"[Intro]\"}}");
 }
 
+TEST(DatosPaxina, WebAddressesStayAndLocalFilesArePublished) {
+  paxina p;
+  p[col::tipo] = "32";
+  p[1] = "https://escola.example/a.png";
+  p[2] = "/srv/httpdocs/b.png";
+  const std::array<std::string, kTextos + 1> textos{};
+  EXPECT_EQ(datospaxina(1, 32, PaxinaExportada(p, textos, Enderezos{true, "r", nullptr})),
+            "{\"properties\": { \"type\":\"serie\",\"id\":\"1\","
+            "\"etiquetas\":[\"https://escola.example/a.png\",\"r/b.png\"]}}");
+}
+
 TEST(DatosPaxina, PreviewAddressesPointAtTheFiles) {
   paxina p;
   p[col::tipo] = "3";

@@ -30,8 +30,8 @@
 #include "platform/erros.h"
 #include "platform/pestanas.h"
 #include "platform/visor_html.h"
-#include "shell/medios.h"
 #include "shell/lista_orde.h"
+#include "shell/medios.h"
 #include "shell/paleta.h"
 #include "shell/teclas.h"
 #include "shell/version.h"
@@ -39,6 +39,11 @@
 namespace {
 
 const QColor kCorFondo(0x84, 0xE1, 0xFD);
+
+QUrl enderezoWeb() {
+  return QUrl(QString::fromUtf8(tovaru::kEnderezoWeb.data(),
+                                static_cast<int>(tovaru::kEnderezoWeb.size())));
+}
 
 QFrame* novoPanel(QWidget* pai, const char* nome, int alto = -1) {
   auto* p = new QFrame(pai);
@@ -326,13 +331,14 @@ void XanelaPrincipal::crearPestanas() {
         panelsonavega_->hide();
       },
       [this] { navega_->setEnabled(true); });
-  tipaxinas_->ponerManexadores(kIdentif,
-                               [this] {
-                                 libro_.tipoactual = 0;
-                                 carga_->entrapaxina(CargaPaxina::kModoConfig, 0);
-                                 emit identifAmosada();
-                               },
-                               [this] { emit identifOcultada(); });
+  tipaxinas_->ponerManexadores(
+      kIdentif,
+      [this] {
+        libro_.tipoactual = 0;
+        carga_->entrapaxina(CargaPaxina::kModoConfig, 0);
+        emit identifAmosada();
+      },
+      [this] { emit identifOcultada(); });
   tipaxinas_->ponerManexadores(
       kExporta, [this] { emit exportaAmosada(); }, [this] { emit exportaOcultada(); });
 
@@ -387,9 +393,7 @@ void XanelaPrincipal::crearInicio() {
   l->addWidget(comboidiomas_);
   l->addStretch(1);
   auto* Label44 = nomeado(new QLabel(inicio), "Label44");
-  Label44->setText(
-      QStringLiteral("Tovaru: activity books for the classroom.\n"
-                     "Free software made by its contributors."));
+  Label44->setText(kTituloVersion + "\n" + enderezoWeb().toString());
   l->addWidget(Label44);
   l->addWidget(nomeado(new QLabel(inicio), "Label45"));
 }
@@ -568,9 +572,7 @@ void XanelaPrincipal::SpeedButton133Click() {
       return;
     }
   }
-  if (dialogos_->siNon(texto(tovaru::texto::svisitarweb)))
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(
-        tovaru::kEnderezoWeb.data(), static_cast<int>(tovaru::kEnderezoWeb.size()))));
+  if (dialogos_->siNon(texto(tovaru::texto::svisitarweb))) QDesktopServices::openUrl(enderezoWeb());
 }
 
 void XanelaPrincipal::teclaPremida(int tecla) {

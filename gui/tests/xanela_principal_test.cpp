@@ -122,6 +122,15 @@ class XanelaPrincipalTest : public QObject {
     QVERIFY(x.control<QLabel>("titular")->text().isEmpty());
   }
 
+  void helpWithoutItsDocumentOffersTheWebPage() {
+    XanelaProba x;
+    x.dialogos->respostas = {false};
+    x->teclaPremida(Qt::Key_F1);
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    QVERIFY(x.dialogos->preguntas.first().startsWith("siNon: "));
+    QCOMPARE(x.dialogos->preguntas.first().mid(7), x->texto(159));
+  }
+
   void thePagePropertiesButtonTogglesItsPanel() {
     XanelaProba x;
     x.novoLibroConPaxina(0);
