@@ -1,15 +1,18 @@
 #include "shell/medios.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 #include "editors/galerias.h"
 #include "editors/identif.h"
+#include "editors/imaxe.h"
 #include "editors/ranuras.h"
 #include "editors/soltar.h"
 #include "platform/dialogos.h"
@@ -104,8 +107,31 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   });
   connect(filla<QToolButton>(&x_, "btmirar"), &QToolButton::clicked, this,
           [this] { protexer(dialogos_.get(), [this] { btmirarClick(); }); });
+  // The import tab's file edit shares the resource folder edit's handlers.
+  connect(filla<QLineEdit>(&x_, "arquivoengadir"), &QLineEdit::editingFinished, galerias_,
+          &Galerias::ponrecursos);
+  posicionamento_.ponerMarco(new MarcoSeleccion(tipaxinas->paxinaDe("moveimx")));
   conectarSonPaxina();
+  conectarPe();
   x_.installEventFilter(this);
+}
+
+void Medios::conectarPe() {
+  // Clicking the picture beside each navigation box toggles the box.
+  auto* pe = filla<QWidget>(&x_, "ptxtpe");
+  auto* fila = qobject_cast<QBoxLayout*>(pe->layout());
+  const std::pair<const char*, const char*> pares[] = {{"Image64", "chpasam"},
+                                                       {"Image68", "chpasa"}};
+  for (const auto& [nome, marca] : pares) {
+    auto* caixa = filla<QCheckBox>(pe, marca);
+    auto* imaxe = new Imaxe(pe);
+    imaxe->setObjectName(nome);
+    imaxe->setFixedSize(20, 20);
+    imaxe->setPicture(caixa->style()->standardPixmap(
+        caixa == filla<QCheckBox>(pe, "chpasa") ? QStyle::SP_ArrowForward : QStyle::SP_ArrowBack));
+    fila->insertWidget(fila->indexOf(caixa), imaxe);
+    connect(imaxe, &Imaxe::premido, caixa, [caixa] { caixa->toggle(); });
+  }
 }
 
 Medios::~Medios() = default;

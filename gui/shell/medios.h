@@ -40,6 +40,7 @@ class Medios : public QObject {
 
  private:
   void conectarSonPaxina();
+  void conectarPe();
 
   XanelaPrincipal& x_;
   std::unique_ptr<Dialogos> dialogos_;
