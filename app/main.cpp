@@ -31,8 +31,11 @@ int main(int argc, char** argv) {
       QString::fromStdString((tovaru::cartafolconfiguracion() / "tovaru.cfg").string());
   XanelaPrincipal xanela(dirprograma(), configuracion, QLocale::system().name().left(2));
   const QStringList argumentos = app.arguments();
-  if (argumentos.size() > 1 && !argumentos.at(1).isEmpty())
-    xanela.abrirLibro(QFileInfo(argumentos.at(1)).absoluteFilePath());
+  // The book named on the command line opens on its first page, so that it
+  // is seen at once.
+  if (argumentos.size() > 1 && !argumentos.at(1).isEmpty() &&
+      xanela.cargar(QFileInfo(argumentos.at(1)).absoluteFilePath()))
+    xanela.bpaxinasClick();
   xanela.show();
   // The splash closes once the main window is on screen.
   QTimer::singleShot(0, &splash, &QWidget::close);

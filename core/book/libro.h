@@ -122,6 +122,7 @@ struct Lectura {
   std::string dirlectura;
   std::string dirrecursoslectura;
   std::string erroarquivo;  // text of the last failed read
+  std::string nomerecursos;  // resource folder of the last opened book, when a bare name
 };
 
 struct Libro {

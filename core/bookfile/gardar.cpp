@@ -29,7 +29,8 @@ fs::path nometemporal(const fs::path& destino) {
 
 bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto) {
   std::error_code erro;
-  fs::path destino = fs::absolute(ficheiro, erro);
+  // Through a link the book itself is replaced, not the link.
+  fs::path destino = fs::weakly_canonical(fs::absolute(ficheiro, erro), erro);
   if (erro) return false;
   fs::path temporal = nometemporal(destino);
   {

@@ -25,6 +25,8 @@ std::optional<Posicion> mover(Arrastre& arrastre, int x, int y, bool libre) {
   return Posicion{esquerda, arriba};
 }
 
-void soltar(Arrastre& arrastre) { arrastre.arrastrando = 0; }
+void soltar(Arrastre& arrastre) {
+  arrastre.arrastrando = 0;
+}
 
 }  // namespace tovaru

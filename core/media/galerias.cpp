@@ -4,12 +4,14 @@
 #include <array>
 #include <cctype>
 
+#include "text/arquivos.h"
+
 namespace tovaru {
 namespace {
 
 const std::array<std::string, kGalerias> kMascaras = {
-    "*.jpg;*.jpeg;*.gif;*.png", "*.mp3;*.acc;*.ogg", "*.swf;*.flv;*.mp4;*.f4v;*.webm",
-    "*.txt;*.htm;*.html"};
+    std::string(kMascaraImaxes), std::string(kMascaraSons), std::string(kMascaraAnimacions),
+    std::string(kMascaraTextos)};
 
 std::string minusculas(std::string texto) {
   std::transform(texto.begin(), texto.end(), texto.begin(),

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
-#include "media/provisional_text.h"
+#include "text/texto.h"
 
 namespace tovaru {
 namespace {
 
-bool ten_extension(const std::string& nome) { return sonome(nome) != nome; }
+bool ten_extension(const std::string& nome) {
+  return sonome(nome) != nome;
+}
 
 void completar_nlibro(Exporta& exporta) {
   if (!exporta.nlibro.empty() && !ten_extension(exporta.nlibro)) exporta.nlibro += ".qob";
@@ -42,6 +44,9 @@ void tabExportarShow(Libro& libro, const std::string& nomerecursos, const std::s
   Exporta& exporta = libro.exporta;
   if (exporta.nlibro.empty()) exporta.nlibro = libro.txtlibro;
   completar_nlibro(exporta);
+  // The name proposal runs only on the author's typing; a book name filled
+  // in here still gives an HTML page, but never replaces one already chosen.
+  if (exporta.txthtml.empty()) exporta.txthtml = nlibroChange(exporta.nlibro);
   if (!nomerecursos.empty()) exporta.nalmacen = nomerecursos;
   if (exporta.donde.empty())
     exporta.donde = !dirlibro.empty() ? dirlibro : std::filesystem::current_path().string();

@@ -28,7 +28,8 @@ void txtempaExit(Exporta& exporta);
 void empaClick(Exporta& exporta);
 
 // What showing the tab fills in: the book file name from the book's name,
-// the resource folder name of the last opened book, and the destination.
+// an empty HTML page name from it, the resource folder name of the last
+// opened book, and the destination.
 void tabExportarShow(Libro& libro, const std::string& nomerecursos, const std::string& dirlibro);
 
 }  // namespace tovaru

@@ -6,7 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "media/provisional_text.h"
+#include "bookfile/entidades.h"
+#include "text/texto.h"
 
 namespace tovaru {
 namespace {
@@ -15,27 +16,6 @@ namespace fs = std::filesystem;
 
 std::string titulo_paxina(const Libro& libro) {
   return libro.config.txttitulo.empty() ? sonome(libro.exporta.nlibro) : libro.config.txttitulo;
-}
-
-// Author texts go into attribute values and the title element; a quote or
-// an angle bracket in them must not break the page.
-std::string escapar_html(const std::string& texto) {
-  std::string saida;
-  for (const char c : texto) {
-    switch (c) {
-      case '&': saida += "&amp;"; break;
-      case '<': saida += "&lt;"; break;
-      case '>': saida += "&gt;"; break;
-      case '"': saida += "&quot;"; break;
-      default: saida += c;
-    }
-  }
-  return saida;
-}
-
-void substituir(std::string& texto, const std::string& esto, const std::string& por) {
-  for (auto pos = texto.find(esto); pos != std::string::npos; pos = texto.find(esto, pos + por.size()))
-    texto.replace(pos, esto.size(), por);
 }
 
 bool ler_texto(const fs::path& arquivo, std::string& texto) {
@@ -96,9 +76,9 @@ std::vector<std::string> paxina_flash_modelo(const Libro& libro, bool scorm) {
   const std::string libroswf = "qob.swf?libro=" + exporta.nlibro;
   const bool completa = exporta.txdimx.find('%') != std::string::npos;
   std::vector<std::string> p = {m[0], m[1], m[2], m[3]};
-  if (!config.txtautor.empty()) p.push_back(m[4] + escapar_html(config.txtautor) + "\"/>");
-  if (!config.txtag.empty()) p.push_back(m[5] + escapar_html(config.txtag) + "\"/>");
-  p.push_back("<title>" + escapar_html(titulo_paxina(libro)) + m[6]);
+  if (!config.txtautor.empty()) p.push_back(m[4] + escaparentidades(config.txtautor) + "\"/>");
+  if (!config.txtag.empty()) p.push_back(m[5] + escaparentidades(config.txtag) + "\"/>");
+  p.push_back("<title>" + escaparentidades(titulo_paxina(libro)) + m[6]);
   if (scorm) p.push_back(m[28]);
   p.push_back(m[7]);
   if (completa) {
@@ -124,21 +104,23 @@ std::vector<std::string> paxina_flash_modelo(const Libro& libro, bool scorm) {
 std::vector<std::string> paxina_flash_plantilla(const std::string& plantilla, const Libro& libro) {
   const Config& config = libro.config;
   std::string texto = plantilla;
-  substituir(texto, "\r\n", "\n");
-  substituir(texto, "[[titulo]]", titulo_paxina(libro));
-  substituir(texto, "[[subtitulo]]", config.txtsub);
-  substituir(texto, "[[libro]]", libro.exporta.nlibro);
-  substituir(texto, "[[autor]]", config.txtautor);
-  substituir(texto, "[[iden]]", config.txtiden);
-  substituir(texto, "[[corfondo]]", "#" + config.corfondo);
-  substituir(texto, "[[cortexto]]", "#" + config.cortexto);
+  texto = Cambia(texto, "\r\n", "\n");
+  texto = Cambia(texto, "[[titulo]]", titulo_paxina(libro));
+  texto = Cambia(texto, "[[subtitulo]]", config.txtsub);
+  texto = Cambia(texto, "[[libro]]", libro.exporta.nlibro);
+  texto = Cambia(texto, "[[autor]]", config.txtautor);
+  texto = Cambia(texto, "[[iden]]", config.txtiden);
+  texto = Cambia(texto, "[[corfondo]]", "#" + config.corfondo);
+  texto = Cambia(texto, "[[cortexto]]", "#" + config.cortexto);
   std::vector<std::string> liñas;
   std::istringstream entrada(texto);
   for (std::string liña; std::getline(entrada, liña);) liñas.push_back(liña);
   return liñas;
 }
 
-std::string nome_paxina_flash(const std::string& txthtml) { return sonome(txthtml) + "f" + ".html"; }
+std::string nome_paxina_flash(const std::string& txthtml) {
+  return sonome(txthtml) + "f" + ".html";
+}
 
 std::string cartafol_plantilla(const std::string& txplant) {
   if (txplant.empty()) return {};

@@ -11,7 +11,8 @@ std::string url_arquivo_local(const std::string& camino) {
   if (erro) absoluto = camino;
   std::string url = "file://";
   for (const unsigned char c : absoluto) {
-    const bool ascii_alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool ascii_alnum =
+        (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     if (ascii_alnum || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
       url += static_cast<char>(c);
     } else {

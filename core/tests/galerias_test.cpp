@@ -77,9 +77,9 @@ TEST(Seleccion, DragTestsJudgeTheGallerySelection) {
     SeleccionRecurso seleccion;
     bool imaxe, son, texto;
   } casos[] = {
-      {{"/r/a.png", 1}, true, false, false},  {{"/r/a.swf", 3}, true, false, false},
-      {{"/r/a.mp3", 2}, false, true, false},  {{"/r/a.txt", 4}, false, false, true},
-      {{"", 1}, false, false, false},         {{"/r/", 2}, false, false, false},
+      {{"/r/a.png", 1}, true, false, false}, {{"/r/a.swf", 3}, true, false, false},
+      {{"/r/a.mp3", 2}, false, true, false}, {{"/r/a.txt", 4}, false, false, true},
+      {{"", 1}, false, false, false},        {{"/r/", 2}, false, false, false},
       {{"/r/a.png", 0}, true, false, false},
   };
   for (const auto& caso : casos) {

@@ -56,6 +56,17 @@ TEST(Gardalocal, ReplacesTheBookWholeAndLeavesNothingBeside) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST(Gardalocal, SavingThroughALinkReplacesTheBookItLinksTo) {
+  fs::path cartafol = cartafolNovo("gardar_ligazon");
+  fs::path libro = cartafol / "libro.qobe";
+  std::ofstream(libro) << "old";
+  fs::create_symlink(libro, cartafol / "ligazon.qobe");
+  Libro novo = libroDunhaPaxina(cartafol);
+  ASSERT_TRUE(gardalocal(novo, (cartafol / "ligazon.qobe").string()));
+  EXPECT_TRUE(fs::is_symlink(cartafol / "ligazon.qobe"));
+  EXPECT_TRUE(ler(libro).ends_with("</qob>\r\n"));
+}
+
 TEST(Gardalocal, AFailedSaveKeepsWhatWasThere) {
   fs::path cartafol = cartafolNovo("gardar_falla");
   // Nothing can be renamed over a folder that holds a file: the save fails

@@ -60,7 +60,9 @@ TEST(PaxinaFlash, FixedSizePageIsCentredAndLeavesOutEmptyMetaLines) {
   EXPECT_EQ(p[5], "</head> ");
   EXPECT_EQ(p[6], "<body >");
   EXPECT_EQ(p[7], R"(<div align="center"> )");
-  EXPECT_EQ(p[8], R"(<object type="application/x-shockwave-flash" id="objqob" data="qob.swf?libro=mates.qob" width="800" height="600" align="top" >)");
+  EXPECT_EQ(
+      p[8],
+      R"(<object type="application/x-shockwave-flash" id="objqob" data="qob.swf?libro=mates.qob" width="800" height="600" align="top" >)");
   EXPECT_EQ(p[15], "</object>");
   EXPECT_EQ(p[16], "</div>");
   EXPECT_EQ(p[17], "</body>");
@@ -84,7 +86,7 @@ TEST(PaxinaFlash, TemplatePlaceholdersAreReplacedEverywhere) {
       "[[corfondo]] [[cortexto]] [[TITULO]]\n",
       libro);
   EXPECT_EQ(p, (std::vector<std::string>{"<t>Mates Mates</t>", "Sub|mates.qob|Ana|ID",
-                                          "#84E1FD #000000 [[TITULO]]"}));
+                                         "#84E1FD #000000 [[TITULO]]"}));
 }
 
 TEST(PaxinaFlash, IsNamedAfterTheHtmlPage) {
@@ -96,7 +98,8 @@ class EscribirFlash : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("tovaru_flash_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tovaru_flash_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "destino");
     fs::create_directories(dir_ / "programa");
@@ -212,8 +215,15 @@ TEST(NomesExporta, ShowingTheTabFillsTheEmptyNames) {
   libro.exporta.nalmacen = "vello";
   tabExportarShow(libro, "recursos", "/curso");
   EXPECT_EQ(libro.exporta.nlibro, "mates.qob");
+  EXPECT_EQ(libro.exporta.txthtml, "mates.html");
   EXPECT_EQ(libro.exporta.nalmacen, "recursos");
   EXPECT_EQ(libro.exporta.donde, "/curso");
+
+  libro.exporta.txthtml = "elixido.html";
+  libro.exporta.nlibro.clear();
+  libro.txtlibro = "outro";
+  tabExportarShow(libro, "", "/curso");
+  EXPECT_EQ(libro.exporta.txthtml, "elixido.html");
 
   libro.exporta.donde = "/dest";
   tabExportarShow(libro, "", "/curso");

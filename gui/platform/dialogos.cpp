@@ -1,5 +1,6 @@
 #include "platform/dialogos.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -30,4 +31,16 @@ QString Dialogos::abrirArquivo(const QString& filtro) {
 QString Dialogos::gardarArquivo(const QString& filtro, const QString& nome) {
   return QFileDialog::getSaveFileName(pai_, QString(), nome, filtro, nullptr,
                                       QFileDialog::DontConfirmOverwrite);
+}
+
+QStringList Dialogos::abrirArquivos(const QString& filtro) {
+  return QFileDialog::getOpenFileNames(pai_, QString(), QString(), filtro);
+}
+
+QString Dialogos::escollerCartafol(const QString& titulo) {
+  return QFileDialog::getExistingDirectory(pai_, titulo);
+}
+
+QColor Dialogos::escollerCor(const QColor& inicial) {
+  return QColorDialog::getColor(inicial, pai_);
 }

@@ -2,7 +2,9 @@
 // asks through this interface so that tests can answer in its place.
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,6 +25,12 @@ class Dialogos {
   // A file name to save under, starting from nome; empty on cancel. No
   // question before overwriting: the book file is the author's own.
   virtual QString gardarArquivo(const QString& filtro, const QString& nome);
+  // Several files to open; none when the author cancels.
+  virtual QStringList abrirArquivos(const QString& filtro);
+  // A folder chosen under the title; empty on cancel.
+  virtual QString escollerCartafol(const QString& titulo);
+  // A colour, the dialog starting from inicial; invalid on cancel.
+  virtual QColor escollerCor(const QColor& inicial);
 
  protected:
   QWidget* pai_;

@@ -84,7 +84,7 @@ void XanelaPrincipal::SpeedButton8Click() {
 }
 
 void XanelaPrincipal::saltaapaxina(int n) {
-  if (n == libro_.paxactual) return;
+  if (n == libro_.paxactual || libro_.numpaxinas < 1) return;
   n = std::max(std::min(n, libro_.numpaxinas), 1);
   tipaxinas_->seleccionar(kPasar);
   libro_.paxactual = n;

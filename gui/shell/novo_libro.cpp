@@ -14,13 +14,18 @@ void XanelaPrincipal::SpeedButton135Click() {
   tovaru::inicializar(libro_, cartafoles_, vista());
   tovaru::inizrtf(libro_);
   panelsonavega_->hide();
+  mostrarRecursos(true);
   habilitarLibro();
-  tipaxinas_->seleccionar(kIdentif);
+  emit ponrecursos();
+  amosarIdentif();
 }
 
 void XanelaPrincipal::habilitarLibro() {
-  mostrarRecursos(true);
   for (QToolButton* b : {bgardar_, btinserir_, bgardarcomo_, bconf_, bpaxinas_})
     b->setEnabled(true);
-  emit ponrecursos();
+}
+
+void XanelaPrincipal::amosarIdentif() {
+  if (tipaxinas_->seleccionada() == kIdentif) tipaxinas_->seleccionar(kPasar);
+  tipaxinas_->seleccionar(kIdentif);
 }

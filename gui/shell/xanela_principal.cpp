@@ -31,6 +31,7 @@
 #include "platform/pestanas.h"
 #include "platform/visor_html.h"
 #include "shell/lista_orde.h"
+#include "shell/medios.h"
 #include "shell/paleta.h"
 #include "shell/teclas.h"
 #include "shell/version.h"
@@ -38,6 +39,11 @@
 namespace {
 
 const QColor kCorFondo(0x84, 0xE1, 0xFD);
+
+QUrl enderezoWeb() {
+  return QUrl(QString::fromUtf8(tovaru::kEnderezoWeb.data(),
+                                static_cast<int>(tovaru::kEnderezoWeb.size())));
+}
 
 QFrame* novoPanel(QWidget* pai, const char* nome, int alto = -1) {
   auto* p = new QFrame(pai);
@@ -186,6 +192,9 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
       paneltipos_, [this](int n) { return texto(n); },
       [this](int indice) { protexido([this, indice] { iniciatipo(indice); }); });
 
+  // Before the captions are written: the media side adds controls that take them.
+  medios_ = new Medios(*this);
+
   idiomas_ = std::make_unique<tovaru::Idiomas>(libro_.idioma, configuracion.toStdString(),
                                                dirprograma.toStdString());
   idiomas_->cambiartextos = [this] { cambiartextos(); };
@@ -266,29 +275,11 @@ void XanelaPrincipal::crearBarra() {
 }
 
 void XanelaPrincipal::crearRecursos() {
+  // The galleries themselves come with the media side (Medios).
   Panel1_ = novoPanel(Panel113_, "Panel1");
   Panel1_->setFixedWidth(143);
   auto* capas = new QVBoxLayout(Panel1_);
   capas->setContentsMargins(2, 2, 2, 2);
-  capas->setSpacing(2);
-  capas->addWidget(nomeado(new QLabel(Panel1_), "precur"));
-  // One folding panel per gallery, each with its header and its file list.
-  const char* galerias[][3] = {{"pflimaxe", "ALIMAXES", "flimaxe"},
-                               {"pflsons", "ALSONS", "flsons"},
-                               {"pflanima", "ALANIMA", "flanima"},
-                               {"pfltextos", "ALTEXTOS", "fltextos"}};
-  for (const auto& g : galerias) {
-    QFrame* panel = novoPanel(Panel1_, g[0]);
-    auto* l = new QVBoxLayout(panel);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    auto* cabeceira = nomeado(new QLabel(panel), g[1]);
-    cabeceira->setStyleSheet("QLabel { background: #00F2FF; font-weight: bold; }");
-    cabeceira->setFixedHeight(22);
-    l->addWidget(cabeceira);
-    l->addWidget(nomeado(new QListWidget(panel), g[2]), 1);
-    capas->addWidget(panel, 1);
-  }
   sprspl_ = nomeado(new QWidget(Panel113_), "sprspl");
   sprspl_->setFixedWidth(5);
   sprspl_->setCursor(Qt::SplitHCursor);
@@ -340,14 +331,16 @@ void XanelaPrincipal::crearPestanas() {
         panelsonavega_->hide();
       },
       [this] { navega_->setEnabled(true); });
-  tipaxinas_->ponerManexadores(kIdentif,
-                               [this] {
-                                 libro_.tipoactual = 0;
-                                 carga_->entrapaxina(CargaPaxina::kModoConfig, 0);
-                                 emit identifAmosada();
-                               },
-                               {});
-  tipaxinas_->ponerManexadores(kExporta, [this] { emit exportaAmosada(); }, {});
+  tipaxinas_->ponerManexadores(
+      kIdentif,
+      [this] {
+        libro_.tipoactual = 0;
+        carga_->entrapaxina(CargaPaxina::kModoConfig, 0);
+        emit identifAmosada();
+      },
+      [this] { emit identifOcultada(); });
+  tipaxinas_->ponerManexadores(
+      kExporta, [this] { emit exportaAmosada(); }, [this] { emit exportaOcultada(); });
 
   for (const tovaru::TipoPaxina& t : tovaru::catalogo()) {
     QWidget* p = pestana(t.componente.data(), t.nome.data());
@@ -400,9 +393,7 @@ void XanelaPrincipal::crearInicio() {
   l->addWidget(comboidiomas_);
   l->addStretch(1);
   auto* Label44 = nomeado(new QLabel(inicio), "Label44");
-  Label44->setText(
-      QStringLiteral("Tovaru: activity books for the classroom.\n"
-                     "Free software made by its contributors."));
+  Label44->setText(kTituloVersion + "\n" + enderezoWeb().toString());
   l->addWidget(Label44);
   l->addWidget(nomeado(new QLabel(inicio), "Label45"));
 }
@@ -581,9 +572,7 @@ void XanelaPrincipal::SpeedButton133Click() {
       return;
     }
   }
-  if (dialogos_->siNon(texto(tovaru::texto::svisitarweb)))
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(
-        tovaru::kEnderezoWeb.data(), static_cast<int>(tovaru::kEnderezoWeb.size()))));
+  if (dialogos_->siNon(texto(tovaru::texto::svisitarweb))) QDesktopServices::openUrl(enderezoWeb());
 }
 
 void XanelaPrincipal::teclaPremida(int tecla) {

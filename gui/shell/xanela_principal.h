@@ -21,6 +21,7 @@
 
 class EditEtiquetada;
 class ListaOrde;
+class Medios;
 class Paleta;
 class Pestanas;
 class QAction;
@@ -65,6 +66,7 @@ class XanelaPrincipal : public QMainWindow {
   Paleta& paleta() { return *paleta_; }
   CargaPaxina& carga() { return *carga_; }
   Dialogos& dialogos() { return *dialogos_; }
+  Medios& medios() { return *medios_; }
   void ponerDialogos(std::unique_ptr<Dialogos> dialogos);
   // Parts of the program with controls of their own that a new book resets.
   void engadirVista(tovaru::VistaInicializar* vista) { vistas_.push_back(vista); }
@@ -126,6 +128,9 @@ class XanelaPrincipal : public QMainWindow {
   // The book settings tab and the export tab were shown.
   void identifAmosada();
   void exportaAmosada();
+  // ... and hidden.
+  void identifOcultada();
+  void exportaOcultada();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -159,6 +164,8 @@ class XanelaPrincipal : public QMainWindow {
   void seleccionarListaPaxinas();
   void encherListaPaxinas();
   void habilitarLibro();
+  // Shows the book settings tab, loading it again when it is already shown.
+  void amosarIdentif();
   void mostrarRecursos(bool mostrar);
   void amosarTipo(int tipo);
   void engadir(const QString& arquivo, int desde, int ata);
@@ -227,4 +234,5 @@ class XanelaPrincipal : public QMainWindow {
 
   std::unique_ptr<Paleta> paleta_;
   std::unique_ptr<CargaPaxina> carga_;
+  Medios* medios_ = nullptr;
 };

@@ -317,8 +317,7 @@ class NavegacionTest : public QObject {
 
   void theWordSearchKeepsItsOwnSoundFlag() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->iniciatipo(3);  // sopa
+    x.novoLibroConPaxina(3);  // sopa
     x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
     QCOMPARE(x->libro().paxinas[1][tovaru::col::sonauto], std::string());
   }

@@ -113,8 +113,7 @@ class XanelaPrincipalTest : public QObject {
 
   void theVersionItemStoresAndGoesToTheStartPage() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->iniciatipo(1);  // imaxetext
+    x.novoLibroConPaxina(1);  // imaxetext
     x.control<QLineEdit>("txtcabe")->setText("Portada");
     x.control<QMenu>("popm")->findChild<QAction*>("Tovaruv270")->trigger();
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
@@ -123,10 +122,18 @@ class XanelaPrincipalTest : public QObject {
     QVERIFY(x.control<QLabel>("titular")->text().isEmpty());
   }
 
+  void helpWithoutItsDocumentOffersTheWebPage() {
+    XanelaProba x;
+    x.dialogos->respostas = {false};
+    x->teclaPremida(Qt::Key_F1);
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    QVERIFY(x.dialogos->preguntas.first().startsWith("siNon: "));
+    QCOMPARE(x.dialogos->preguntas.first().mid(7), x->texto(159));
+  }
+
   void thePagePropertiesButtonTogglesItsPanel() {
     XanelaProba x;
-    x->SpeedButton135Click();
-    x->iniciatipo(0);
+    x.novoLibroConPaxina(0);
     QVERIFY(x.control("proppax")->isHidden());
     x.control<QToolButton>("btproppax")->click();
     QVERIFY(!x.control("proppax")->isHidden());

@@ -18,6 +18,9 @@ class DialogosProba : public Dialogos {
   std::deque<QString> arquivos;  // names the file choosers return
   QStringList preguntas;
   QStringList avisos;
+  std::deque<QColor> cores;      // colours the colour dialog returns
+  QList<QColor> coresiniciais;   // the colour each colour dialog started from
+  std::deque<QString> cartafoles;  // folders the folder chooser returns
 
   bool siNon(const QString& texto) override { return responder("siNon: " + texto); }
   bool aceptarCancelar(const QString& texto) override {
@@ -26,6 +29,24 @@ class DialogosProba : public Dialogos {
   void aviso(const QString& texto) override { avisos << texto; }
   QString abrirArquivo(const QString&) override { return seguinteArquivo(); }
   QString gardarArquivo(const QString&, const QString&) override { return seguinteArquivo(); }
+  QStringList abrirArquivos(const QString&) override {
+    QStringList todos(arquivos.begin(), arquivos.end());
+    arquivos.clear();
+    return todos;
+  }
+  QString escollerCartafol(const QString&) override {
+    if (cartafoles.empty()) return {};
+    QString c = cartafoles.front();
+    cartafoles.pop_front();
+    return c;
+  }
+  QColor escollerCor(const QColor& inicial) override {
+    coresiniciais << inicial;
+    if (cores.empty()) return {};
+    QColor c = cores.front();
+    cores.pop_front();
+    return c;
+  }
 
  private:
   bool responder(const QString& pregunta) {
@@ -62,6 +83,13 @@ struct XanelaProba {
     dialogos = d.get();
     xanela->ponerDialogos(std::move(d));
     xanela->show();
+  }
+
+  // A new book whose one page, of type indice + 1, is open in its editor.
+  void novoLibroConPaxina(int indice) {
+    xanela->SpeedButton135Click();
+    xanela->SpeedButton11Click();
+    xanela->iniciatipo(indice);
   }
 
   XanelaPrincipal& operator*() { return *xanela; }

@@ -1,0 +1,95 @@
+#include "bookfile/documento_libro.h"
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "bookfile/envoltorio.h"
+
+namespace tovaru {
+
+std::string textodelibro(const std::string& contido) {
+  std::string texto;
+  texto.reserve(contido.size() + contido.size() / 16 + 2);
+  size_t i = 0;
+  while (i < contido.size()) {
+    size_t fin = contido.find_first_of("\r\n", i);
+    if (fin == std::string::npos) fin = contido.size();
+    texto.append(contido, i, fin - i);
+    texto += "\r\n";
+    if (fin < contido.size() && contido[fin] == '\r' && fin + 1 < contido.size() &&
+        contido[fin + 1] == '\n')
+      ++fin;
+    i = fin + 1;
+  }
+  size_t inicio = 0;
+  while (inicio < texto.size() && static_cast<unsigned char>(texto[inicio]) < 0x21) ++inicio;
+  return texto.substr(inicio);
+}
+
+bool declarautf8(const TXMLDoc& doc) {
+  const std::string& codificacion = doc.Declaration().Encoding();
+  if (codificacion.size() != 5) return false;
+  for (size_t i = 0; i < 5; ++i)
+    if (std::tolower(static_cast<unsigned char>(codificacion[i])) != "utf-8"[i]) return false;
+  return true;
+}
+
+std::string latin1autf8(const std::string& texto) {
+  std::string saida;
+  saida.reserve(texto.size());
+  for (unsigned char c : texto) {
+    if (c < 0x80) {
+      saida += static_cast<char>(c);
+    } else {
+      saida += static_cast<char>(0xC0 | (c >> 6));
+      saida += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return saida;
+}
+
+void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
+  // A book is text: far below this size. Anything larger (or a device that
+  // never ends) is refused before it can exhaust the memory.
+  constexpr std::uintmax_t kMaximo = 256u << 20;
+  std::error_code erro;
+  const std::filesystem::path camino(arquivo);
+  if (!std::filesystem::is_regular_file(camino, erro)) throw ErroLibro("not a file: " + arquivo);
+  const std::uintmax_t tamano = std::filesystem::file_size(camino, erro);
+  if (erro || tamano > kMaximo) throw ErroLibro("too large: " + arquivo);
+  std::ifstream entrada(camino, std::ios::binary);
+  if (!entrada) throw ErroLibro("cannot open " + arquivo);
+  std::string contido{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+  if (entrada.bad()) throw ErroLibro("cannot read " + arquivo);
+
+  std::string texto = textodelibro(contido);
+  if (texto.starts_with("[*]")) texto = de64(texto);
+  doc.SetXML(texto);
+  if (!declarautf8(doc)) {
+    std::string convertido = latin1autf8(texto);
+    if (convertido != texto) {
+      doc.Clear();
+      doc.SetXML(convertido);
+    }
+  }
+}
+
+const TXMLNode& raizlibro(const TXMLDoc& doc) {
+  for (int i = 0; i < doc.Nodes().Count(); ++i) {
+    const TXMLNode& nodo = doc.Nodes().Get(i);
+    if (nodo.NodeType() != TXMLNodeType::Element) continue;
+    if (nodo.Name() != "qob") break;
+    return nodo;
+  }
+  throw ErroLibro("not a book file");
+}
+
+std::string textoerroarquivo(const std::string& arquivo) {
+  return "O arquivo :: " + std::filesystem::path(arquivo).filename().string() +
+         " :: non é correcto. Comprobe a sintaxi";
+}
+
+}  // namespace tovaru

@@ -1,0 +1,41 @@
+// Getting the parsed document of a book file: the text as the reader has
+// always seen it (lines joined with CR LF, leading blanks dropped), the
+// encoded envelope undone, and a second reading as ISO-8859-1 for files that
+// do not declare UTF-8.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "xml/xml_doc.h"
+
+namespace tovaru {
+
+// Anything that makes a book file unreadable: the file, its envelope, its XML
+// or an element the reader cannot do without.
+struct ErroLibro : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The text the reader parses: the file's lines (ended by CR LF, LF or CR)
+// each followed by CR LF, without the bytes below 0x21 at its start.
+std::string textodelibro(const std::string& contido);
+
+// True when the declared encoding names UTF-8, in any letter case.
+bool declarautf8(const TXMLDoc& doc);
+
+// Every byte 0x80..0xFF as the two-byte UTF-8 form of the same code point.
+std::string latin1autf8(const std::string& texto);
+
+// Reads and parses the book file arquivo into doc, which must be fresh.
+// Throws ErroLibro or EXMLException.
+void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc);
+
+// The root of a book: the first top-level element, when it is named qob;
+// throws ErroLibro otherwise.
+const TXMLNode& raizlibro(const TXMLDoc& doc);
+
+// The text the reader leaves in erroarquivo when arquivo cannot be read.
+std::string textoerroarquivo(const std::string& arquivo);
+
+}  // namespace tovaru

@@ -1,0 +1,101 @@
+#include "bookfile/engadir.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <utility>
+
+#include "bookfile/abrir_libro.h"
+#include "bookfile/documento_libro.h"
+#include "bookfile/lectura_libro.h"
+
+namespace tovaru {
+
+namespace {
+
+const TXMLNode* primeirolibro(const TXMLNode& raiz) {
+  for (int i = 0; i < raiz.ChildCount(); ++i) {
+    const TXMLNode& fillo = *raiz.Child(i);
+    if (fillo.NodeType() == TXMLNodeType::Element && fillo.Name() == "libro") return &fillo;
+  }
+  return nullptr;
+}
+
+// Row desde of orixe, with its six texts, becomes row ata of destino.
+void moverpaxina(Libro& orixe, int desde, Libro& destino, int ata) {
+  destino.paxinas[ata] = std::move(orixe.paxinas[desde]);
+  destino.textospax[ata] = std::move(orixe.textospax[desde]);
+}
+
+}  // namespace
+
+int paxinaengadir(std::string_view texto) {
+  int n = 0;
+  auto [fin, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  return erro == std::errc() && fin == texto.data() + texto.size() ? n : 1;
+}
+
+std::optional<int> paraengadir(Libro& libro, const std::string& arquivo) {
+  if (arquivo.empty()) return std::nullopt;
+  try {
+    TXMLDoc doc;
+    lerdocumentolibro(arquivo, doc);
+    const TXMLNode* paxinas = primeirolibro(raizlibro(doc));
+    if (!paxinas) throw ErroLibro("no libro element");
+    int n = 0;
+    for (int i = 0; i < paxinas->ChildCount(); ++i) {
+      const TXMLNode& fillo = *paxinas->Child(i);
+      if (fillo.NodeType() == TXMLNodeType::Element && fillo.Name() == "paxina") ++n;
+    }
+    return n;
+  } catch (const std::exception&) {
+    libro.lectura.erroarquivo = textoerroarquivo(arquivo);
+    return std::nullopt;
+  }
+}
+
+ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, int ata) {
+  ResultadoEngadir resultado{.ok = true, .ata = ata};
+  if (arquivo.empty()) return resultado;
+  int n = ata - desde + 1;
+  if (libro.numpaxinas + n > kMaxPaxinas) {
+    n = kMaxPaxinas - libro.numpaxinas;
+    resultado.ata = desde + n - 1;
+  }
+  if (n < 1) return resultado;
+
+  auto lidas = std::make_unique<Libro>();
+  try {
+    TXMLDoc doc;
+    lerdocumentolibro(arquivo, doc);
+    const TXMLNode& raiz = raizlibro(doc);
+    lidas->lectura.cargacompleta = 0;
+    lidas->lectura.paxdesde = desde;
+    lidas->lectura.paxata = resultado.ata;
+    lidas->lectura.paxdestino = 0;
+    const std::string cartafol = cartafoldearquivo(arquivo);
+    EstadoLectura estado{.libro = *lidas,
+                         .completa = false,
+                         .dirlibro = cartafol,
+                         .dirlectura = cartafol,
+                         .dirrecursoslectura = cartafol};
+    LoadItem(raiz, estado);
+  } catch (const std::exception&) {
+    libro.lectura.erroarquivo = textoerroarquivo(arquivo);
+    return {.ok = false, .ata = resultado.ata};
+  }
+
+  const int lidasn = lidas->lectura.paxdestino;
+  if (lidasn == 0) return resultado;
+  const int despois = std::clamp(libro.paxactual, 0, libro.numpaxinas);
+  for (int fila = libro.numpaxinas; fila > despois; --fila)
+    moverpaxina(libro, fila, libro, fila + lidasn);
+  for (int i = 1; i <= lidasn; ++i) moverpaxina(*lidas, i, libro, despois + i);
+  libro.numpaxinas += lidasn;
+  libro.lectura.paxdestino = despois + lidasn;
+  libro.paxactual = 1;
+  resultado.engadidas = lidasn;
+  return resultado;
+}
+
+}  // namespace tovaru

@@ -1,0 +1,45 @@
+#include "bookfile/estado_lectura.h"
+
+#include "book/catalogo.h"
+#include "text/arquivos.h"
+#include "text/web.h"
+
+namespace tovaru {
+
+int EstadoLectura::tipo() const {
+  return tipodecolumna(libro.paxinas[fila][col::tipo]);
+}
+
+std::string textode(const TXMLNode& elemento) {
+  const TXMLNode* fillo = elemento.Child(0);
+  if (!fillo || fillo->NodeType() != TXMLNodeType::Text) return "";
+  return fillo->Value();
+}
+
+std::string contidode(const TXMLNode& elemento, bool& cdata) {
+  const TXMLNode* fillo = elemento.Child(0);
+  cdata = fillo && fillo->NodeType() == TXMLNodeType::CData;
+  if (!cdata) return textode(elemento);
+  std::string contido;
+  for (int i = 0; (fillo = elemento.Child(i)) && fillo->NodeType() == TXMLNodeType::CData; ++i)
+    contido += fillo->Name();
+  return contido;
+}
+
+std::string nomearquivo(const std::string& camino) {
+  size_t separador = camino.find_last_of("\\/:");
+  return separador == std::string::npos ? camino : camino.substr(separador + 1);
+}
+
+bool semnomearquivo(const std::string& valor) {
+  return nomearquivo(valor).empty();
+}
+
+std::string resolver(const EstadoLectura& estado, const std::string& valor) {
+  // The writers keep a web address as it is; so does the reader.
+  if (esenderezoweb(valor)) return valor;
+  if (semnomearquivo(valor)) return "";
+  return pathabsoluto(estado.dirrecursoslectura + valor, estado.dirlectura, estado.cartafolreserva);
+}
+
+}  // namespace tovaru

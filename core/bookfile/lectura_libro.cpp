@@ -1,0 +1,77 @@
+#include "bookfile/lectura_libro.h"
+
+#include "bookfile/entidades.h"
+#include "bookfile/interprete_lectura.h"
+
+namespace tovaru {
+
+namespace {
+
+void lerconfig(const TXMLNode& config, EstadoLectura& estado) {
+  if (estado.completa) {
+    estado.dirrecursoslectura = estado.dirlibro;
+    estado.libro.config.txtdirrec = estado.dirlibro;
+    estado.liga = 0;
+    // A book saved with these unticked has no element that says so: the
+    // writers leave correcto and incorrecto out or write them without modo.
+    estado.libro.config.chkben = false;
+    estado.libro.config.chkmal = false;
+    // Likewise the first skin: only a book saved with it has no aspectosup.
+    estado.libro.config.chskin1 = true;
+    lerelementos(Ambito::config, config, estado);
+    return;
+  }
+  estado.dirrecursoslectura = estado.dirlectura;
+  for (int i = 0; i < config.ChildCount(); ++i) {
+    const TXMLNode& fillo = *config.Child(i);
+    if (fillo.NodeType() != TXMLNodeType::Element || fillo.Name() != "recursos") continue;
+    aplicarregra(*buscarregra(Ambito::config, "recursos", 0), fillo, estado);
+  }
+}
+
+void lerpaxina(const TXMLNode& paxina, EstadoLectura& estado) {
+  estado.k = 0;
+  estado.b = 0;
+  lerelementos(Ambito::paxina, paxina, estado);
+}
+
+void lerpaxinas(const TXMLNode& libro, EstadoLectura& estado) {
+  Lectura& lectura = estado.libro.lectura;
+  int ordinal = 0;
+  for (int i = 0; i < libro.ChildCount(); ++i) {
+    const TXMLNode& fillo = *libro.Child(i);
+    if (fillo.NodeType() != TXMLNodeType::Element || fillo.Name() != "paxina") continue;
+    ++ordinal;
+    if (estado.completa) ++estado.libro.numpaxinas;
+    if (ordinal > lectura.paxata) return;
+    if (ordinal < lectura.paxdesde) continue;
+    // The page table holds 99 pages: further pages are counted, not stored.
+    if (lectura.paxdestino >= kMaxPaxinas) continue;
+    estado.fila = ++lectura.paxdestino;
+    lerpaxina(fillo, estado);
+  }
+}
+
+}  // namespace
+
+void LoadItem(const TXMLNode& raiz, EstadoLectura& estado) {
+  Libro& libro = estado.libro;
+  const int primeira = libro.lectura.paxdestino + 1;
+  estado.cartafolreserva.clear();
+  if (raiz.HasAttributes() && raiz.ChildCount() > 0) {
+    for (int i = 0; i < raiz.ChildCount(); ++i) {
+      const TXMLNode& fillo = *raiz.Child(i);
+      if (fillo.NodeType() != TXMLNodeType::Element) continue;
+      if (fillo.Name() == "config") lerconfig(fillo, estado);
+      if (fillo.Name() == "libro") lerpaxinas(fillo, estado);
+    }
+  }
+
+  // Columns were stored as written; the writers escape them.
+  for (int fila = primeira; fila <= libro.lectura.paxdestino; ++fila)
+    for (std::string& columna : libro.paxinas[fila]) columna = desescaparentidades(columna);
+  if (libro.numpaxinas > kMaxPaxinas) libro.numpaxinas = kMaxPaxinas;
+  if (libro.numpaxinas > 0) libro.paxactual = 1;
+}
+
+}  // namespace tovaru

@@ -1,0 +1,66 @@
+#include "publish/arquivo_zip.h"
+
+#include <zip.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "text/texto.h"
+
+namespace tovaru {
+
+namespace fs = std::filesystem;
+
+bool nomezipseguro(const std::string& nome) {
+  if (nome.empty() || nome.front() == '/' || nome.find('\\') != std::string::npos ||
+      nome.find(':') != std::string::npos)
+    return false;
+  for (const std::string& parte : separartexto('/', nome))
+    if (parte.empty() || parte == "." || parte == "..") return false;
+  return true;
+}
+
+bool ArquivoZip::engadirarquivo(const std::string& orixe, const std::string& nome) {
+  std::error_code erro;
+  if (!nomezipseguro(nome) || !fs::is_regular_file(orixe, erro)) return false;
+  entradas_.push_back({nome, orixe, {}});
+  return true;
+}
+
+bool ArquivoZip::engadirdatos(std::string datos, const std::string& nome) {
+  if (!nomezipseguro(nome)) return false;
+  entradas_.push_back({nome, {}, std::move(datos)});
+  return true;
+}
+
+std::string ArquivoZip::gardar(const std::string& ficheiro) const {
+  int codigo = 0;
+  zip_t* zip = zip_open(ficheiro.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+  if (!zip) {
+    zip_error_t erro;
+    zip_error_init_with_code(&erro, codigo);
+    std::string texto = zip_error_strerror(&erro);
+    zip_error_fini(&erro);
+    return texto;
+  }
+  auto fallo = [zip]() {
+    std::string texto = zip_strerror(zip);
+    zip_discard(zip);
+    return texto;
+  };
+  for (const Entrada& entrada : entradas_) {
+    zip_source_t* fonte =
+        entrada.orixe.empty()
+            ? zip_source_buffer(zip, entrada.datos.data(), entrada.datos.size(), 0)
+            : zip_source_file(zip, entrada.orixe.c_str(), 0, -1);
+    if (!fonte) return fallo();
+    if (zip_file_add(zip, entrada.nome.c_str(), fonte, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+      zip_source_free(fonte);
+      return fallo();
+    }
+  }
+  if (zip_close(zip) < 0) return fallo();
+  return "";
+}
+
+}  // namespace tovaru

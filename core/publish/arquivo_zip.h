@@ -1,0 +1,43 @@
+// The archive of a publication (zipexporta): entries are noted as they come
+// and the archive is written in one step at the end, entries in the order
+// they were added, names in UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tovaru {
+
+class ArquivoZip {
+ public:
+  struct Entrada {
+    std::string nome;   // name inside the archive
+    std::string orixe;  // file on disk, or empty for in-memory data
+    std::string datos;  // in-memory data when orixe is empty
+  };
+
+  void baleirar() { entradas_.clear(); }
+
+  // Adds a file on disk under nome when it exists as a regular file. A name
+  // that could unpack outside the archive's folder (a "..", a leading
+  // separator, a drive) is refused. Returns whether the entry was added.
+  bool engadirarquivo(const std::string& orixe, const std::string& nome);
+
+  // Adds in-memory data under nome, with the same refusal.
+  bool engadirdatos(std::string datos, const std::string& nome);
+
+  const std::vector<Entrada>& entradas() const { return entradas_; }
+
+  // Writes the archive to ficheiro, replacing an earlier one. Returns the
+  // failure text, empty on success.
+  std::string gardar(const std::string& ficheiro) const;
+
+ private:
+  std::vector<Entrada> entradas_;
+};
+
+// True when nome is safe as an archive entry name: not empty, no "\",
+// no leading "/", no drive, and no ".." or "." part.
+bool nomezipseguro(const std::string& nome);
+
+}  // namespace tovaru

@@ -1,0 +1,26 @@
+#include "publish/enderezos.h"
+
+#include "publish/url_local.h"
+#include "text/texto.h"
+#include "text/web.h"
+
+namespace tovaru {
+
+std::string Enderezos::operator()(std::string_view nome) const {
+  if (nome.empty()) return "";
+  // A web address stays as it is, also in a preview; a local folder that
+  // merely holds "http" in its name ("httpdocs") is still a file.
+  if (esenderezoweb(nome)) return std::string(nome);
+  // Percent-encoded, so that a "#" or "?" in a folder name cannot cut the
+  // address short.
+  if (!exportando) return url_arquivo_local(Cambia(nome, "\\", "/"));
+  const std::string publicado = nomes ? nomes->nome(nome) : preparaexportar(nome);
+  return recursos.empty() ? publicado : recursos + "/" + publicado;
+}
+
+std::string Enderezos::nomesolto(std::string_view nome) const {
+  if (!exportando) return nomearquivo(nome);
+  return nomes ? nomes->nome(nome) : preparaexportar(nome);
+}
+
+}  // namespace tovaru

@@ -1,0 +1,28 @@
+// Where the HTML5 page finds a media file: beside it in the published
+// resource folder, or where it lies on disk when the book is previewed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "publish/nomes.h"
+
+namespace tovaru {
+
+struct Enderezos {
+  bool exportando = true;                  // 1 publishing, 0 preview
+  std::string recursos;                    // published resource folder name
+  const NomesPublicados* nomes = nullptr;  // published names, when publishing
+
+  // preparaexportarjs: empty for an empty name; publishing: a web address
+  // unchanged, else the published name after "recursos/";
+  // preview: a "file://" address of the file where it lies.
+  std::string operator()(std::string_view nome) const;
+
+  // The bare file name a settings member names a file by (attachments, bar
+  // image, skins): the published name when publishing, so that it is the
+  // name of the copy.
+  std::string nomesolto(std::string_view nome) const;
+};
+
+}  // namespace tovaru

@@ -1,0 +1,32 @@
+// The HTML5 version of the book: the settings JSON, the menu, the JSON and
+// HTML of every page, put into the page template (exportarhtml5).
+#pragma once
+
+#include <string>
+
+#include "book/libro.h"
+#include "publish/arquivo_zip.h"
+#include "publish/enderezos.h"
+#include "publish/plantilla.h"
+#include "publish/vista_publicar.h"
+
+namespace tovaru {
+
+// The texts of the page: settings, menu and one data and HTML entry for
+// every page that has a type.
+TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos);
+
+struct OpcionsHtml5 {
+  std::string destino;            // destination folder
+  std::string cartafolplantilla;  // folder of the author's template, or empty
+  std::string paxina;             // page file name
+  Enderezos enderezos;            // publishing or preview, resource folder
+  bool scorm = false;             // the page loads the SCORM script
+  ArquivoZip* zip = nullptr;      // the archive, when packing
+};
+
+// Writes the page and its support folder; returns whether it all succeeded.
+bool exportarhtml5(Libro& libro, const Cartafoles& cartafoles, const OpcionsHtml5& opcions,
+                   VistaPublicar& vista);
+
+}  // namespace tovaru

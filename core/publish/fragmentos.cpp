@@ -1,0 +1,144 @@
+#include "publish/fragmentos.h"
+
+#include "publish/json.h"
+#include "publish/nomes.h"
+
+namespace tovaru {
+
+namespace {
+
+enum class Medio { ningun, imaxe, video, flash };
+
+Medio tipomedio(const std::string& nome) {
+  const std::string nomeficheiro = nomearquivo(nome);
+  const size_t punto = nomeficheiro.rfind('.');
+  if (punto == std::string::npos) return Medio::ningun;
+  const std::string ext = minusculas(nomeficheiro.substr(punto + 1));
+  // ".jpeg" is the same picture format as ".jpg"; the galleries take both.
+  if (ext == "gif" || ext == "jpg" || ext == "jpeg" || ext == "png") return Medio::imaxe;
+  if (ext == "webm" || ext == "mp4" || ext == "flv" || ext == "ogg" || ext == "ogv")
+    return Medio::video;
+  if (ext == "swf") return Medio::flash;
+  return Medio::ningun;
+}
+
+// The style attribute with the offsets that are set, always closed.
+std::string posicion(const std::string& nx, const std::string& ny) {
+  const std::string estilo = addmas(nx, "left:", "px ;") + addmas(ny, "top:", "px ;");
+  return addmas(estilo, "style=\"", "\"");
+}
+
+std::string titulo(const std::string& alttext) {
+  return addmas(alttext, "title=\"", "\"");
+}
+
+std::string flash(const std::string& inicio, const std::string& enderezo, const std::string& nx,
+                  const std::string& ny, const std::string& cla) {
+  return inicio + cla + "-sw\" " + posicion(nx, ny) + "> " + " <object data=\"" + enderezo +
+         "\" type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\">" +
+         "<embed src=\"" + enderezo +
+         "\" type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\"/>" +
+         "</object></div>";
+}
+
+const char* kVideo = "<video width=\"100%\" height=\"100%\" controls  src=\"";
+
+}  // namespace
+
+std::string addmas(const std::string& texto, const std::string& pref, const std::string& post) {
+  return texto.empty() ? "" : pref + texto + post;
+}
+
+std::string creacontidocl(const std::string& nome, const std::string& alttext,
+                          const std::string& nx, const std::string& ny, const Enderezos& ddrec,
+                          const std::string& cla) {
+  switch (tipomedio(nome)) {
+    case Medio::imaxe:
+      return "<img src=\"" + ddrec(nome) + "\" class=\"" + cla + "-im\" " + titulo(alttext) + ">";
+    case Medio::video:
+      return kVideo + ddrec(nome) + "\" class=\"" + cla + "-im\" >" + alttext + "</video>";
+    case Medio::flash:
+      return flash("<div class=\"", ddrec(nome), nx, ny, cla);
+    case Medio::ningun:
+      break;
+  }
+  return "";
+}
+
+std::string creacontidohtml(const std::string& nome, const std::string& alttext,
+                            const std::string& nx, const std::string& ny, const Enderezos& ddrec,
+                            const std::string& cla) {
+  switch (tipomedio(nome)) {
+    case Medio::imaxe:
+      return " <div class=\"" + cla + "-im\" " + posicion(nx, ny) + "><img src=\"" + ddrec(nome) +
+             "\" " + titulo(alttext) + "></div>";
+    case Medio::video:
+      return " <div class=\"" + cla + "-vi\" " + posicion(nx, ny) + ">" + kVideo + ddrec(nome) +
+             "\">" + alttext + "</video></div>";
+    case Medio::flash:
+      return flash(" <div class=\"", ddrec(nome), nx, ny, cla);
+    case Medio::ningun:
+      break;
+  }
+  return "";
+}
+
+std::string crearplantilla(const std::string& ptexto, const std::string& pmedia,
+                           const std::string& palt, const std::string& pforma,
+                           const Enderezos& pdrecu) {
+  if (pmedia.empty()) return "<div class=\"clplan-z5t\" >" + ptexto + "</div>";
+  const std::string media = creacontidocl(pmedia, palt, "", "", pdrecu, "clplan");
+  if (ptexto.empty()) return "<div class=\"clplan-z5m\" >" + media + "</div>";
+  // The editor always stores a shape 0..3; anything else is taken as shape 0.
+  int forma = 0;
+  try {
+    forma = std::stoi(pforma);
+  } catch (const std::exception&) {
+  }
+  const std::string n = std::to_string(forma + 1);
+  const bool textoprimeiro = pforma == "3";
+  const std::string texto =
+      "<div class=\"clplan-z" + n + "t" + (textoprimeiro ? "\" >" : "\">") + ptexto + "</div>";
+  const std::string medio = "<div class=\"clplan-z" + n + "m\">" + media + "</div>";
+  return textoprimeiro ? texto + medio : medio + texto;
+}
+
+std::string fragmentopaxina(int tipo, const paxina& copia, const paxina& modelo,
+                            const std::array<std::string, kTextos + 1>& textos,
+                            const Enderezos& enderezos) {
+  const auto& c = copia;
+  switch (tipo) {
+    case 2: {
+      std::string corpo;
+      if (!c[14].empty())
+        corpo += creacontidohtml(modelo[14], c[33], c[28], c[29], enderezos, "cltexto");
+      if (!textos[1].empty()) {
+        corpo += "<div class=\"cltexto-tx\" style=\"position:absolute;" +
+                 addmas(c[8], "left:", "px ;") + addmas(c[9], "top:", "px ;") +
+                 addmas(c[10], "height:", "px ;") +
+                 (c[30] == "1" ? addmas(c[18], "background-color:#", " ;") : "") +
+                 addmas(c[19], "color:#", " ;") + "\">" + textos[1] + "</div>";
+      }
+      return " <div class=\"cltexto-b\">" + corpo + "</div>";
+    }
+    case 15: {
+      std::string menu = "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\">";
+      for (int j = 1; j <= 6; ++j) {
+        if (c[6 + j].empty()) continue;
+        menu += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" + c[6 + j] + "</a>" +
+                "<div class=\"clmenu-contenttab\">" + brhtm(textos[j]);
+        if (!c[21 + j].empty())
+          menu += creacontidohtml(modelo[21 + j], "", "", "", enderezos, "clmenu");
+        menu += "</li>";
+      }
+      return menu + "</ul></div>";
+    }
+    case 38:
+      return " <div class=\"clplan-b\">" +
+             crearplantilla(textos[1], modelo[14], c[33], c[8], enderezos) + "</div>";
+    default:
+      return "";
+  }
+}
+
+}  // namespace tovaru

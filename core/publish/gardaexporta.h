@@ -1,0 +1,17 @@
+// The publishing writer of the book file: the save writer in its publishing
+// mode, with media under the names the publication gave them.
+#pragma once
+
+#include <string>
+
+#include "book/libro.h"
+#include "publish/nomes.h"
+
+namespace tovaru {
+
+// gardaexporta: writes the published book file; returns the failure text,
+// empty on success.
+std::string gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
+                         const std::string& ficheiro);
+
+}  // namespace tovaru

@@ -1,0 +1,106 @@
+#include "publish/json.h"
+
+#include <cstdio>
+
+#include "publish/nomes.h"
+#include "text/texto.h"
+
+namespace tovaru {
+
+std::string escapajson(std::string_view texto) {
+  std::string saida;
+  saida.reserve(texto.size() + 8);
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(texto[i]);
+    switch (c) {
+      case '"':
+        saida += "\\\"";
+        break;
+      case '\\':
+        saida += "\\\\";
+        break;
+      case '\r':
+        saida += "\\r";
+        break;
+      case '\n':
+        saida += "\\n";
+        break;
+      case '\t':
+        saida += "\\t";
+        break;
+      case '<':
+        saida += '<';
+        if (minusculas(texto.substr(i + 1, 7)) == "/script") saida += '\\';
+        break;
+      default:
+        if (c < 0x20) {
+          char codigo[8];
+          std::snprintf(codigo, sizeof codigo, "\\u%04X", c);
+          saida += codigo;
+        } else {
+          saida += static_cast<char>(c);
+        }
+    }
+  }
+  return saida;
+}
+
+std::string textojson(const ValorJson& valor) {
+  return valor.cru ? valor.texto : "\"" + escapajson(valor.texto) + "\"";
+}
+
+std::string contidojs(std::string_view texto) {
+  return Cambia(Cambia(Cambia(texto, "\\", "/"), "'", "&#39;"), "\t", "    ");
+}
+
+std::string cambiaprop(std::string_view texto) {
+  return Cambia(contidojs(texto), "\"", "\\\"");
+}
+
+std::string brhtm(std::string_view texto) {
+  return Cambia(Cambia(texto, "\n", ""), "\r", "<br>");
+}
+
+std::string ctrhtm(std::string_view texto) {
+  return Cambia(brhtm(texto), "\t", "    ");
+}
+
+namespace {
+
+ValorJson lista(const std::vector<std::string>& valores, bool saltarbaleiros, const char* baleiro) {
+  std::string texto;
+  for (const std::string& valor : valores) {
+    if (saltarbaleiros && valor.empty()) continue;
+    texto += (texto.empty() ? "[" : ",") + textojson({valor, false});
+  }
+  if (texto.empty()) return {baleiro, false};
+  return {texto + "]", true};
+}
+
+}  // namespace
+
+ValorJson arrtojs(const std::vector<std::string>& valores) {
+  return lista(valores, true, "");
+}
+
+ValorJson filasjs(const std::vector<std::string>& filas) {
+  return lista(filas, false, "]");
+}
+
+void Propiedades::addprop(const std::string& clave, const ValorJson& valor, bool front) {
+  if (valor.texto.empty()) return;
+  if (front)
+    pares_.insert(pares_.begin(), {clave, valor});
+  else
+    pares_.push_back({clave, valor});
+}
+
+std::string Propiedades::creadat() const {
+  std::string texto = "{\"properties\": { ";
+  for (size_t i = 0; i < pares_.size(); ++i)
+    texto +=
+        (i ? "," : "") + textojson({pares_[i].first, false}) + ":" + textojson(pares_[i].second);
+  return texto + "}}";
+}
+
+}  // namespace tovaru

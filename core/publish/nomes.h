@@ -1,0 +1,51 @@
+// The names under which publishing writes files: every published name goes
+// through cambia_car, so a book can be put on any web server or platform.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tovaru {
+
+// The text with blanks and accented letters turned into plain ASCII
+// sequences ("mi foto ó.jpg" gives "mi_foto__o.jpg"); every other byte stays.
+std::string cambia_car(std::string_view texto);
+
+// The file-name part of a path: what follows its last "\" or "/".
+std::string nomearquivo(std::string_view camino);
+
+// The bare published name of a media file: empty for an empty text, else
+// cambia_car of its file-name part.
+std::string preparaexportar(std::string_view camino);
+
+// ASCII letters A to Z in lower case, every other byte unchanged.
+std::string minusculas(std::string_view texto);
+
+// The resource-folder name as one plain folder inside the destination: the
+// book file may hold anything there, and "../x" or "a/b" must never lead
+// publishing outside the destination. Separators become "_", and a name made
+// only of dots becomes empty (the destination itself).
+std::string nomecartafolseguro(std::string_view nome);
+
+// The published name of each listed resource. Two different files whose
+// names would become the same (the same name in two folders, "mi foto" and
+// "mi_foto") must not overwrite each other, so a later one gets a numbered
+// name ("foto_2.jpg"); every reference then asks here for the name.
+class NomesPublicados {
+ public:
+  // Gives the file at camino its published name and returns it.
+  std::string engadir(const std::string& camino);
+
+  // The published name of camino: the one given by engadir, else
+  // preparaexportar(camino).
+  std::string nome(std::string_view camino) const;
+
+  void baleirar() { nomes_.clear(), usados_.clear(); }
+
+ private:
+  std::map<std::string, std::string> nomes_;   // key: path without letter case
+  std::map<std::string, std::string> usados_;  // published name without case -> key
+};
+
+}  // namespace tovaru

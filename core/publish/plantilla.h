@@ -1,0 +1,57 @@
+// The HTML5 page made from its template: the book's texts put in place of
+// the placeholders, one copy of the page block per page, and the template's
+// support folder "scqob" copied beside the page.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "book/libro.h"
+#include "publish/arquivo_zip.h"
+#include "publish/vista_publicar.h"
+
+namespace tovaru {
+
+struct TextosHtml5 {
+  std::string confqob;                  // settings JSON
+  std::string menu;                     // menu HTML
+  std::vector<std::string> datos;       // page data, one per page with a type
+  std::vector<std::string> htmls;       // page fragments, the same pages
+  std::string tags, titulo, subtitulo;  // as typed
+};
+
+struct DestinoPlantilla {
+  std::string paxina;             // page file name
+  std::string destino;            // destination folder
+  std::string cartafolplantilla;  // folder of the author's template, or empty
+  std::string nomeplantilla;      // "html.tlm"
+  bool scorm = false;             // load the SCORM script
+  ArquivoZip* zip = nullptr;      // the archive, when packing
+};
+
+// The text strictly between the first delim1 and the first delim2, trimmed
+// of blanks and control characters; "" when delim1 is missing or not before
+// delim2.
+std::string extraerTexto(std::string_view texto, std::string_view delim1, std::string_view delim2);
+
+// Every occurrence of esto replaced by por, ASCII letter case ignored.
+std::string cambiasencaso(std::string_view texto, std::string_view esto, std::string_view por);
+
+// The text as lines split at CR, LF or CR LF, each ended by CR LF.
+std::string conCRLF(std::string_view texto);
+
+// Copies every file under desde, subfolders included, flat into ata.
+// Returns the files that could not be copied.
+std::vector<std::string> copiarcartafol(const std::string& desde, const std::string& ata);
+
+// Adds every file under cartafol, subfolders included and in path order, to
+// the archive as prefixo + "/" + its file name.
+void copiacartafolenzip(ArquivoZip& zip, const std::string& cartafol, const std::string& prefixo);
+
+// Writes the page and copies the support folder. Shows at most one notice,
+// and stops at it; returns whether everything was written.
+bool exportarplantilla(const DestinoPlantilla& destino, const TextosHtml5& textos,
+                       const Libro& libro, const Cartafoles& cartafoles, VistaPublicar& vista);
+
+}  // namespace tovaru

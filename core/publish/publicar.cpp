@@ -1,0 +1,243 @@
+#include "publish/publicar.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "publish/arquivo_zip.h"
+#include "publish/enderezos.h"
+#include "publish/exportar_html5.h"
+#include "publish/gardaexporta.h"
+#include "publish/lista_exporta.h"
+#include "publish/nomes.h"
+#include "publish/nomes_exporta.h"
+#include "publish/paxina_flash.h"
+#include "publish/scorm.h"
+#include "text/texto.h"
+
+namespace tovaru {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string conseparador(std::string cartafol) {
+  if (cartafol.empty() || (cartafol.back() != '/' && cartafol.back() != '\\')) cartafol += '/';
+  return cartafol;
+}
+
+bool dentrode(const fs::path& arquivo, const std::string& cartafol) {
+  if (cartafol.empty()) return false;
+  std::error_code erro;
+  const fs::path base = fs::weakly_canonical(cartafol, erro);
+  if (erro) return false;
+  const fs::path relativo = fs::weakly_canonical(arquivo, erro).lexically_relative(base);
+  return !erro && !relativo.empty() && *relativo.begin() != "..";
+}
+
+// The folder `cartafol`, created one level when the author agrees.
+bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, AvisoPublicar aviso,
+                       VistaPublicar& vista, ResumoPublicacion& resumo) {
+  std::error_code erro;
+  if (fs::is_directory(cartafol, erro)) return true;
+  if (!vista.preguntar(pregunta)) {
+    resumo.fallos.push_back("cancelled: " + cartafol);
+    return false;
+  }
+  if (!fs::create_directory(cartafol, erro) || erro) {
+    vista.avisar(aviso, cartafol);
+    resumo.fallos.push_back("cannot create folder " + cartafol);
+    return false;
+  }
+  return true;
+}
+
+class Camino {
+ public:
+  Camino(Libro& libro, Cartafoles& cartafoles, VistaPublicar& vista)
+      : libro_(libro), e_(libro.exporta), cartafoles_(cartafoles), vista_(vista) {}
+
+  ResumoPublicacion exportarlibro();
+
+ private:
+  void recoller();
+  void copiaarquivos();
+  bool pasoflash();
+  void fallo(const std::string& texto) { resumo_.fallos.push_back(texto); }
+  void empaquetar(const std::string& arquivo, const std::string& nome) {
+    if (!zip_.engadirarquivo(arquivo, nome)) fallo("not in the archive: " + nome);
+  }
+
+  Libro& libro_;
+  Exporta& e_;
+  Cartafoles& cartafoles_;
+  VistaPublicar& vista_;
+  ResumoPublicacion resumo_;
+  ListaExporta lista_;
+  NomesPublicados nomes_;
+  ArquivoZip zip_;
+  ResultadoFlash flash_;
+  bool scorm_ = false;
+};
+
+void Camino::recoller() {
+  lista_.baleirar();
+  recursosconfig(libro_.config, lista_);
+  vista_.progreso(0);
+  const int numpaxinas = std::clamp(libro_.numpaxinas, 0, kMaxPaxinas);
+  // A book without pages has no step to take.
+  const int paso = numpaxinas > 0 ? 200 / numpaxinas : 0;
+  int posicion = 0;
+  for (int i = 1; i <= numpaxinas; ++i) {
+    const paxina& p = libro_.paxinas[i];
+    if (p[col::tipo].empty()) continue;
+    posicion = std::min(100, posicion + paso);
+    vista_.progreso(posicion);
+    recursospaxina(p, lista_);
+  }
+  for (const std::string& adxunto : libro_.config.adxuntos) lista_.copiarec(adxunto);
+}
+
+void Camino::copiaarquivos() {
+  nomes_.baleirar();
+  const fs::path recursos = fs::path(e_.donde) / e_.nalmacen;
+  // A file that already lies in the resource folder under its published name
+  // keeps that name, so no other file of the same name is copied over it
+  // (publishing into the book's own folder is the usual case).
+  for (const std::string& arquivo : lista_.arquivos()) {
+    std::error_code erro;
+    if (fs::is_regular_file(arquivo, erro) &&
+        fs::equivalent(arquivo, recursos / preparaexportar(arquivo), erro))
+      nomes_.engadir(arquivo);
+  }
+  for (const std::string& arquivo : lista_.arquivos()) {
+    std::error_code erro;
+    if (!fs::is_regular_file(arquivo, erro)) continue;
+    const std::string nome = nomes_.engadir(arquivo);
+    const fs::path copia = recursos / nome;
+    // Copied unless it is its own copy already, however its path is written;
+    // a file in the resource folder whose published name differs is copied
+    // under that name, so that the references find it.
+    if (!fs::equivalent(arquivo, copia, erro) &&
+        !fs::copy_file(arquivo, copia, fs::copy_options::overwrite_existing, erro))
+      fallo("cannot copy " + arquivo + " to " + copia.string() + ": " + erro.message());
+    if (!dentrode(arquivo, cartafoles_.dirlibro) && !dentrode(arquivo, cartafoles_.dirrecursos))
+      resumo_.alleos.push_back(arquivo);
+    if (e_.empa)
+      zip_.engadirarquivo(arquivo, e_.nalmacen.empty() ? nome : e_.nalmacen + "/" + nome);
+  }
+}
+
+bool Camino::pasoflash() {
+  flash_ = escribirpaxinaflash(libro_, cartafoles_, scorm_);
+  if (!flash_.erro.empty()) {
+    vista_.avisar(AvisoPublicar::erroFlash, flash_.erro);
+    fallo(flash_.erro);
+    return false;
+  }
+  resumo_.exportado = true;
+  resumo_.flashsenxogador = e_.chkflash && !flash_.reprodutor;
+  return true;
+}
+
+ResumoPublicacion Camino::exportarlibro() {
+  zip_.baleirar();
+  scorm_ = e_.chscorm;
+  e_.nlibro = minusculas(e_.nlibro);
+  e_.txthtml = minusculas(e_.txthtml);
+  e_.txtempa = minusculas(e_.txtempa);
+
+  e_.donde = conseparador(e_.donde);
+  if (!cartafolpreparado(e_.donde, PreguntaPublicar::crearDestino, AvisoPublicar::nonCreaDestino,
+                         vista_, resumo_))
+    return resumo_;
+  cartafoles_.dirdestinorec.clear();
+  std::string almacen = cambia_car(e_.nalmacen);
+  while (!almacen.empty() && (almacen.back() == '/' || almacen.back() == '\\')) almacen.pop_back();
+  e_.nalmacen = nomecartafolseguro(almacen);
+  std::string recursos = e_.donde;
+  if (!e_.nalmacen.empty()) {
+    recursos = e_.donde + e_.nalmacen;
+    if (!cartafolpreparado(recursos, PreguntaPublicar::crearRecursos,
+                           AvisoPublicar::nonCreaRecursos, vista_, resumo_))
+      return resumo_;
+  }
+  cartafoles_.dirdestinorec = conseparador(recursos);
+  if (e_.txtempa.empty()) e_.empa = false;
+  if (e_.txthtml.empty()) e_.sihtml = false;
+
+  recoller();
+  copiaarquivos();
+
+  const std::string dirrecursos = cartafoles_.dirrecursos;
+  cartafoles_.dirrecursos = e_.nalmacen;
+  const auto remate = [&] {
+    vista_.progreso(-1);
+    cartafoles_.dirrecursos = dirrecursos;
+  };
+  if (e_.sihtml && !pasoflash()) {
+    remate();
+    vista_.rematado(resumo_);
+    return resumo_;
+  }
+  const std::string libro = e_.donde + e_.nlibro;
+  const std::string erro = gardaexporta(libro_, cartafoles_, nomes_, libro);
+  if (!erro.empty()) {
+    vista_.avisar(AvisoPublicar::erroLibro, libro);
+    fallo(erro);
+  }
+  if (!e_.txthtml.empty()) {
+    OpcionsHtml5 html5;
+    html5.destino = e_.donde;
+    html5.cartafolplantilla = flash_.cartafol_plantilla;
+    html5.paxina = e_.txthtml;
+    html5.enderezos = Enderezos{true, e_.nalmacen, &nomes_};
+    html5.scorm = scorm_;
+    html5.zip = e_.empa ? &zip_ : nullptr;
+    if (!exportarhtml5(libro_, cartafoles_, html5, vista_))
+      fallo("HTML5: " + e_.donde + e_.txthtml);
+    if (e_.empa) {
+      if (e_.chkflash && !flash_.paxina.empty())
+        empaquetar(e_.donde + flash_.paxina, flash_.paxina);
+      if (erro.empty()) empaquetar(libro, e_.nlibro);
+      if (e_.chkflash && flash_.reprodutor) empaquetar(e_.donde + "qob.swf", "qob.swf");
+      if (scorm_) {
+        const std::string titulo = !e_.sihtml                         ? ""
+                                   : !libro_.config.txttitulo.empty() ? libro_.config.txttitulo
+                                                                      : sonome(e_.nlibro);
+        if (const std::string fallou = crearscorm(zip_, libro_, cartafoles_, titulo);
+            !fallou.empty())
+          fallo("SCORM: " + fallou);
+      }
+    }
+  }
+  remate();
+  if (e_.empa) {
+    if (const std::string fallou = zip_.gardar(e_.donde + e_.txtempa); !fallou.empty())
+      fallo("ZIP " + e_.donde + e_.txtempa + ": " + fallou);
+  }
+  resumo_.correcto = resumo_.fallos.empty();
+  vista_.rematado(resumo_);
+  return resumo_;
+}
+
+}  // namespace
+
+ResumoPublicacion publicar(Libro& libro, Cartafoles& cartafoles, VistaPublicar& vista) {
+  Exporta& e = libro.exporta;
+  nlibroExit(libro);
+  if (e.sihtml) txthtmlExit(e);
+  if (e.empa) txtempaExit(e);
+  if (e.donde.empty()) e.donde = fs::current_path().string();
+  e.nlibro = cambia_car(e.nlibro);
+  e.txthtml = cambia_car(e.txthtml);
+  e.txtempa = cambia_car(e.txtempa);
+  if (e.nlibro.empty()) {
+    vista.avisar(AvisoPublicar::nomeLibro, "");
+    ResumoPublicacion resumo;
+    resumo.fallos.push_back("the book file has no name");
+    return resumo;
+  }
+  return Camino(libro, cartafoles, vista).exportarlibro();
+}
+
+}  // namespace tovaru

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "book/novo_libro.h"
+#include "bookfile/abrir_libro.h"
+#include "bookfile/gardar.h"
+#include "lector_libro_proba.h"
+#include "text/texto.h"
+
+namespace tovaru {
+namespace {
+
+using IdaEVolta = LectorProba;
+
+std::map<std::string, std::string> claves(const std::string& volcadotexto) {
+  std::map<std::string, std::string> valores;
+  std::istringstream linas(volcadotexto);
+  for (std::string lina; std::getline(linas, lina);) {
+    size_t igual = lina.find('=');
+    valores[lina.substr(0, igual)] = lina.substr(igual + 1);
+  }
+  return valores;
+}
+
+// Where a reopened book differs from the book that was saved, as the book
+// file has always been read. Empty: the value does not come back.
+struct Desvio {
+  const char* clave;
+  const char* lido;
+  const char* motivo;
+};
+const Desvio kDesvios[] = {
+    {"txmenu[1]", "Menu 2", "menu links come back packed from the first pair"},
+    {"txliga[1]", "3", "menu links come back packed from the first pair"},
+    {"txmenu[2]", "Menu 13", "menu links come back packed from the first pair"},
+    {"txliga[2]", "14", "menu links come back packed from the first pair"},
+    {"txmenu[13]", "", "menu links come back packed from the first pair"},
+    {"txliga[13]", "", "menu links come back packed from the first pair"},
+    {"page 2 col 27", "100", "the page image of types 2 and 30 gets its preset opacity"},
+    {"page 30 col 27", "100", "the page image of types 2 and 30 gets its preset opacity"},
+    {"page 3 col 2", "", "the puzzle image's opacity is not saved"},
+    {"page 5 col 3", "100", "imfondo presets its opacity"},
+    {"page 5 col 18", "", "the editor's copy of the cover colour is not saved"},
+    {"page 7 col 30", "1", "cfondo marks the page's own background colour"},
+    {"page 14 col 30", "1", "cfondo marks the page's own background colour"},
+    {"page 15 col 30", "1", "cfondo marks the page's own background colour"},
+    {"page 17 col 30", "1", "cfondo marks the page's own background colour"},
+    {"page 24 col 30", "1", "cfondo marks the page's own background colour"},
+    {"page 39 col 30", "1", "cfondo marks the page's own background colour"},
+    {"page 12 col 26", "1", "the image gallery always saves its modo"},
+    {"page 21 col 26", "2", "the sound gallery always saves its modo"},
+    {"page 16 col 1", "", "the external activity's file is not saved"},
+    {"page 25 col 4", "", "the clock's random-time box is not saved"},
+    {"page 29 col 21", "", "the editor's copy of column 30 is not saved"},
+    {"page 42 col 26", "1", "an outline holding [o] saves modo 1"},
+    {"page 42 text 1", "[o]Raíz|-a|-b|-c",
+     "an outline keeps \"|\" per line until its editor opens it"},
+};
+
+TEST_F(IdaEVolta, EveryPageTypeSurvivesSaveReopenAndSaveAgain) {
+  // The fixture's media live under /curso/: give them a real folder.
+  std::string dump =
+      Cambia(ler(TOVARU_TEST_FIXTURES "/bookfile/tipos51.dump"), "/curso/", cartafol() + "curso/");
+  ASSERT_FALSE(dump.empty());
+  std::istringstream linas(dump);
+  for (std::string lina; std::getline(linas, lina);) {
+    size_t inicio = lina.find(cartafol());
+    if (inicio == std::string::npos) continue;
+    for (const std::string& camino : separartexto('|', lina.substr(inicio)))
+      if (std::filesystem::path(camino).has_extension())
+        escribir(camino.substr(cartafol().size()), "x");
+  }
+
+  auto gardado = std::make_unique<Libro>();
+  inicializar(*gardado, Cartafoles{});
+  cargarvolcado(dump, *gardado);
+  const std::string arquivo = cartafol() + "curso/libro.qobe";
+  ASSERT_TRUE(gardalocal(*gardado, arquivo));
+  const std::string primeiro = ler(arquivo);
+
+  libro_->idioma = gardado->idioma;  // the program's language, not the book's
+  ASSERT_TRUE(cargar(*libro_, cartafoles_, arquivo)) << libro_->lectura.erroarquivo;
+
+  std::map<std::string, std::string> antes = claves(volcado(*gardado));
+  std::map<std::string, std::string> despois = claves(volcado(*libro_));
+  std::map<std::string, const Desvio*> desvios;
+  for (const Desvio& desvio : kDesvios) desvios[desvio.clave] = &desvio;
+  std::map<std::string, std::string> todas = antes;
+  todas.insert(despois.begin(), despois.end());
+  for (const auto& [clave, valor] : todas) {
+    auto desvio = desvios.find(clave);
+    if (desvio != desvios.end())
+      EXPECT_EQ(despois[clave], desvio->second->lido) << clave << ": " << desvio->second->motivo;
+    else
+      EXPECT_EQ(despois[clave], antes[clave]) << clave;
+  }
+
+  const std::string segundo_arquivo = cartafol() + "curso/libro2.qobe";
+  ASSERT_TRUE(gardalocal(*libro_, segundo_arquivo));
+  EXPECT_EQ(ler(segundo_arquivo), primeiro);
+}
+
+}  // namespace
+}  // namespace tovaru

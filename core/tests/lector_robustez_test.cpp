@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "bookfile/abrir_libro.h"
+#include "executar_probe.h"
+#include "lector_libro_proba.h"
+
+namespace tovaru {
+namespace {
+
+using LerRoto = LectorProba;
+using ProbeRead = LectorProba;
+
+// A book with settings, media, CDATA, escaped values and several page kinds.
+std::string librocompleto(const std::string& recursos) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n" +
+         recursos +
+         "<titulo>T &amp; t</titulo><logo ir=\"http://x\" >rec\\l.png</logo>"
+         "<imaxefondo posx=\"1\" posy=\"2\" trans=\"3\">rec\\f.jpg</imaxefondo>"
+         "<sonido nivel=\"50\" modo=\"1\" >rec\\s.mp3</sonido><liga ir=\"a\">b</liga>\r\n"
+         "</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>2</tipo><imaxe "
+         "posx=\"3\">rec\\i.png</imaxe>"
+         "<texto posx=\"1\" "
+         "largo=\"4\"><![CDATA[<p>x</p>]]></texto><cfondo>FF00FF</cfondo></paxina>\r\n"
+         "<paxina id=\"2\" ><tipo>15</tipo><menu boton=\"b\" "
+         "imaxe=\"rec\\m.png\"><![CDATA[m]]></menu>"
+         "</paxina>\r\n<paxina id=\"3\" ><tipo>25</tipo><reloxo hora=\"3:15\">tres</reloxo>"
+         "<texto>a &lt; b</texto></paxina>\r\n<paxina id=\"4\" ><tipo>51</tipo><valor>6</valor>"
+         "<peza imaxe=\"rec\\a.png\">1</peza></paxina>\r\n</libro>\r\n</qob>\r\n";
+}
+
+TEST_F(LerRoto, TruncatedAndDamagedBooksNeverCrashAndNeverHalfLoad) {
+  const std::string bo = librocompleto(recursos());
+  ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("bo.qobe", bo)));
+  std::mt19937 azar(7);
+  for (size_t lonxitude = 0; lonxitude < bo.size(); lonxitude += 3) {
+    std::string roto = bo.substr(0, lonxitude);
+    if (lonxitude % 2 && !roto.empty()) roto[azar() % roto.size()] ^= 1 << (azar() % 8);
+    const std::string antes = volcado(*libro_);
+    if (!cargar(*libro_, cartafoles_, escribir("roto.qobe", roto))) {
+      EXPECT_EQ(volcado(*libro_), antes) << lonxitude;
+    }
+    ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("bo.qobe", bo)));
+  }
+}
+
+TEST_F(LerRoto, HugeAndDeepInputsAreReadOrRefused) {
+  std::string moitas = "<qob v=\"1\"><libro>";
+  for (int i = 0; i < 50000; ++i) moitas += "<paxina><tipo>1</tipo><resp>r</resp></paxina>";
+  moitas += "</libro></qob>";
+  ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("moitas.qobe", moitas)));
+  EXPECT_EQ(libro_->numpaxinas, 99);
+
+  const std::string antes = volcado(*libro_);
+  std::string fondo = "<qob v=\"1\">";
+  for (int i = 0; i < 100000; ++i) fondo += "<a>";
+  EXPECT_FALSE(cargar(*libro_, cartafoles_, escribir("fondo.qobe", fondo)));
+  std::string binario(1 << 20, '\0');
+  std::mt19937 azar(3);
+  for (char& c : binario) c = static_cast<char>(azar());
+  EXPECT_FALSE(cargar(*libro_, cartafoles_, escribir("binario.qobe", binario)));
+  EXPECT_FALSE(cargar(*libro_, cartafoles_, escribir("sobre.qob", "[*]" + binario)));
+  EXPECT_EQ(volcado(*libro_), antes);
+}
+
+TEST_F(ProbeRead, PrintsTheDumpOrTheReadError) {
+  SaidaProbe saida = executarprobe({"read", escribir("bo.qobe", librocompleto(recursos()))});
+  EXPECT_EQ(saida.codigo, 0);
+  EXPECT_TRUE(saida.texto.starts_with("numpaxinas=4\n")) << saida.texto;
+  EXPECT_NE(saida.texto.find("\ntxttitulo=T & t\n"), std::string::npos);
+  EXPECT_NE(saida.texto.find("\npage 3 text 1=a < b\n"), std::string::npos);
+  EXPECT_NE(saida.texto.find("\npage 4 col 4=" + rec() + "a.png\n"), std::string::npos);
+
+  saida = executarprobe({"read", escribir("mal.qobe", "<qob v=\"1\"><config></qob>")});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_EQ(saida.texto, "error: O arquivo :: mal.qobe :: non é correcto. Comprobe a sintaxi\n");
+  EXPECT_EQ(executarprobe({"read", cartafol() + "non-existe.qobe"}).codigo, 1);
+}
+
+TEST_F(ProbeRead, ImportPrintsTheBookWithTheImportedPages) {
+  std::string actual = escribir("a.qobe", librocompleto(recursos()));
+  std::string outro = escribir("o.qobe", unhapaxina(29, "<pe>importada</pe>"));
+  SaidaProbe saida = executarprobe({"import", actual, outro, "1", "1"});
+  EXPECT_EQ(saida.codigo, 0);
+  EXPECT_TRUE(saida.texto.starts_with("numpaxinas=5\n")) << saida.texto;
+  EXPECT_NE(saida.texto.find("\npage 2 col 34=importada\n"), std::string::npos);
+  EXPECT_NE(saida.texto.find("\npage 3 col 0=15\n"), std::string::npos);
+
+  saida = executarprobe({"import", actual, escribir("roto.qobe", "<qob"), "1", "1"});
+  EXPECT_EQ(saida.codigo, 1);
+  EXPECT_EQ(saida.texto, "error: O arquivo :: roto.qobe :: non é correcto. Comprobe a sintaxi\n");
+}
+
+}  // namespace
+}  // namespace tovaru

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "publish/fragmentos.h"
+
+namespace tovaru {
+namespace {
+
+const Enderezos kRec{true, "rec", nullptr};
+
+TEST(Fragmentos, MediaElements) {
+  struct Caso {
+    const char* nome;
+    const char* cl;
+    const char* html;
+  } casos[] = {
+      {"/a/f.JPG", "<img src=\"rec/f.JPG\" class=\"x-im\" title=\"alt\">",
+       " <div class=\"x-im\" style=\"left:10px ;top:20px ;\"><img src=\"rec/f.JPG\" "
+       "title=\"alt\"></div>"},
+      {"/a/f.jpeg", "<img src=\"rec/f.jpeg\" class=\"x-im\" title=\"alt\">",
+       " <div class=\"x-im\" style=\"left:10px ;top:20px ;\"><img src=\"rec/f.jpeg\" "
+       "title=\"alt\"></div>"},
+      {"/a/v.mp4",
+       "<video width=\"100%\" height=\"100%\" controls  src=\"rec/v.mp4\" class=\"x-im\" "
+       ">alt</video>",
+       " <div class=\"x-vi\" style=\"left:10px ;top:20px ;\"><video width=\"100%\" height=\"100%\" "
+       "controls  src=\"rec/v.mp4\">alt</video></div>"},
+      {"/a/a.swf",
+       "<div class=\"x-sw\" style=\"left:10px ;top:20px ;\">  <object data=\"rec/a.swf\" "
+       "type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\"><embed "
+       "src=\"rec/a.swf\" type=\"application/x-shockwave-flash\" width=\"100%\" "
+       "height=\"100%\"/></object></div>",
+       " <div class=\"x-sw\" style=\"left:10px ;top:20px ;\">  <object data=\"rec/a.swf\" "
+       "type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\"><embed "
+       "src=\"rec/a.swf\" type=\"application/x-shockwave-flash\" width=\"100%\" "
+       "height=\"100%\"/></object></div>"},
+      {"/a/t.txt", "", ""},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(creacontidocl(caso.nome, "alt", "10", "20", kRec, "x"), caso.cl) << caso.nome;
+    EXPECT_EQ(creacontidohtml(caso.nome, "alt", "10", "20", kRec, "x"), caso.html) << caso.nome;
+  }
+}
+
+TEST(Fragmentos, PositionWithOneOffsetIsStillClosed) {
+  EXPECT_EQ(creacontidohtml("/a/f.png", "", "10", "", kRec, "x"),
+            " <div class=\"x-im\" style=\"left:10px ;\"><img src=\"rec/f.png\" ></div>");
+  EXPECT_EQ(creacontidohtml("/a/f.png", "", "", "20", kRec, "x"),
+            " <div class=\"x-im\" style=\"top:20px ;\"><img src=\"rec/f.png\" ></div>");
+  EXPECT_EQ(creacontidohtml("/a/f.png", "", "", "", kRec, "x"),
+            " <div class=\"x-im\" ><img src=\"rec/f.png\" ></div>");
+}
+
+TEST(Fragmentos, TemplatePageShapes) {
+  EXPECT_EQ(crearplantilla("T", "", "", "0", kRec), "<div class=\"clplan-z5t\" >T</div>");
+  EXPECT_EQ(crearplantilla("", "/a/i.png", "", "0", kRec),
+            "<div class=\"clplan-z5m\" ><img src=\"rec/i.png\" class=\"clplan-im\" ></div>");
+  EXPECT_EQ(crearplantilla("T", "/a/i.png", "", "1", kRec),
+            "<div class=\"clplan-z2m\"><img src=\"rec/i.png\" class=\"clplan-im\" ></div>"
+            "<div class=\"clplan-z2t\">T</div>");
+  EXPECT_EQ(crearplantilla("T", "/a/i.png", "", "3", kRec),
+            "<div class=\"clplan-z4t\" >T</div>"
+            "<div class=\"clplan-z4m\"><img src=\"rec/i.png\" class=\"clplan-im\" ></div>");
+}
+
+TEST(Fragmentos, ThreePageTypes) {
+  std::array<std::string, kTextos + 1> textos{};
+  textos[1] = "<p>Ola \"ti\"</p>\r\nx";
+  textos[2] = "Dous";
+  paxina modelo;
+  modelo[14] = "/a/foto 1.png";
+  modelo[33] = "alt";
+  modelo[28] = "5";
+  modelo[8] = "1";
+  modelo[9] = "2";
+  modelo[10] = "3";
+  modelo[18] = "FF0000";
+  modelo[30] = "1";
+  modelo[19] = "00FF00";
+  EXPECT_EQ(fragmentopaxina(2, modelo, modelo, textos, kRec),
+            " <div class=\"cltexto-b\"> <div class=\"cltexto-im\" style=\"left:5px ;\"><img "
+            "src=\"rec/foto_1.png\" title=\"alt\"></div><div class=\"cltexto-tx\" "
+            "style=\"position:absolute;left:1px ;top:2px ;height:3px ;background-color:#FF0000 "
+            ";color:#00FF00 ;\"><p>Ola \"ti\"</p>\r\nx</div></div>");
+
+  paxina menu;
+  menu[7] = "Un";
+  menu[8] = "";
+  menu[9] = "Tres";
+  menu[22] = "/a/m.gif";
+  textos[3] = "tres\r\nliñas";
+  EXPECT_EQ(fragmentopaxina(15, menu, menu, textos, kRec),
+            "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\"><li>  <a href=\"javascript:;\" "
+            "class=\"clmenu-bottab\">Un</a><div class=\"clmenu-contenttab\"><p>Ola "
+            "\"ti\"</p><br>x <div class=\"clmenu-im\" ><img src=\"rec/m.gif\" ></div></li><li>  <a "
+            "href=\"javascript:;\" class=\"clmenu-bottab\">Tres</a><div "
+            "class=\"clmenu-contenttab\">tres<br>liñas</li></ul></div>");
+
+  paxina plantilla;
+  plantilla[14] = "/a/v.webm";
+  plantilla[8] = "3";
+  EXPECT_EQ(fragmentopaxina(38, plantilla, plantilla, textos, kRec),
+            " <div class=\"clplan-b\"><div class=\"clplan-z4t\" ><p>Ola \"ti\"</p>\r\nx</div><div "
+            "class=\"clplan-z4m\"><video width=\"100%\" height=\"100%\" controls  "
+            "src=\"rec/v.webm\" class=\"clplan-im\" ></video></div></div>");
+  EXPECT_EQ(fragmentopaxina(1, plantilla, plantilla, textos, kRec), "");
+}
+
+}  // namespace
+}  // namespace tovaru

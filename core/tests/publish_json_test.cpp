@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "book/novo_libro.h"
+#include "publish/configuracion_json.h"
+#include "publish/json.h"
+
+namespace tovaru {
+namespace {
+
+TEST(Json, StringsAreAlwaysValid) {
+  EXPECT_EQ(escapajson("a\"b\\c\r\n\t\x01z"), "a\\\"b\\\\c\\r\\n\\t\\u0001z");
+  EXPECT_EQ(escapajson("<b></b></SCRIPT>"), "<b></b><\\/SCRIPT>");
+  EXPECT_EQ(textojson({"[x]", false}), "\"[x]\"");
+  EXPECT_EQ(textojson({"[\"x\"]", true}), "[\"x\"]");
+}
+
+TEST(Json, ArraysAndRows) {
+  EXPECT_EQ(arrtojs({"", "", ""}).texto, "");
+  EXPECT_EQ(textojson(arrtojs({"", "v", ""})), "[\"v\"]");
+  EXPECT_EQ(textojson(arrtojs({"a\"", "b"})), "[\"a\\\"\",\"b\"]");
+  EXPECT_EQ(textojson(filasjs({})), "\"]\"");
+}
+
+TEST(Json, Creadat) {
+  Propiedades k;
+  EXPECT_EQ(k.creadat(), "{\"properties\": { }}");
+  k.addprop("id", "1");
+  k.addprop("vacio", "");
+  k.addprop("lista", arrtojs({"x"}));
+  k.addprop("type", "test", true);
+  EXPECT_EQ(k.creadat(), "{\"properties\": { \"type\":\"test\",\"id\":\"1\",\"lista\":[\"x\"]}}");
+}
+
+Libro librobaleiro() {
+  Libro libro;
+  inicializar(libro, Cartafoles{});
+  return libro;
+}
+
+TEST(ConfiguracionJson, NewBook) {
+  Libro libro = librobaleiro();
+  libro.idioma = 6;
+  EXPECT_EQ(configuracionjson(libro, Enderezos{true, "", nullptr}),
+            "{\"version\":\"5.6\",\"idioma\":\"AST\",\"licencia\":\"\",\"corfondo\":\"ffffff\","
+            "\"cormensaxes\":\"000000\",\"cortexto\":\"000000\",\"ben\":\"CORRECTO\","
+            "\"mal\":\"INCORRECTO\"}");
+  EXPECT_EQ(libro.config.txtben, "CORRECTO");
+}
+
+TEST(ConfiguracionJson, EveryMember) {
+  Libro libro = librobaleiro();
+  Config& c = libro.config;
+  libro.exporta.nalmacen = "rec";
+  c.txtag = "t'a\tg";
+  c.txtlicencia = "CC \"by\"";
+  c.tipolibro = "2";
+  c.chbanda = true;
+  c.corbanda = "112233";
+  c.chbarra = true;
+  c.cornavega = "445566";
+  c.txttitulo = "Título\r\nnovo";
+  c.txtsub = "Sub";
+  c.txtautor = "Ana";
+  c.txtiden = "ID";
+  c.logo = "/l/lo go.png";
+  c.saltologo = "http://x.org/?a=\"1\"";
+  c.imaxefondo = "/l/fondo.jpg";
+  c.fondox = "007";
+  c.fondoy = "";
+  c.trpf = "50";
+  c.imbarra = "/l/barra.png";
+  c.aspectosup = "/l/s1.png";
+  c.aspectoinf = "/l/s2.png";
+  c.axuda = "http://help";
+  c.txtaxuda = "http://help";
+  c.desordenpax = true;
+  c.sonido = "/s/fondo.mp3";
+  c.sonvol = "80";
+  c.chkrepiteson = true;
+  c.chkben = false;
+  c.chkmal = false;
+  c.txtben = "Ben";
+  c.sonben = "/s/ben.mp3";
+  c.sonmal = "/s/mal.mp3";
+  c.txcaracter = "ñ";
+  c.chdereita = true;
+  c.txmenu[0] = "Inicio";
+  c.txliga[0] = "1";
+  c.txmenu[2] = "Fin";
+  c.txliga[2] = "9";
+  c.txtenlacefinal = "C:\\fin";
+  EXPECT_EQ(configuracionjson(libro, Enderezos{true, "rec", nullptr}),
+            "{\"version\":\"5.6\",\"tag\":\"t&#39;a    g\",\"recursos\":\"rec\",\"idioma\":\"ESP\","
+            "\"licencia\":\"CC \\\"by\\\"\",\"modo\":\"2\",\"corfondo\":\"ffffff\","
+            "\"corbanda\":\"112233\",\"cornavega\":\"445566\",\"cormensaxes\":\"000000\","
+            "\"cortexto\":\"000000\",\"titulo\":\"Título\\r\\nnovo\",\"subtitulo\":\"Sub\","
+            "\"autor\":\"Ana\",\"iden\":\"ID\",\"logo\":\"rec/lo_go.png\","
+            "\"lnklogo\":\"http://x.org/?a=\\\"1\\\"\",\"imaxefondo\":{\"nome\":\"rec/fondo.jpg\","
+            "\"posy\":\"0\",\"posx\":\"7\",\"trans\":\"50\",\"repeat\":\"0\"},"
+            "\"imbarra\":\"barra.png\",\"aspectosup\":\"s1.png\",\"aspectoinf\":\"s2.png\","
+            "\"axuda\":\"http://help\",\"desordenar\":\"1\",\"sonido\":\"rec/fondo.mp3||80||1\","
+            "\"ben\":\"Ben\",\"sonben\":\"rec/ben.mp3\",\"sonmal\":\"rec/mal.mp3\","
+            "\"caracteres\":\"ñ\",\"modomenu\":\"2\",\"menu\":[\"Inicio||1\",\"Fin||9\"],"
+            "\"final\":\"C:\\\\fin\"}");
+}
+
+TEST(ConfiguracionJson, PreviewWritesTheOpenPage) {
+  Libro libro = librobaleiro();
+  libro.paxactual = 4;
+  EXPECT_TRUE(configuracionjson(libro, Enderezos{false, "", nullptr})
+                  .starts_with("{\"version\":\"5.6\",\"npax\":\"4\",\"idioma\""));
+}
+
+TEST(MenuHtml, LinksOfTheBookMenu) {
+  Config c;
+  c.txmenu[0] = "Inicio";
+  c.txliga[0] = "1";
+  c.txmenu[3] = "O \"fin\"";
+  c.txliga[3] = "99";
+  EXPECT_EQ(menuhtml(c),
+            "\r<ul>\r<li><a href=\"javascript:QOB.salto('1')\">Inicio</a></li>\r"
+            "<li><a href=\"javascript:QOB.salto('99')\">O \\\"fin\\\"</a></li>\r</ul>\r");
+  c.chhorizontal = true;
+  EXPECT_EQ(menuhtml(c), "");
+  c.chhorizontal = false;
+  c.txmenu[0].clear();
+  EXPECT_EQ(menuhtml(c), "");
+}
+
+}  // namespace
+}  // namespace tovaru

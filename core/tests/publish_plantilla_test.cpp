@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "publish/plantilla.h"
+#include "text/linas_texto.h"
+
+namespace tovaru {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Avisos : VistaPublicar {
+  std::vector<std::string> textos;
+  void avisar(AvisoPublicar, const std::string& detalle) override { textos.push_back(detalle); }
+};
+
+class Plantilla : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() /
+            ("tovaru_plantilla_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(base_);
+    fs::create_directories(base_ / "data" / "tpl" / "scqob" / "img");
+    fs::create_directories(base_ / "out");
+    escribir(base_ / "data" / "tpl" / "scqob" / "qob.js", "js");
+    escribir(base_ / "data" / "tpl" / "scqob" / "img" / "a.png", "png");
+    cartafoles_.dirprograma = (base_ / "data").string();
+  }
+  void TearDown() override { fs::remove_all(base_); }
+  static void escribir(const fs::path& arquivo, const std::string& texto) {
+    std::ofstream(arquivo, std::ios::binary) << texto;
+  }
+  DestinoPlantilla destino(ArquivoZip* zip = nullptr) {
+    return {"libro.html", (base_ / "out").string() + "/", "", "html.tlm", true, zip};
+  }
+
+  fs::path base_;
+  Cartafoles cartafoles_;
+  Libro libro_;
+  Avisos avisos_;
+};
+
+TEST_F(Plantilla, PlaceholdersAndOnePanelPerPage) {
+  escribir(base_ / "data" / "tpl" / "html.tlm",
+           "<title>[[TITULO]]</title>[[tags]]|[[subtitulo]]\n[[scorm]]\n"
+           "<script>var c=[[confqob]];</script>[[menu]]\n"
+           "{{paxinas}}\n  <div id=\"p[[numpanel]]\" n=\"[[numpaxina]]\" t=\"[[titulo]]\">"
+           "[[datpanel]]|[[htmlpanel]]</div>\n{{endpaxinas}}\nfin\n");
+  TextosHtml5 t{"{\"v\":1}", "\r<ul>\r</ul>\r", {"D0", "D1"}, {"H0", ""}, "tag", "Tit", "Sub"};
+  ASSERT_TRUE(exportarplantilla(destino(), t, libro_, cartafoles_, avisos_));
+  EXPECT_EQ(*lerarquivo(base_ / "out" / "libro.html"),
+            "<title>Tit</title>tag|Sub\r\n"
+            "<script type=\"text/javascript\" src=\"scormqob.js\"></script>\r\n"
+            "<script>var c={\"v\":1};</script>\r\n<ul>\r\n</ul>\r\n"
+            "\r\n\r\n  \r\n"
+            "<div id=\"p0\" n=\"1\" t=\"[[titulo]]\">D0|H0</div>\r\n"
+            "<div id=\"p1\" n=\"2\" t=\"[[titulo]]\">D1|</div>\r\n"
+            "\r\nfin\r\n");
+  EXPECT_TRUE(fs::exists(base_ / "out" / "scqob" / "qob.js"));
+  EXPECT_TRUE(fs::exists(base_ / "out" / "scqob" / "a.png"));
+  EXPECT_TRUE(avisos_.textos.empty());
+}
+
+TEST_F(Plantilla, WithoutABlockNothingIsRepeated) {
+  escribir(base_ / "data" / "tpl" / "html.tlm", "a[[titulo]]{{paxinas}}b\n");
+  TextosHtml5 t{"", "", {"D0"}, {""}, "", "T", ""};
+  ASSERT_TRUE(exportarplantilla(destino(), t, libro_, cartafoles_, avisos_));
+  EXPECT_EQ(*lerarquivo(base_ / "out" / "libro.html"), "aTb\r\n");
+}
+
+TEST_F(Plantilla, ArchiveTakesPageAndSupportFolder) {
+  escribir(base_ / "data" / "tpl" / "html.tlm", "x\n");
+  ArquivoZip zip;
+  ASSERT_TRUE(exportarplantilla(destino(&zip), TextosHtml5{}, libro_, cartafoles_, avisos_));
+  std::vector<std::string> nomes;
+  for (const auto& entrada : zip.entradas()) nomes.push_back(entrada.nome);
+  EXPECT_EQ(nomes, (std::vector<std::string>{"libro.html", "scqob/a.png", "scqob/qob.js"}));
+}
+
+TEST_F(Plantilla, UnreadableTemplateStopsAfterItsNotice) {
+  ArquivoZip zip;
+  EXPECT_FALSE(exportarplantilla(destino(&zip), TextosHtml5{}, libro_, cartafoles_, avisos_));
+  EXPECT_EQ(avisos_.textos,
+            std::vector<std::string>{"Error carga plantilla HTML (" + cartafoles_.dirprograma + ")"});
+  EXPECT_FALSE(fs::exists(base_ / "out" / "libro.html"));
+  EXPECT_TRUE(zip.entradas().empty());
+}
+
+TEST_F(Plantilla, FailedPageWriteAddsNothingToTheArchive) {
+  escribir(base_ / "data" / "tpl" / "html.tlm", "x\n");
+  fs::create_directory(base_ / "out" / "libro.html");  // a folder where the page should go
+  ArquivoZip zip;
+  EXPECT_FALSE(exportarplantilla(destino(&zip), TextosHtml5{}, libro_, cartafoles_, avisos_));
+  EXPECT_EQ(avisos_.textos, std::vector<std::string>{"Error crear HTML"});
+  EXPECT_TRUE(zip.entradas().empty());
+}
+
+TEST(ExtraerTexto, BetweenTheFirstDelimiters) {
+  EXPECT_EQ(extraerTexto("a{{ \t x y\r\n}}b", "{{", "}}"), "x y");
+  EXPECT_EQ(extraerTexto("}}a{{", "{{", "}}"), "");
+  EXPECT_EQ(extraerTexto("abc", "{{", "}}"), "");
+}
+
+}  // namespace
+}  // namespace tovaru

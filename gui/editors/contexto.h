@@ -1,0 +1,22 @@
+// What the editors share: the book, the media slots with the gallery
+// selection, sound, the mouse drag and the dialogs.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "book/libro.h"
+
+class Dialogos;
+class Posicionamento;
+class Ranuras;
+class Son;
+
+struct ContextoEditores {
+  tovaru::Libro& libro;
+  Ranuras& ranuras;
+  Son& son;
+  Posicionamento& posicionamento;
+  Dialogos& dialogos;
+  std::function<QString(int)> textos;  // caption n of the current language
+};

@@ -1,0 +1,282 @@
+// The book settings tab's media: logo, background image and its position,
+// bar image, skins, help file and the three book sounds.
+#include <QCheckBox>
+#include <QEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <filesystem>
+
+#include "editors/colocar.h"
+#include "editors/identif.h"
+#include "editors/imaxe.h"
+#include "editors/posicionamento.h"
+#include "editors/ranuras.h"
+#include "editors/soltar.h"
+#include "editors/son.h"
+#include "media/seleccion.h"
+#include "platform/edit_etiquetada.h"
+#include "text/arquivos.h"
+
+namespace {
+
+QString nomeArquivo(const std::string& camino) {
+  return QString::fromStdString(std::filesystem::path(camino).filename().string());
+}
+
+EditEtiquetada* nomeMedio(QWidget* pai, const char* nome, int x, int y, int ancho) {
+  auto* edit = colocar(new EditEtiquetada(pai), nome, x, y, ancho, 22);
+  edit->setReadOnly(true);
+  return edit;
+}
+
+// The half-scale preview of a background picture side: half, rounded to
+// the even neighbour, but never under 5 pixels.
+int metade(int lado) {
+  return lado < 5 ? 5 : static_cast<int>(std::nearbyint(lado / 2.0));
+}
+
+int enteiro(const std::string& texto) {
+  bool ok = false;
+  const int valor = QString::fromStdString(texto).toInt(&ok);
+  return ok ? valor : 0;
+}
+
+}  // namespace
+
+void Identif::crearMedios(QWidget* paxina) {
+  logo = colocar(new Imaxe(paxina), "logo", 620, 20, 100, 60);
+  logo->setFrameShape(QFrame::Box);
+  txtlogo = nomeMedio(paxina, "txtlogo", 620, 100, 190);
+  botonPequeno(paxina, "SpeedButton5", "✕", 815, 100);
+
+  Panel19 = colocar(new QFrame(paxina), "Panel19", 300, 20, 297, 247);
+  Panel19->setAutoFillBackground(true);
+  Panel19->setFrameShape(QFrame::Box);
+  bimaxe = colocar(new QFrame(Panel19), "bimaxe", 0, 0, 0, 0);
+  imaxe = new Imaxe(bimaxe);
+  imaxe->setObjectName("imaxe");
+  auto* enche = new QVBoxLayout(bimaxe);
+  enche->setContentsMargins(0, 0, 0, 0);
+  enche->addWidget(imaxe);
+  imaxe->setProporcional(false);
+  Panel22 = colocar(new QFrame(Panel19), "Panel22", 0, 10, 297, 13);
+  Panel22->setAutoFillBackground(true);
+  Panel58 = colocar(new QFrame(Panel19), "Panel58", 0, 230, 297, 17);
+  Panel58->setAutoFillBackground(true);
+  Image53 = colocar(new Imaxe(Panel58), "Image53", 2, 0, 17, 17);
+  Image53->setProporcional(false);
+  txtimaxe = nomeMedio(paxina, "txtimaxe", 300, 290, 200);
+  botonPequeno(paxina, "SpeedButton6", "✕", 505, 290);
+  fondox = colocar(new QLineEdit(paxina), "fondox", 300, 320, 50, 22);
+  fondoy = colocar(new QLineEdit(paxina), "fondoy", 360, 320, 50, 22);
+  for (auto* edit : {fondox, fondoy}) edit->setReadOnly(true);
+  connect(fondox, &QLineEdit::textChanged, this,
+          [this](const QString& t) { config().fondox = t.toStdString(); });
+  connect(fondoy, &QLineEdit::textChanged, this,
+          [this](const QString& t) { config().fondoy = t.toStdString(); });
+
+  nomimbarra = nomeMedio(paxina, "nomimbarra", 300, 450, 200);
+  botonPequeno(paxina, "SpeedButton174", "✕", 505, 450);
+  skin[0] = colocar(new QLineEdit(paxina), "skin1", 300, 490, 120, 22);
+  skin[1] = colocar(new QLineEdit(paxina), "skin2", 460, 490, 120, 22);
+  botonPequeno(paxina, "noskin1", "✕", 300, 515);
+  botonPequeno(paxina, "noskin2", "✕", 460, 515);
+  for (auto* edit : skin) edit->setReadOnly(true);
+
+  benson = nomeMedio(paxina, "benson", 620, 242, 150);
+  bnson = botonPequeno(paxina, "bnson", "▶", 775, 242);
+  botonPequeno(paxina, "SpeedButton165", "✕", 800, 242);
+  malson = nomeMedio(paxina, "malson", 620, 326, 150);
+  mlson = botonPequeno(paxina, "mlson", "▶", 775, 326);
+  botonPequeno(paxina, "SpeedButton166", "✕", 800, 326);
+  soncontinuo = nomeMedio(paxina, "soncontinuo", 620, 380, 150);
+  btsoncontinuo = botonPequeno(paxina, "btsoncontinuo", "▶", 775, 380);
+  botonPequeno(paxina, "brsoncontinuo", "✕", 800, 380);
+  for (auto* tocar : {bnson, mlson, btsoncontinuo}) tocar->setEnabled(false);
+}
+
+void Identif::conectarMedios() {
+  QWidget* paxina = Panel19->parentWidget();
+  auto clic = [&](const char* nome, auto accion) {
+    connect(paxina->findChild<QToolButton*>(nome), &QToolButton::clicked, this, accion);
+  };
+  const auto& seleccion = c_.ranuras.seleccion();
+  auto imaxes = [&seleccion] { return tovaru::logoDragOver(seleccion); };
+  auto sons = [&seleccion] { return tovaru::txtsonDragOver(seleccion); };
+
+  aceptarSoltar(logo, imaxes, [this] { logoDragDrop(); });
+  aceptarSoltar(imaxe, imaxes, [this] { imaxeDragDrop(); });
+  aceptarSoltar(Panel19, imaxes, [this] { imaxeDragDrop(); });
+  aceptarSoltar(nomimbarra, imaxes, [this] { nomimbarraDragDrop(); });
+  for (int n = 0; n < 2; ++n)
+    aceptarSoltar(skin[static_cast<size_t>(n)], imaxes, [this, n] { skinDragDrop(n); });
+  aceptarSoltar(
+      axuda, [&seleccion] { return seleccion.tiporecursosel == tovaru::kArquivoTexto; },
+      [this] { axudaDragDrop(); });
+
+  struct SonLibro {
+    EditEtiquetada* nome;
+    QToolButton* tocar;
+    std::string tovaru::Config::*membro;
+    const char* borrar;
+  };
+  for (const SonLibro& s :
+       {SonLibro{soncontinuo, btsoncontinuo, &tovaru::Config::sonido, "brsoncontinuo"},
+        SonLibro{benson, bnson, &tovaru::Config::sonben, "SpeedButton165"},
+        SonLibro{malson, mlson, &tovaru::Config::sonmal, "SpeedButton166"}}) {
+    aceptarSoltar(s.nome, sons, [this, s] {
+      c_.ranuras.ponerson(s.tocar, s.nome, c_.ranuras.seleccion().recursosel, config().*s.membro);
+    });
+    clic(s.borrar, [this, s] { c_.ranuras.quitarson(s.tocar, s.nome, config().*s.membro, 0); });
+    connect(s.tocar, &QToolButton::clicked, this, [this, s] { c_.son.sonar(config().*s.membro); });
+  }
+
+  clic("SpeedButton5", [this] { SpeedBtton5Click(); });
+  clic("SpeedButton6", [this] { SpeedButton6Click(); });
+  clic("SpeedButton174", [this] { SpeedButton174Click(); });
+  clic("noskin1", [this] { noskinClick(0); });
+  clic("noskin2", [this] { noskinClick(1); });
+
+  // The background preview is dragged freely; the stored position is in
+  // full-size page pixels.
+  c_.posicionamento.arrastrable(
+      imaxe,
+      [this](int x, int y) {
+        c_.posicionamento.moverimaxe(bimaxe, fondox, fondoy, x, y, 0, 0, true);
+      },
+      bimaxe);
+  imaxe->installEventFilter(this);
+}
+
+void Identif::logoDragDrop() {
+  const auto& seleccion = c_.ranuras.seleccion();
+  if (seleccion.tiporecursosel != tovaru::kArquivoImaxe) return;
+  if (!logo->cargar(QString::fromStdString(seleccion.recursosel))) return;
+  txtlogo->setText(nomeArquivo(seleccion.recursosel));
+  config().logo = seleccion.recursosel;
+}
+
+void Identif::imaxeDragDrop() {
+  const auto& seleccion = c_.ranuras.seleccion();
+  if (tovaru::tipoarquivo(seleccion.recursosel) != tovaru::kArquivoImaxe ||
+      nomeArquivo(seleccion.recursosel).isEmpty())
+    return;
+  if (!imaxe->cargar(QString::fromStdString(seleccion.recursosel))) return;
+  txtimaxe->setText(nomeArquivo(seleccion.recursosel));
+  config().imaxefondo = seleccion.recursosel;
+  const QSize tamano = imaxe->picture().size();
+  bimaxe->resize(metade(tamano.width()), metade(tamano.height()));
+}
+
+void Identif::nomimbarraDragDrop() {
+  const auto& seleccion = c_.ranuras.seleccion();
+  if (seleccion.tiporecursosel != tovaru::kArquivoImaxe ||
+      nomeArquivo(seleccion.recursosel).isEmpty())
+    return;
+  if (!Image53->cargar(QString::fromStdString(seleccion.recursosel))) return;
+  nomimbarra->setText(nomeArquivo(seleccion.recursosel));
+  config().imbarra = seleccion.recursosel;
+  axustarBarra();
+}
+
+void Identif::axustarBarra() {
+  const QSize tamano = Image53->picture().size();
+  if (tamano.width() > 20) Image53->resize(30, Image53->height());
+  if (tamano.height() > 100) Image53->resize(Image53->width(), 100);
+}
+
+void Identif::skinDragDrop(int n) {
+  const auto& seleccion = c_.ranuras.seleccion();
+  skin[static_cast<size_t>(n)]->setText(nomeArquivo(seleccion.recursosel));
+  (n == 0 ? config().aspectosup : config().aspectoinf) = seleccion.recursosel;
+}
+
+void Identif::noskinClick(int n) {
+  skin[static_cast<size_t>(n)]->clear();
+  (n == 0 ? config().aspectosup : config().aspectoinf).clear();
+}
+
+void Identif::axudaDragDrop() {
+  const auto& seleccion = c_.ranuras.seleccion();
+  if (seleccion.tiporecursosel != tovaru::kArquivoTexto) return;
+  config().axuda = seleccion.recursosel;
+  axuda->setText(nomeArquivo(seleccion.recursosel));
+}
+
+void Identif::SpeedBtton5Click() {
+  c_.ranuras.quitarim(logo, txtlogo, 0, 0);
+  config().logo.clear();
+}
+
+void Identif::SpeedButton6Click() {
+  c_.ranuras.quitarim(imaxe, txtimaxe, 0, 0);
+  bimaxe->setGeometry(0, 0, 0, 0);
+  fondoy->setText("0");
+  fondox->setText("0");
+  config().imaxefondo.clear();
+}
+
+void Identif::SpeedButton174Click() {
+  c_.ranuras.quitarim(Image53, nomimbarra, 0, 0);
+  config().imbarra.clear();
+}
+
+void Identif::brsoncontinuoClick() {
+  c_.ranuras.quitarson(btsoncontinuo, soncontinuo, config().sonido, 0);
+}
+
+void Identif::imaxeMouseUp() {
+  c_.posicionamento.panimxMouseUp();
+  fondoy->setText(QString::number(2 * bimaxe->y()));
+  fondox->setText(QString::number(2 * bimaxe->x()));
+}
+
+bool Identif::eventFilter(QObject* obxecto, QEvent* evento) {
+  if (obxecto == imaxe && evento->type() == QEvent::MouseButtonRelease) imaxeMouseUp();
+  return QObject::eventFilter(obxecto, evento);
+}
+
+void Identif::mostrarMedios() {
+  auto amosar = [this](Imaxe* control, QLineEdit* nome, const std::string& arquivo) {
+    control->clear();
+    nome->setText(nomeArquivo(arquivo));
+    if (!arquivo.empty()) control->cargar(QString::fromStdString(arquivo));
+  };
+  amosar(logo, txtlogo, config().logo);
+  amosar(Image53, nomimbarra, config().imbarra);
+  axustarBarra();
+  amosar(imaxe, txtimaxe, config().imaxefondo);
+  mostrarFondo();
+  skin[0]->setText(nomeArquivo(config().aspectosup));
+  skin[1]->setText(nomeArquivo(config().aspectoinf));
+  axuda->setText(tovaru::esrecurso(config().axuda) ? nomeArquivo(config().axuda)
+                                                   : QString::fromStdString(config().axuda));
+  c_.ranuras.quitarson(btsoncontinuo, soncontinuo, config().sonido, 1);
+  c_.ranuras.quitarson(bnson, benson, config().sonben, 1);
+  c_.ranuras.quitarson(mlson, malson, config().sonmal, 1);
+}
+
+void Identif::mostrarFondo() {
+  fondox->setText(QString::fromStdString(config().fondox));
+  fondoy->setText(QString::fromStdString(config().fondoy));
+  const QSize tamano = imaxe->picture().size();
+  if (tamano.isEmpty()) {
+    bimaxe->setGeometry(0, 0, 0, 0);
+    return;
+  }
+  bimaxe->setGeometry(enteiro(config().fondox) / 2, enteiro(config().fondoy) / 2,
+                      metade(tamano.width()), metade(tamano.height()));
+}
+
+void Identif::quitarImaxesLibro() {
+  c_.ranuras.quitarim(logo, txtlogo, 0, 0);
+  c_.ranuras.quitarim(imaxe, txtimaxe, 0, 0);
+  c_.ranuras.quitarim(Image53, nomimbarra, 0, 0);
+}
+
+void Identif::baleirarNomesMedios() {
+  for (QLineEdit* nome : {static_cast<QLineEdit*>(txtlogo), static_cast<QLineEdit*>(txtimaxe),
+                          static_cast<QLineEdit*>(benson), static_cast<QLineEdit*>(malson)})
+    nome->clear();
+}

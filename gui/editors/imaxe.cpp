@@ -1,0 +1,52 @@
+#include "editors/imaxe.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+Imaxe::Imaxe(QWidget* parent) : QFrame(parent) {}
+
+void Imaxe::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+bool Imaxe::cargar(const QString& arquivo, QString* erro) {
+  QImageReader lector(arquivo);
+  const QImage imaxe = lector.read();
+  if (imaxe.isNull()) {
+    if (erro) *erro = lector.errorString() + ": " + arquivo;
+    return false;
+  }
+  setPicture(QPixmap::fromImage(imaxe));
+  return true;
+}
+
+void Imaxe::setProporcional(bool proporcional) {
+  proporcional_ = proporcional;
+  update();
+}
+
+void Imaxe::paintEvent(QPaintEvent* evento) {
+  QFrame::paintEvent(evento);
+  if (picture_.isNull()) return;
+  QPainter pintor(this);
+  pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRect area = contentsRect();
+  if (!proporcional_) {
+    pintor.drawPixmap(area, picture_);
+    return;
+  }
+  QSize tamano = picture_.size();
+  if (tamano.width() > area.width() || tamano.height() > area.height())
+    tamano.scale(area.size(), Qt::KeepAspectRatio);
+  QRect destino(QPoint(), tamano);
+  destino.moveCenter(area.center());
+  pintor.drawPixmap(destino, picture_);
+}
+
+void Imaxe::mouseReleaseEvent(QMouseEvent* evento) {
+  QFrame::mouseReleaseEvent(evento);
+  if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
+    emit premido();
+}

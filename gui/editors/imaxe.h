@@ -1,0 +1,34 @@
+// A picture control: shows its picture fitted into its own size, and
+// keeps the picture's own size for those who ask (the selection frame,
+// the size label of the gallery preview).
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+class Imaxe : public QFrame {
+  Q_OBJECT
+ public:
+  explicit Imaxe(QWidget* parent = nullptr);
+
+  const QPixmap& picture() const { return picture_; }
+  void setPicture(const QPixmap& picture);
+  void clear() { setPicture(QPixmap()); }
+  // Loads a file; false when it cannot be read, the picture then unchanged.
+  bool cargar(const QString& arquivo, QString* erro = nullptr);
+
+  // Proportional pictures keep their shape and are centred; the others fill
+  // the control.
+  void setProporcional(bool proporcional);
+
+ signals:
+  void premido();
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+
+ private:
+  QPixmap picture_;
+  bool proporcional_ = true;
+};

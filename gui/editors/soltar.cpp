@@ -1,0 +1,55 @@
+#include "editors/soltar.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
+namespace {
+
+class DestinoSoltar : public QObject {
+ public:
+  DestinoSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar)
+      : QObject(destino), acepta_(std::move(acepta)), soltar_(std::move(soltar)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    switch (evento->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* arrastre = static_cast<QDragMoveEvent*>(evento);
+        if (admite(arrastre->mimeData()))
+          arrastre->acceptProposedAction();
+        else
+          arrastre->ignore();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* soltura = static_cast<QDropEvent*>(evento);
+        if (admite(soltura->mimeData())) {
+          soltura->acceptProposedAction();
+          soltar_();
+        } else {
+          soltura->ignore();
+        }
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool admite(const QMimeData* datos) const {
+    return datos && datos->hasFormat(kMimeRecurso) && acepta_();
+  }
+
+  std::function<bool()> acepta_;
+  std::function<void()> soltar_;
+};
+
+}  // namespace
+
+void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {
+  destino->setAcceptDrops(true);
+  destino->installEventFilter(new DestinoSoltar(destino, std::move(acepta), std::move(soltar)));
+}

@@ -1,0 +1,331 @@
+#include "publish/pestana_exporta.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+
+#include "editors/colocar.h"
+#include "editors/ranuras.h"
+#include "editors/soltar.h"
+#include "languages/textos_idioma.h"
+#include "platform/dialogos.h"
+#include "platform/edit_etiquetada.h"
+#include "publish/nomes_exporta.h"
+#include "publish/publicar.h"
+
+namespace {
+
+namespace texto = tovaru::texto;
+
+// Edits bound to an export option.
+struct CampoTexto {
+  const char* nome;
+  std::string tovaru::Exporta::*membro;
+};
+
+constexpr CampoTexto kTextos[] = {
+    {"donde", &tovaru::Exporta::donde},     {"nalmacen", &tovaru::Exporta::nalmacen},
+    {"nlibro", &tovaru::Exporta::nlibro},   {"txthtml", &tovaru::Exporta::txthtml},
+    {"txdimx", &tovaru::Exporta::txdimx},   {"txdimy", &tovaru::Exporta::txdimy},
+    {"txplant", &tovaru::Exporta::txplant}, {"txtempa", &tovaru::Exporta::txtempa},
+    {"edlomes", &tovaru::Exporta::edlomes}, {"dirax", &tovaru::Exporta::dirax},
+};
+
+struct CampoMarca {
+  const char* nome;
+  bool tovaru::Exporta::*membro;
+};
+
+constexpr CampoMarca kMarcas[] = {
+    {"sihtml", &tovaru::Exporta::sihtml},
+    {"chkflash", &tovaru::Exporta::chkflash},
+    {"empa", &tovaru::Exporta::empa},
+    {"chscorm", &tovaru::Exporta::chscorm},
+    {"chkencoded", &tovaru::Exporta::chkencoded},
+};
+
+QLabel* etiqueta(QWidget* pai, const char* nome, int x, int y, int ancho = 300) {
+  return colocar(new QLabel(pai), nome, x, y, ancho, 16);
+}
+
+}  // namespace
+
+PestanaExporta::PestanaExporta(ContextoEditores contexto, tovaru::Cartafoles& cartafoles,
+                               QWidget* paxina, QLabel* titular, AbrirCoPrograma abrir)
+    : QObject(paxina),
+      c_(contexto),
+      cartafoles_(cartafoles),
+      titular_(titular),
+      abrir_(std::move(abrir)) {
+  if (!abrir_) abrir_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  crear(paxina);
+  mostrar();
+}
+
+void PestanaExporta::crear(QWidget* paxina) {
+  paxina->setMinimumSize(860, 500);
+  auto* Panel5 = colocar(new QFrame(paxina), "Panel5", 0, 0, 860, 500);
+  etiqueta(Panel5, "Label31", 20, 10, 600);
+  etiqueta(Panel5, "Label29", 20, 40);
+  donde = colocar(new QLineEdit(Panel5), "donde", 20, 58, 400, 22);
+  auto* SpeedButton71 = botonPequeno(Panel5, "SpeedButton71", "…", 425, 58);
+  auto* SpeedButton170 = botonPequeno(Panel5, "SpeedButton170", "↗", 450, 58);
+  etiqueta(Panel5, "Label28", 20, 90, 200);
+  nalmacen = colocar(new QLineEdit(Panel5), "nalmacen", 20, 108, 200, 22);
+  etiqueta(Panel5, "Label30", 240, 90, 200);
+  nlibro = colocar(new QLineEdit(Panel5), "nlibro", 240, 108, 180, 22);
+
+  crearOpcions(Panel5);
+  crearAdxuntos(Panel5);
+
+  progresoexporta = colocar(new QProgressBar(Panel5), "progresoexporta", 20, 420, 440, 20);
+  progresoexporta->setRange(0, 100);
+  progresoexporta->hide();
+  imaxebenexporta = colocar(new QLabel("✔", Panel5), "imaxebenexporta", 470, 412, 32, 32);
+  imaxebenexporta->hide();
+  auto* SpeedButton83 = colocar(new QToolButton(Panel5), "SpeedButton83", 20, 455, 130, 30);
+  SpeedButton83->setText("Publicar");
+  SpeedButton164 = colocar(new QToolButton(Panel5), "SpeedButton164", 160, 455, 130, 30);
+  SpeedButton164->setText("Vista previa");
+
+  for (const auto& campo : kTextos) {
+    auto* edit = Panel5->findChild<QLineEdit*>(campo.nome);
+    const auto membro = campo.membro;
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, membro](const QString& t) { e().*membro = t.toStdString(); });
+  }
+  for (const auto& campo : kMarcas) {
+    auto* marca = Panel5->findChild<QCheckBox*>(campo.nome);
+    const auto membro = campo.membro;
+    connect(marca, &QCheckBox::toggled, this, [this, membro](bool si) { e().*membro = si; });
+  }
+  connect(txtlicencia, &QLineEdit::textChanged, this,
+          [this](const QString& t) { c_.libro.config.txtlicencia = t.toStdString(); });
+
+  // Only the author's own typing proposes the HTML name: a book name set by
+  // the program must not replace an HTML name the author chose.
+  connect(nlibro, &QLineEdit::textEdited, this, [this](const QString& t) {
+    txthtml->setText(QString::fromStdString(tovaru::nlibroChange(t.toStdString())));
+  });
+  connect(nlibro, &QLineEdit::editingFinished, this, &PestanaExporta::nlibroExit);
+  connect(txtlicencia, &QLineEdit::editingFinished, this, &PestanaExporta::nlibroExit);
+  connect(txthtml, &QLineEdit::editingFinished, this, &PestanaExporta::txthtmlExit);
+  connect(txtempa, &QLineEdit::editingFinished, this, &PestanaExporta::txtempaExit);
+  connect(sihtml, &QCheckBox::clicked, this, &PestanaExporta::sihtmlClick);
+  connect(empa, &QCheckBox::clicked, this, &PestanaExporta::empaClick);
+  connect(chscorm, &QCheckBox::clicked, this, &PestanaExporta::empaClick);
+  connect(SpeedButton83, &QToolButton::clicked, this, &PestanaExporta::SpeedButton83Click);
+  connect(SpeedButton164, &QToolButton::clicked, this, &PestanaExporta::SpeedButton164Click);
+  connect(SpeedButton71, &QToolButton::clicked, this, [this] {
+    const QString cartafol = c_.dialogos.escollerCartafol(c_.textos(texto::scartafoldestino));
+    if (!cartafol.isEmpty()) donde->setText(cartafol);
+  });
+  connect(SpeedButton170, &QToolButton::clicked, this, [this] {
+    const QDir cartafol(donde->text());
+    if (!donde->text().isEmpty() && cartafol.exists())
+      abrir_(QUrl::fromLocalFile(cartafol.absolutePath()));
+  });
+}
+
+void PestanaExporta::crearOpcions(QWidget* pai) {
+  sihtml = colocar(new QCheckBox("HTML", pai), "sihtml", 20, 145, 70, 20);
+  chkflash = colocar(new QCheckBox("FLASH", pai), "chkflash", 100, 145, 80, 20);
+  txthtml = colocar(new QLineEdit(pai), "txthtml", 20, 190, 200, 22);
+  etiqueta(pai, "Label61", 240, 172, 150);
+  txdimx = colocar(new QLineEdit(pai), "txdimx", 240, 190, 60, 22);
+  txdimy = colocar(new QLineEdit(pai), "txdimy", 310, 190, 60, 22);
+  txplant = colocar(new EditEtiquetada(pai), "txplant", 20, 240, 350, 22);
+  txplant->etiqueta()->setText("Plantilla");
+  auto* botplant = botonPequeno(pai, "botplant", "…", 375, 240);
+  // Covers the HTML options while no HTML is produced.
+  Panel2 = colocar(new QFrame(pai), "Panel2", 15, 168, 450, 100);
+  Panel2->setAutoFillBackground(true);
+  Panel2->hide();
+
+  empa = colocar(new QCheckBox("Empaquetar", pai), "empa", 20, 290, 120, 20);
+  txtempa = colocar(new QLineEdit(pai), "txtempa", 20, 320, 200, 22);
+  chscorm = colocar(new QCheckBox("SCORM 1.2", pai), "chscorm", 240, 320, 120, 20);
+  edlomes = colocar(new EditEtiquetada(pai), "edlomes", 20, 365, 300, 22);
+  edlomes->etiqueta()->setText("LOM");
+  edlomes->setReadOnly(true);
+  edlomes->installEventFilter(this);
+  auto* btlomes = botonPequeno(pai, "btlomes", "…", 325, 365);
+  pltempa = colocar(new QFrame(pai), "pltempa", 15, 315, 450, 80);
+  pltempa->setAutoFillBackground(true);
+
+  connect(botplant, &QToolButton::clicked, this, [this] {
+    const QString arquivo = c_.dialogos.abrirArquivo(QString());
+    if (!arquivo.isEmpty()) txplant->setText(arquivo);
+  });
+  connect(btlomes, &QToolButton::clicked, this, [this] {
+    const QString arquivo = c_.dialogos.abrirArquivo("xml (*.xml *.XML)");
+    if (!arquivo.isEmpty()) edlomes->setText(arquivo);
+  });
+}
+
+void PestanaExporta::crearAdxuntos(QWidget* pai) {
+  etiqueta(pai, "lbadxuntos", 490, 40);
+  adxuntos = colocar(new QListWidget(pai), "adxuntos", 490, 58, 340, 200);
+  adxuntos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  auto* btadxuntosad = botonPequeno(pai, "btadxuntosad", "+", 490, 262);
+  auto* btadxuntosbr = botonPequeno(pai, "btadxuntosbr", "−", 515, 262);
+  etiqueta(pai, "labellicencia", 490, 300);
+  txtlicencia = colocar(new EditEtiquetada(pai), "txtlicencia", 490, 318, 340, 22);
+  chkencoded = colocar(new QCheckBox("Encoded", pai), "chkencoded", 490, 350, 100, 20);
+  chkencoded->hide();
+  dirax = colocar(new EditEtiquetada(pai), "dirax", 490, 390, 340, 22);
+  dirax->hide();
+
+  auto gardarLista = [this] {
+    auto& lista = c_.libro.config.adxuntos;
+    lista.clear();
+    for (int i = 0; i < adxuntos->count(); ++i)
+      lista.push_back(adxuntos->item(i)->text().toStdString());
+  };
+  connect(btadxuntosad, &QToolButton::clicked, this, [this, gardarLista] {
+    adxuntos->addItems(c_.dialogos.abrirArquivos("*.*"));
+    gardarLista();
+  });
+  connect(btadxuntosbr, &QToolButton::clicked, this, [this, gardarLista] {
+    for (int i = adxuntos->count() - 1; i >= 0; --i)
+      if (adxuntos->item(i)->isSelected()) delete adxuntos->takeItem(i);
+    gardarLista();
+  });
+  const auto& seleccion = c_.ranuras.seleccion();
+  aceptarSoltar(
+      adxuntos->viewport(), [&seleccion] { return !seleccion.recursosel.empty(); },
+      [this, &seleccion, gardarLista] {
+        adxuntos->addItem(QString::fromStdString(seleccion.recursosel));
+        gardarLista();
+      });
+}
+
+void PestanaExporta::mostrar() {
+  QWidget* panel = donde->parentWidget();
+  for (const auto& campo : kTextos)
+    panel->findChild<QLineEdit*>(campo.nome)->setText(QString::fromStdString(e().*campo.membro));
+  for (const auto& campo : kMarcas)
+    panel->findChild<QCheckBox*>(campo.nome)->setChecked(e().*campo.membro);
+  txtlicencia->setText(QString::fromStdString(c_.libro.config.txtlicencia));
+  adxuntos->clear();
+  for (const auto& adxunto : c_.libro.config.adxuntos)
+    adxuntos->addItem(QString::fromStdString(adxunto));
+  Panel2->setVisible(!e().sihtml);
+  pltempa->setVisible(!e().empa);
+}
+
+void PestanaExporta::tabExportarShow(const std::string& nomerecursos) {
+  tovaru::tabExportarShow(c_.libro, nomerecursos, cartafoles_.dirlibro);
+  mostrar();
+  titular_->setText(c_.textos(texto::sexportar));
+  SpeedButton164->setEnabled(e().sihtml);
+  progresoexporta->setValue(0);
+  progresoexporta->show();
+  imaxebenexporta->hide();
+}
+
+void PestanaExporta::nlibroExit() {
+  const std::string antes = c_.libro.txtlibro;
+  tovaru::nlibroExit(c_.libro);
+  nlibro->setText(QString::fromStdString(e().nlibro));
+  if (c_.libro.txtlibro != antes) emit txtlibroCambiado();
+}
+
+void PestanaExporta::txthtmlExit() {
+  tovaru::txthtmlExit(e());
+  txthtml->setText(QString::fromStdString(e().txthtml));
+}
+
+void PestanaExporta::txtempaExit() {
+  tovaru::txtempaExit(e());
+  txtempa->setText(QString::fromStdString(e().txtempa));
+}
+
+void PestanaExporta::sihtmlClick() {
+  Panel2->setVisible(!sihtml->isChecked());
+  SpeedButton164->setEnabled(sihtml->isChecked());
+}
+
+void PestanaExporta::empaClick() {
+  tovaru::empaClick(e());
+  pltempa->setVisible(!empa->isChecked());
+  txtempa->setText(QString::fromStdString(e().txtempa));
+}
+
+void PestanaExporta::SpeedButton83Click() {
+  const tovaru::ResumoPublicacion resumo = tovaru::publicar(c_.libro, cartafoles_, *this);
+  if (resumo.exportado) exportado_ = 1;
+  mostrar();
+}
+
+void PestanaExporta::SpeedButton164Click() {
+  if (exportado_ == 0) {
+    c_.dialogos.aviso(c_.textos(texto::snonexportado));
+    return;
+  }
+  const QString paxina = QDir(donde->text()).filePath(txthtml->text());
+  if (!txthtml->text().isEmpty() && QFileInfo(paxina).isFile())
+    abrir_(QUrl::fromLocalFile(QFileInfo(paxina).absoluteFilePath()));
+  else
+    c_.dialogos.aviso(c_.textos(texto::snonmostrar));
+}
+
+bool PestanaExporta::preguntar(tovaru::PreguntaPublicar pregunta) {
+  return c_.dialogos.aceptarCancelar(c_.textos(pregunta == tovaru::PreguntaPublicar::crearDestino
+                                                   ? texto::screardestino
+                                                   : texto::screarrecursos));
+}
+
+void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& detalle) {
+  using tovaru::AvisoPublicar;
+  const QString mais = QString::fromStdString(detalle);
+  switch (aviso) {
+    case AvisoPublicar::nomeLibro:
+      c_.dialogos.aviso(c_.textos(texto::snomelibro));
+      break;
+    case AvisoPublicar::nonCreaDestino:
+      c_.dialogos.aviso(c_.textos(texto::snoncreadestino));
+      break;
+    case AvisoPublicar::nonCreaRecursos:
+      c_.dialogos.aviso(c_.textos(texto::snoncrearecursos));
+      break;
+    case AvisoPublicar::erroLibro:
+      c_.dialogos.aviso(c_.textos(texto::serrolibro) + " " + mais);
+      break;
+    case AvisoPublicar::plantilla:
+    case AvisoPublicar::erroFlash:
+      c_.dialogos.aviso(mais);
+      break;
+  }
+}
+
+void PestanaExporta::progreso(int posicion) {
+  progresoexporta->setVisible(posicion >= 0);
+  if (posicion >= 0) progresoexporta->setValue(posicion);
+}
+
+void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
+  titular_->setText(c_.textos(resumo.correcto ? texto::sfinalizada : texto::serrolibro));
+  progresoexporta->hide();
+  imaxebenexporta->show();
+  QStringList notas;
+  if (resumo.flashsenxogador)
+    notas << "O reprodutor Flash qob.swf non se incluíu: póñao xunto á páxina Flash para vela.";
+  if (!resumo.alleos.empty()) {
+    notas << "Publicáronse arquivos de fóra do cartafol do libro e do seu almacén:";
+    for (const auto& arquivo : resumo.alleos) notas << "  " + QString::fromStdString(arquivo);
+  }
+  if (!notas.isEmpty()) c_.dialogos.aviso(notas.join('\n'));
+}
+
+bool PestanaExporta::eventFilter(QObject* obxecto, QEvent* evento) {
+  if (obxecto == edlomes && evento->type() == QEvent::MouseButtonPress) edlomes->clear();
+  return QObject::eventFilter(obxecto, evento);
+}

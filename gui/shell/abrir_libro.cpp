@@ -1,0 +1,109 @@
+// Opening a book (the Open button, a dropped file, the book named on the
+// command line) and the import tab, which inserts pages of another book.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "bookfile/abrir_libro.h"
+#include "bookfile/engadir.h"
+#include "languages/idiomas.h"
+#include "platform/edit_etiquetada.h"
+#include "platform/pestanas.h"
+#include "shell/xanela_principal.h"
+
+namespace {
+const QString kFiltroLibros = QStringLiteral("Libros QOB (*.qobe *.xml *.qob)");
+
+int enteiro(const QLineEdit* edit) {
+  bool ok = false;
+  const int n = edit->text().toInt(&ok);
+  return ok ? n : 1;
+}
+}  // namespace
+
+void XanelaPrincipal::SpeedButton137Click() {
+  if (libro_.paxactual != 0 && !dialogos_->siNon(texto(tovaru::texto::sborrartodas))) return;
+  const QString arquivo = dialogos_->abrirArquivo(kFiltroLibros);
+  if (!arquivo.isEmpty()) cargar(arquivo);
+}
+
+void XanelaPrincipal::abrirLibro(const QString& arquivo) {
+  if (libro_.paxactual != 0 && !dialogos_->siNon(texto(tovaru::texto::sborrartodas))) return;
+  cargar(arquivo);
+}
+
+bool XanelaPrincipal::cargar(const QString& arquivo) {
+  tovaru::Lectura& lectura = libro_.lectura;
+  lectura.cargacompleta = 1;
+  lectura.paxdesde = 1;
+  lectura.paxata = tovaru::kMaxPaxinas;
+  // The reader replaces the book only when the whole file was read; a book
+  // that cannot be read leaves the open one as it was.
+  if (!tovaru::cargar(libro_, cartafoles_, arquivo.toStdString())) {
+    dialogos_->aviso(QString::fromStdString(lectura.erroarquivo));
+    return false;
+  }
+  QDir::setCurrent(QString::fromStdString(cartafoles_.dirlibro));
+  carga_->esquecerEditor();
+  tovaru::VistaInicializar* v = vista();
+  v->esquecerNomeGardar();
+  v->baleirarVisores();
+  v->quitarImaxesLibro();
+  v->pintarMostrasCores();
+  v->colorcape();
+  v->baleirarNomesMedios();
+  encherListaPaxinas();
+  habilitarLibro();
+  panelsonavega_->hide();
+  amosarIdentif();
+  emit ponrecursos();
+  return true;
+}
+
+void XanelaPrincipal::btinserirClick() {
+  if (libro_.paxactual <= 0) return;
+  titular_->setText(texto(tovaru::texto::simportar));
+  panelsonavega_->hide();
+  vercomunes(0);
+  arquivoengadir_->clear();
+  engadedesde_->clear();
+  engadeata_->clear();
+  btinserirxa_->setEnabled(false);
+  tipaxinas_->seleccionar(kEngadir);
+}
+
+void XanelaPrincipal::SpeedButton200Click() {
+  const QString arquivo = dialogos_->abrirArquivo(kFiltroLibros);
+  if (!arquivo.isEmpty()) paraengadir(arquivo);
+}
+
+void XanelaPrincipal::paraengadir(const QString& arquivo) {
+  if (arquivo.isEmpty()) return;
+  arquivoengadir_->setText(arquivo);
+  const std::optional<int> paxinas = tovaru::paraengadir(libro_, arquivo.toStdString());
+  if (!paxinas) {
+    dialogos_->aviso(QString::fromStdString(libro_.lectura.erroarquivo));
+    return;
+  }
+  engadedesde_->setText("1");
+  engadeata_->setText(QString::number(*paxinas));
+  btinserirxa_->setEnabled(true);
+}
+
+void XanelaPrincipal::btinserirxaClick() {
+  const QString arquivo = arquivoengadir_->text();
+  if (arquivo.isEmpty()) return;
+  const int ata = enteiro(engadeata_);
+  const tovaru::ResultadoEngadir r =
+      tovaru::engadir(libro_, arquivo.toStdString(), enteiro(engadedesde_), ata);
+  if (!r.ok) {
+    dialogos_->aviso(QString::fromStdString(libro_.lectura.erroarquivo));
+    return;
+  }
+  if (r.ata != ata) engadeata_->setText(QString::number(r.ata));
+  // The rows moved under the last editor's controls.
+  carga_->esquecerEditor();
+  encherListaPaxinas();
+  bpaxinasClick();
+}

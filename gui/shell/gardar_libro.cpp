@@ -1,0 +1,48 @@
+// The Save commands: Save with the file dialog (tool bar, F4) and the quick
+// save of the navigation bar, which asks only when no name was chosen yet.
+#include <QFileInfo>
+
+#include "bookfile/gardar.h"
+#include "languages/idiomas.h"
+#include "platform/pestanas.h"
+#include "shell/xanela_principal.h"
+
+namespace {
+const QString kFiltroGardar = QStringLiteral("QOB (*.qobe *.qob *.xml);;*.* (*)");
+
+QString conExtension(const QString& nome) {
+  return QFileInfo(nome).suffix().isEmpty() ? nome + ".qobe" : nome;
+}
+}  // namespace
+
+bool XanelaPrincipal::gardalocal(const QString& arquivo) {
+  if (tovaru::gardalocal(libro_, arquivo.toStdString())) return true;
+  // The writer replaces the file only once the new one is complete, so the
+  // book on disk is still the last good one.
+  dialogos_->aviso(texto(tovaru::texto::serrolibro));
+  return false;
+}
+
+void XanelaPrincipal::bgardars() {
+  const int pestana = tipaxinas_->seleccionada();
+  tipaxinas_->seleccionar(kPasar);
+  const QString nome = dialogos_->gardarArquivo(kFiltroGardar, nomegardar_);
+  if (!nome.isEmpty()) {
+    carga_->pasar(libro_.tipoactual);
+    nomegardar_ = conExtension(nome);
+    gardalocal(nomegardar_);
+  }
+  tipaxinas_->seleccionar(pestana);
+}
+
+void XanelaPrincipal::SpeedButton13Click() {
+  const int pestana = tipaxinas_->seleccionada();
+  tipaxinas_->seleccionar(kPasar);
+  carga_->pasar(libro_.tipoactual);
+  if (QFileInfo(nomegardar_).suffix().isEmpty()) {
+    const QString nome = dialogos_->gardarArquivo(kFiltroGardar, nomegardar_);
+    if (!nome.isEmpty()) nomegardar_ = conExtension(nome);
+  }
+  if (!QFileInfo(nomegardar_).suffix().isEmpty()) gardalocal(nomegardar_);
+  tipaxinas_->seleccionar(pestana);
+}

@@ -1,0 +1,156 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QToolButton>
+#include <QtTest>
+
+#include "bookfile/volcado.h"
+#include "platform/pestanas.h"
+#include "xanela_proba.h"
+
+namespace {
+// A copy of the sample book in the test's own folder.
+QString copiarMostra(const QTemporaryDir& cartafol) {
+  const QDir orixe(QStringLiteral(TOVARU_SAMPLE_DIR));
+  QDir(cartafol.path()).mkpath("mostra/recursos");
+  for (const QString& f : QDir(orixe.filePath("recursos")).entryList(QDir::Files))
+    QFile::copy(orixe.filePath("recursos/" + f), cartafol.filePath("mostra/recursos/" + f));
+  QFile::copy(orixe.filePath("mostra.qobe"), cartafol.filePath("mostra/mostra.qobe"));
+  return cartafol.filePath("mostra/mostra.qobe");
+}
+
+void escribir(const QString& arquivo, const QByteArray& contido) {
+  QFile f(arquivo);
+  f.open(QIODevice::WriteOnly);
+  f.write(contido);
+}
+}  // namespace
+
+class AbrirLibroTest : public QObject {
+  Q_OBJECT
+
+  static void abrir(XanelaProba& x, const QString& arquivo) {
+    x.dialogos->arquivos = {arquivo};
+    x.control<QToolButton>("SpeedButton137")->click();
+  }
+
+ private slots:
+  void theSampleBookOpensOnItsSettingsAndShowsItsPages() {
+    XanelaProba x;
+    abrir(x, copiarMostra(x.cartafol));
+    QVERIFY2(x.dialogos->avisos.isEmpty(), qPrintable(x.dialogos->avisos.join("|")));
+    QCOMPARE(x->libro().numpaxinas, 4);
+    QCOMPARE(x->libro().config.txttitulo, std::string("El sistema solar"));
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kIdentif));
+    QCOMPARE(x.control<QComboBox>("numpaxinap")->count(), 4);
+    for (const char* boton : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+      QVERIFY2(x.control(boton)->isEnabled(), boton);
+    x->bpaxinasClick();
+    QCOMPARE(x->tipaxinas()->seleccionada(), 2 + 6);
+    QCOMPARE(x.control<QLineEdit>("txtcabe")->text(), QString("El Sol y sus planetas"));
+    QCOMPARE(x.control<QLineEdit>("txtson")->text(), QString("tono.ogg"));
+    QVERIFY(QFileInfo::exists(QString::fromStdString(x->libro().paxinas[1][tovaru::col::imaxe])));
+  }
+
+  void saveAndOpenAgainGiveTheSameBook() {
+    XanelaProba x;
+    abrir(x, copiarMostra(x.cartafol));
+    x->bpaxinasClick();
+    const std::string antes = tovaru::volcado(x->libro());
+    const QString copia = x.cartafol.filePath("mostra/copia.qobe");
+    x.dialogos->arquivos = {copia};
+    x->bgardars();
+    x.dialogos->respostas = {true};
+    abrir(x, copia);
+    QVERIFY(x.dialogos->avisos.isEmpty());
+    QCOMPARE(tovaru::volcado(x->libro()), antes);
+  }
+
+  void openingAsksWhenAPageIsOpenAndNoKeepsTheBook() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    x.dialogos->respostas = {false};
+    x.dialogos->arquivos = {copiarMostra(x.cartafol)};
+    x->teclaPremida(Qt::Key_F3);
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    QCOMPARE(x->libro().numpaxinas, 1);
+    QCOMPARE(x->tipaxinas()->seleccionada(), 2 + 6);
+  }
+
+  void aFailedOpenShowsTheErrorAndKeepsTheOpenBook() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    x.control<QLineEdit>("txtcabe")->setText("O meu libro");
+    const QString roto = x.cartafol.filePath("roto.qobe");
+    escribir(roto, "<qob version=\"5.6\"><config><libro>");
+    x.dialogos->respostas = {true};
+    abrir(x, roto);
+    QCOMPARE(x.dialogos->avisos.size(), 1);
+    QVERIFY(x.dialogos->avisos.first().contains("roto.qobe"));
+    QCOMPARE(x->libro().numpaxinas, 1);
+    QCOMPARE(x->tipaxinas()->seleccionada(), 2 + 6);
+    QCOMPARE(x.control<QLineEdit>("txtcabe")->text(), QString("O meu libro"));
+  }
+
+  void aDroppedFileOpensAfterTheQuestion() {
+    XanelaProba x;
+    const QString mostra = copiarMostra(x.cartafol);
+    QMimeData datos;
+    datos.setUrls({QUrl::fromLocalFile(mostra), QUrl::fromLocalFile("/outro.qobe")});
+    // Qt delivers a drop to the widget that accepted the drag's entry.
+    QDragEnterEvent entrar(QPoint(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(x.xanela.get(), &entrar);
+    QVERIFY(entrar.isAccepted());
+    QDropEvent soltar(QPointF(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(x.xanela.get(), &soltar);
+    QCOMPARE(x->libro().numpaxinas, 4);
+    QVERIFY(x.dialogos->preguntas.isEmpty());
+  }
+
+  void theImportTabInsertsTheChosenPagesAfterTheOpenOne() {
+    XanelaProba x;
+    const QString mostra = copiarMostra(x.cartafol);
+    x->btinserirClick();  // no page open: nothing
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
+    x.novoLibroConPaxina(0);
+    x.control<QLineEdit>("txtcabe")->setText("propia");
+    x.control<QToolButton>("btinserir")->click();
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kEngadir));
+    QCOMPARE(x.control<QLabel>("titular")->text(), QString("Importar"));
+    QVERIFY(!x.control("btinserirxa")->isEnabled());
+    x.dialogos->arquivos = {mostra};
+    x.control<QToolButton>("SpeedButton200")->click();
+    QCOMPARE(x.control<QLineEdit>("arquivoengadir")->text(), mostra);
+    QCOMPARE(x.control<QLineEdit>("engadedesde")->text(), QString("1"));
+    QCOMPARE(x.control<QLineEdit>("engadeata")->text(), QString("4"));
+    QVERIFY(x.control("btinserirxa")->isEnabled());
+    x.control<QLineEdit>("engadedesde")->setText("2");
+    x.control<QLineEdit>("engadeata")->setText("3");
+    x.control<QToolButton>("btinserirxa")->click();
+    QVERIFY(x.dialogos->avisos.isEmpty());
+    QCOMPARE(x->libro().numpaxinas, 3);
+    QCOMPARE(x->libro().paxactual, 1);
+    QCOMPARE(x->libro().paxinas[1][tovaru::col::cabeceira], std::string("propia"));
+    QCOMPARE(x->libro().paxinas[2][tovaru::col::tipo], std::string("1"));
+    QCOMPARE(x->libro().paxinas[3][tovaru::col::tipo], std::string("10"));
+    QCOMPARE(x.control<QComboBox>("numpaxinap")->count(), 3);
+    QCOMPARE(x->tipaxinas()->seleccionada(), 1 + 6);
+    QCOMPARE(x.control<QLineEdit>("txtcabe")->text(), QString("propia"));
+  }
+
+  void aBookThatCannotBeImportedIsReported() {
+    XanelaProba x;
+    x.novoLibroConPaxina(0);
+    x->btinserirClick();
+    const QString roto = x.cartafol.filePath("roto.qobe");
+    escribir(roto, "isto non é un libro");
+    x->paraengadir(roto);
+    QCOMPARE(x.dialogos->avisos.size(), 1);
+    QVERIFY(!x.control("btinserirxa")->isEnabled());
+    QCOMPARE(x->libro().numpaxinas, 1);
+  }
+};
+
+QTEST_MAIN(AbrirLibroTest)
+#include "abrir_libro_test.moc"

@@ -1,0 +1,174 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "editors/galerias.h"
+#include "editors/identif.h"
+#include "editors/imaxe.h"
+#include "editors/soltar.h"
+#include "platform/edit_etiquetada.h"
+#include "shell/medios.h"
+#include "soltar_proba.h"
+#include "xanela_proba.h"
+
+class IdentifTest : public QObject {
+  Q_OBJECT
+
+  struct Fixture {
+    XanelaProba x;
+    QTemporaryDir rec;
+    Identif* i;
+    Galerias* g;
+    tovaru::Config& config;
+    Fixture() : i(&x->medios().identif()), g(&x->medios().galerias()), config(x->libro().config) {
+      for (auto [nome, ancho, alto] :
+           {std::tuple{"fondo.png", 101, 61}, {"estreita.png", 3, 200}, {"barra.png", 40, 120}}) {
+        QImage imaxe(ancho, alto, QImage::Format_RGB32);
+        imaxe.fill(Qt::blue);
+        imaxe.save(rec.filePath(nome));
+      }
+      for (const char* nome : {"anim.swf", "son.mp3", "axuda.htm"}) {
+        QFile f(rec.filePath(nome));
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+      }
+      config.txtdirrec = rec.path().toStdString();
+      g->ponrecursos();
+    }
+    void elixir(int tipo, const char* nome) {
+      g->ALIMAXESClick(tipo);
+      const char* listas[] = {"flimaxe", "flsons", "flanima", "fltextos"};
+      auto* l = x.control<QListWidget>(listas[tipo - 1]);
+      l->setCurrentItem(l->findItems(nome, Qt::MatchExactly).value(0));
+    }
+    std::string camino(const char* nome) { return rec.filePath(nome).toStdString(); }
+  };
+
+ private slots:
+  void editsAndBoxesWriteTheSettings() {
+    Fixture f;
+    QTest::keyClicks(f.x.control<QLineEdit>("txttitulo"), "Mates");
+    f.x.control<QCheckBox>("desordenpax")->click();
+    f.x.control<QLineEdit>("txmenu3")->setText("Inicio");
+    QCOMPARE(f.config.txttitulo, std::string("Mates"));
+    QVERIFY(f.config.desordenpax);
+    QCOMPARE(f.config.txmenu[3], std::string("Inicio"));
+
+    f.config.txtautor = "Ana";
+    f.config.chkben = false;
+    f.i->mostrar();
+    QCOMPARE(f.x.control<QLineEdit>("txtautor")->text(), QString("Ana"));
+    QVERIFY(!f.x.control<QCheckBox>("chkben")->isChecked());
+  }
+
+  void theBookNameGoesIntoTheWindowCaption() {
+    Fixture f;
+    f.x.control<QLineEdit>("txtlibro")->setText("Mates");
+    QCOMPARE(f.x->windowTitle(), QString("Tovaru  v5.6.2      [ Mates ]"));
+    QCOMPARE(f.x->libro().txtlibro, std::string("Mates"));
+    f.x.control<QLineEdit>("txtlibro")->clear();
+    QCOMPARE(f.x->windowTitle(), QString("Tovaru  v5.6.2      [  ]"));
+  }
+
+  void coloursAreStoredInUpperCase() {
+    Fixture f;
+    f.x.dialogos->cores = {QColor(0x84, 0xe1, 0xfd), QColor(0x0a, 0x0b, 0x0c)};
+    f.x.control<QPushButton>("bcorfondo")->click();
+    QCOMPARE(f.config.corfondo, std::string("84E1FD"));
+    QCOMPARE(f.x.control("txtcabe")->palette().color(QPalette::Base), QColor(0x84, 0xe1, 0xfd));
+    QCOMPARE(f.x.control("Panel19")->palette().color(QPalette::Window), QColor(0x84, 0xe1, 0xfd));
+
+    // Choosing a band colour ticks the band, so the band is written.
+    QVERIFY(!f.config.chbanda);
+    f.x.control<QPushButton>("bcorbanda")->click();
+    QCOMPARE(f.config.corbanda, std::string("0A0B0C"));
+    QVERIFY(f.config.chbanda);
+    // The dialog starts from the last colour chosen in it.
+    QCOMPARE(f.x.dialogos->coresiniciais.value(1), QColor(0x84, 0xe1, 0xfd));
+
+    // Cancelling changes nothing.
+    f.x.control<QPushButton>("bcortexto")->click();
+    QCOMPARE(f.config.cortexto, std::string("000000"));
+  }
+
+  void theBackgroundPreviewIsHalfSize() {
+    Fixture f;
+    const struct {
+      const char* nome;
+      QSize tamano;
+    } casos[] = {{"fondo.png", {50, 30}}, {"estreita.png", {5, 100}}};
+    for (const auto& caso : casos) {
+      f.elixir(1, caso.nome);
+      QVERIFY(soltarEn(f.i->imaxe));
+      QCOMPARE(f.i->bimaxe->size(), caso.tamano);
+      QCOMPARE(f.config.imaxefondo, f.camino(caso.nome));
+    }
+
+    // Dragging the preview stores the full-size position, negative too.
+    f.i->bimaxe->move(0, 0);
+    QTest::mousePress(f.i->imaxe, Qt::LeftButton, {}, QPoint(1, 1));
+    QMouseEvent mover(QEvent::MouseMove, QPointF(41, -9), QPointF(), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(f.i->imaxe, &mover);
+    QTest::mouseRelease(f.i->imaxe, Qt::LeftButton, {}, QPoint(41, -9));
+    QCOMPARE(f.i->bimaxe->pos(), QPoint(40, -10));
+    QCOMPARE(f.config.fondox, std::string("80"));
+    QCOMPARE(f.config.fondoy, std::string("-20"));
+
+    f.x.control<QToolButton>("SpeedButton6")->click();
+    QCOMPARE(f.config.fondox, std::string("0"));
+    QCOMPARE(f.config.fondoy, std::string("0"));
+    QCOMPARE(f.i->bimaxe->geometry(), QRect(0, 0, 0, 0));
+    QVERIFY(f.config.imaxefondo.empty());
+  }
+
+  void theLogoTakesPicturesOnly() {
+    Fixture f;
+    f.elixir(3, "anim.swf");
+    QVERIFY(soltarEn(f.i->logo));  // the drag-over test lets animations through
+    QVERIFY(f.config.logo.empty());
+    f.elixir(1, "fondo.png");
+    soltarEn(f.i->logo);
+    QCOMPARE(f.config.logo, f.camino("fondo.png"));
+    QCOMPARE(f.x.control<QLineEdit>("txtlogo")->text(), QString("fondo.png"));
+    f.x.control<QToolButton>("SpeedButton5")->click();
+    QVERIFY(f.config.logo.empty());
+    QVERIFY(f.i->logo->picture().isNull());
+  }
+
+  void theBarImageIsKeptSmall() {
+    Fixture f;
+    f.elixir(1, "barra.png");
+    soltarEn(f.i->nomimbarra);
+    QCOMPARE(f.config.imbarra, f.camino("barra.png"));
+    QCOMPARE(f.i->Image53->size(), QSize(30, 100));
+  }
+
+  void aTypedHelpTextReplacesTheDroppedFile() {
+    Fixture f;
+    f.elixir(4, "axuda.htm");
+    soltarEn(f.i->axuda);
+    QCOMPARE(f.config.axuda, f.camino("axuda.htm"));
+    QTest::keyClicks(f.i->axuda, "x");
+    QCOMPARE(f.config.axuda, std::string("axuda.htmx"));
+  }
+
+  void bookSounds() {
+    Fixture f;
+    f.elixir(1, "fondo.png");
+    QVERIFY(!soltarEn(f.i->soncontinuo));
+    f.elixir(2, "son.mp3");
+    QVERIFY(soltarEn(f.i->benson));
+    QCOMPARE(f.config.sonben, f.camino("son.mp3"));
+    QVERIFY(f.i->bnson->isEnabled());
+    f.x.control<QToolButton>("SpeedButton165")->click();
+    QVERIFY(f.config.sonben.empty());
+    QVERIFY(!f.i->bnson->isEnabled());
+  }
+};
+
+QTEST_MAIN(IdentifTest)
+#include "identif_test.moc"

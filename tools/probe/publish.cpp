@@ -1,0 +1,86 @@
+// tovaru-probe publish BOOK DEST [--html NAME] [--zip NAME] [--scorm] [--flash]
+// [--encoded] [--resources NAME]: opens the book, sets the export tab's
+// options as the tab would after opening it, and publishes into DEST.
+// Prints the notices and the end-of-publishing summary; exit 0 when every
+// step succeeded, 1 with the failure texts otherwise.
+#include <iostream>
+#include <map>
+#include <stdexcept>
+
+#include "bookfile/abrir_libro.h"
+#include "probe_command.h"
+#include "publish/nomes_exporta.h"
+#include "publish/publicar.h"
+
+namespace {
+
+using tovaru::AvisoPublicar;
+
+class VistaProbe : public tovaru::VistaPublicar {
+ public:
+  // The probe answers yes: DEST and its resource folder are created.
+  bool preguntar(tovaru::PreguntaPublicar) override { return true; }
+  void avisar(AvisoPublicar aviso, const std::string& detalle) override {
+    static const std::map<AvisoPublicar, const char*> nomes{
+        {AvisoPublicar::nomeLibro, "snomelibro"},
+        {AvisoPublicar::nonCreaDestino, "snoncreadestino"},
+        {AvisoPublicar::nonCreaRecursos, "snoncrearecursos"},
+        {AvisoPublicar::erroLibro, "serrolibro"},
+        {AvisoPublicar::plantilla, "template"},
+        {AvisoPublicar::erroFlash, "flash"}};
+    std::cout << "notice: " << nomes.at(aviso) << " " << probe::escape(detalle) << "\n";
+  }
+};
+
+int publish(const std::vector<std::string>& args) {
+  if (args.size() < 2) throw std::runtime_error("usage: tovaru-probe publish BOOK DEST [options]");
+  tovaru::Libro libro;
+  tovaru::Cartafoles cartafoles;
+  cartafoles.dirprograma = TOVARU_SOURCE_DATA_DIR;
+  if (!tovaru::cargar(libro, cartafoles, args[0])) {
+    std::cout << "error: " << probe::escape(libro.lectura.erroarquivo) << "\n";
+    return 1;
+  }
+  tovaru::Exporta& e = libro.exporta;
+  e.donde = args[1];
+  tovaru::tabExportarShow(libro, libro.lectura.nomerecursos, cartafoles.dirlibro);
+  e.txthtml = tovaru::nlibroChange(e.nlibro);
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string& opcion = args[i];
+    const auto valor = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::runtime_error(opcion + " needs a value");
+      return args[++i];
+    };
+    if (opcion == "--html") {
+      e.txthtml = valor();
+    } else if (opcion == "--zip") {
+      e.empa = true;
+      e.txtempa = valor();
+    } else if (opcion == "--scorm") {
+      e.chscorm = true;
+    } else if (opcion == "--flash") {
+      e.chkflash = true;
+    } else if (opcion == "--encoded") {
+      e.chkencoded = true;
+    } else if (opcion == "--resources") {
+      e.nalmacen = valor();
+    } else {
+      throw std::runtime_error("unknown option: " + opcion);
+    }
+  }
+  VistaProbe vista;
+  const tovaru::ResumoPublicacion resumo = tovaru::publicar(libro, cartafoles, vista);
+  for (const std::string& alleo : resumo.alleos) std::cout << "outside: " << probe::escape(alleo) << "\n";
+  if (resumo.flashsenxogador) std::cout << "player: qob.swf not included\n";
+  for (const std::string& fallo : resumo.fallos) std::cout << "error: " << probe::escape(fallo) << "\n";
+  if (!resumo.correcto) return 1;
+  std::cout << "published: " << probe::escape(e.donde) << "\n";
+  return 0;
+}
+
+const probe::ProbeCommand registro(
+    "publish",
+    "publish BOOK DEST [--html NAME] [--zip NAME] [--scorm] [--flash] [--encoded] [--resources NAME]",
+    publish);
+
+}  // namespace
