@@ -178,6 +178,7 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
   } else {
     rolo->setWidgetResizable(true);
   }
+  if (pantalla) move(pantalla->availableGeometry().center() - rect().center());
   rolo->setFrameShape(QFrame::NoFrame);
   rolo->setWidget(Panel113_);
   setCentralWidget(rolo);
@@ -210,6 +211,9 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
   vercomunes(0);
   panelsonavega_->hide();
   qApp->installEventFilter(this);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState e) {
+    if (e == Qt::ApplicationActive) emit refresca();
+  });
 }
 
 XanelaPrincipal::~XanelaPrincipal() {
