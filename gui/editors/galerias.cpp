@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "editors/imaxe.h"
@@ -85,6 +86,7 @@ void Galerias::crear() {
 
   precur_ = new QLabel("   Recursos", this);
   precur_->setObjectName("precur");
+  precur_->setFixedHeight(19);
   columna->addWidget(precur_);
   auto* barra = new QHBoxLayout;
   barra->setSpacing(0);
@@ -115,7 +117,7 @@ void Galerias::crear() {
     g.lista->setObjectName(nomes.lista);
     disposicion->addWidget(g.cabeceira);
     disposicion->addWidget(g.lista);
-    columna->addWidget(g.panel, 1);
+    columna->addWidget(g.panel);
     connect(g.cabeceira, &PanelBoton::premido, this, [this, tipo] { ALIMAXESClick(tipo); });
     connect(g.lista, &QListWidget::itemSelectionChanged, this, [this, tipo] { seleccionar(tipo); });
     connect(g.lista, &QListWidget::itemPressed, this, [this, tipo] { seleccionar(tipo); });
@@ -124,6 +126,9 @@ void Galerias::crear() {
   galeria(2).cabeceira->setText("  Sonidos");
   galeria(3).cabeceira->setText("  Animaciones");
   galeria(4).cabeceira->setText("  Textos");
+
+  // Keeps folded galleries at the top; an open one takes the room first.
+  columna->addStretch(0);
 
   previaimx_ = new QFrame(this);
   previaimx_->setObjectName("previaimx");
@@ -181,6 +186,7 @@ void Galerias::ponrecursos() {
   baleirarPrevia();
   seleccion_ = {};
   refresca();
+  emit recursosPostos();
 }
 
 void Galerias::setPanelVisible(bool visible) {
@@ -200,7 +206,7 @@ void Galerias::FormResize(int altoxanela) {
   altoaberto_ = altoxanela - 300;
   const int aberta = seleccion_.tiporecursosel;
   if (aberta >= 1 && aberta <= tovaru::kGalerias)
-    galeria(aberta).panel->setMaximumHeight(altoaberto_);
+    abrir(aberta);
   else
     ALIMAXESClick(tovaru::kArquivoImaxe);
 }
@@ -209,6 +215,16 @@ void Galerias::pregar(int tipo) {
   Galeria& g = galeria(tipo);
   g.panel->setMinimumHeight(kAltopechado);
   g.panel->setMaximumHeight(kAltopechado);
+  g.lista->hide();
+  static_cast<QBoxLayout*>(layout())->setStretchFactor(g.panel, 0);
+}
+
+void Galerias::abrir(int tipo) {
+  Galeria& g = galeria(tipo);
+  g.panel->setMaximumHeight(altoaberto_);
+  g.panel->setMinimumHeight(std::min(altoaberto_, 4 * kAltopechado));
+  g.lista->show();
+  static_cast<QBoxLayout*>(layout())->setStretchFactor(g.panel, 1);
 }
 
 void Galerias::ALIMAXESClick(int tipo) {
@@ -220,7 +236,7 @@ void Galerias::ALIMAXESClick(int tipo) {
   } else {
     for (int outra = 1; outra <= tovaru::kGalerias; ++outra)
       if (outra != tipo) pregar(outra);
-    g.panel->setMaximumHeight(altoaberto_);
+    abrir(tipo);
     seleccion_.tiporecursosel = tipo;
     amosarPrevia(tipo);
   }

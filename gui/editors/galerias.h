@@ -61,6 +61,8 @@ class Galerias : public QWidget {
  signals:
   // The resource panel is to be shown or hidden.
   void panelVisible(bool visible);
+  // The resource folder in use changed; the settings edit shows its full path.
+  void recursosPostos();
   // The image adjuster is asked for on the selected image.
   void axustarImaxe(const QString& arquivo);
 
@@ -74,6 +76,7 @@ class Galerias : public QWidget {
   void crear();
   void seleccionar(int tipo);
   void pregar(int tipo);
+  void abrir(int tipo);
   void amosarPrevia(int tipo);
   void baleirarPrevia();
   Galeria& galeria(int tipo) { return galerias_[static_cast<size_t>(tipo - 1)]; }

@@ -69,7 +69,7 @@ void Identif::crearMedios(QWidget* paxina) {
   txtimaxe = nomeMedio(paxina, "txtimaxe", 300, 290, 200);
   botonPequeno(paxina, "SpeedButton6", "✕", 505, 290);
   fondox = colocar(new QLineEdit(paxina), "fondox", 300, 320, 50, 22);
-  fondoy = colocar(new QLineEdit(paxina), "fondoy", 360, 320, 50, 22);
+  fondoy = colocar(new QLineEdit(paxina), "fondoy", 356, 320, 50, 22);
   for (auto* edit : {fondox, fondoy}) edit->setReadOnly(true);
   connect(fondox, &QLineEdit::textChanged, this,
           [this](const QString& t) { config().fondox = t.toStdString(); });

@@ -1,6 +1,23 @@
 #include "platform/pestanas.h"
 
-Pestanas::Pestanas(QWidget* parent) : QStackedWidget(parent) {}
+#include <QLayout>
+
+Pestanas::Pestanas(QWidget* parent) : QStackedWidget(parent) {
+  // Only the shown page decides the control's size, so one large editor does
+  // not give every other page scroll bars.
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  connect(this, &QStackedWidget::currentChanged, this, &QWidget::updateGeometry);
+}
+
+QSize Pestanas::sizeHint() const {
+  const QWidget* p = currentWidget();
+  return p ? p->sizeHint().expandedTo(p->minimumSize()) : QStackedWidget::sizeHint();
+}
+
+QSize Pestanas::minimumSizeHint() const {
+  const QWidget* p = currentWidget();
+  return p ? p->minimumSizeHint().expandedTo(p->minimumSize()) : QSize();
+}
 
 int Pestanas::engadir(QWidget* paxina, const QString& caption) {
   pestanas_.push_back({caption, {}, {}});

@@ -27,6 +27,9 @@ class Pestanas : public QStackedWidget {
   // The page whose caption is given, or nullptr.
   QWidget* paxinaDe(const QString& caption) const;
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  private:
   struct Pestana {
     QString caption;

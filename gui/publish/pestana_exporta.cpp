@@ -182,6 +182,7 @@ void PestanaExporta::crearAdxuntos(QWidget* pai) {
   chkencoded->hide();
   dirax = colocar(new EditEtiquetada(pai), "dirax", 490, 390, 340, 22);
   dirax->hide();
+  dirax->etiqueta()->hide();
 
   auto gardarLista = [this] {
     auto& lista = c_.libro.config.adxuntos;

@@ -95,6 +95,9 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   connect(&x_, &XanelaPrincipal::identifAmosada, identif_, &Identif::mostrar);
   connect(&x_, &XanelaPrincipal::identifOcultada, galerias_, &Galerias::ponrecursos);
   connect(identif_, &Identif::ponrecursos, galerias_, &Galerias::ponrecursos);
+  connect(galerias_, &Galerias::recursosPostos, identif_, [this] {
+    identif_->txtdirrec->setText(QString::fromStdString(x_.libro().config.txtdirrec));
+  });
   connect(&x_, &XanelaPrincipal::exportaAmosada, this, [this] {
     x_.vercomunes(0);
     exporta_->tabExportarShow(x_.libro().lectura.nomerecursos);
@@ -134,7 +137,13 @@ void Medios::conectarPe() {
   }
 }
 
-Medios::~Medios() = default;
+Medios::~Medios() {
+  // Their handlers reach the book, which goes before the window's widgets:
+  // none of them may run while those widgets are taken down.
+  delete exporta_;
+  delete identif_;
+  delete galerias_;
+}
 
 void Medios::conectarSonPaxina() {
   auto* txtson = filla<EditEtiquetada>(&x_, "txtson");

@@ -178,6 +178,7 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
   } else {
     rolo->setWidgetResizable(true);
   }
+  if (pantalla) move(pantalla->availableGeometry().center() - rect().center());
   rolo->setFrameShape(QFrame::NoFrame);
   rolo->setWidget(Panel113_);
   setCentralWidget(rolo);
@@ -210,10 +211,15 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
   vercomunes(0);
   panelsonavega_->hide();
   qApp->installEventFilter(this);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState e) {
+    if (e == Qt::ApplicationActive) emit refresca();
+  });
 }
 
 XanelaPrincipal::~XanelaPrincipal() {
   qApp->removeEventFilter(this);
+  // While the book still exists: the media side's handlers write into it.
+  delete medios_;
 }
 
 tovaru::VistaInicializar* XanelaPrincipal::vista() {

@@ -303,6 +303,18 @@ class NavegacionTest : public QObject {
     QVERIFY(!x.control<QCheckBox>("chpasam")->isChecked());
   }
 
+  void theSettingsTabShowsTheStoredFlagsOfTheOpenPage() {
+    XanelaProba x;
+    libroCon(x, {"uno"});
+    x.control<QCheckBox>("chpasa")->setChecked(false);
+    x->bconfClick();
+    QCOMPARE(x->libro().tipoactual, 0);
+    QCOMPARE(x->libro().paxinas[1][tovaru::col::nonpasar], std::string("1"));
+    QVERIFY(!x.control<QCheckBox>("chpasa")->isChecked());
+    QCOMPARE(x.control<QLabel>("titular")->text(), QString("Propiedades"));
+    QVERIFY(x.control("pcab")->isHidden());
+  }
+
   void theSoundColumnIsShownByNameAndNeverStored() {
     XanelaProba x;
     libroCon(x, {"son"});

@@ -1,0 +1,92 @@
+// Starts the main window in each of the twelve interface languages and checks
+// that the window, the start page and the palette speak that language.
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+#include "book/catalogo.h"
+#include "languages/taboa_idiomas.h"
+#include "languages/textos_idioma.h"
+#include "platform/panel_boton.h"
+#include "shell/paleta.h"
+#include "xanela_proba.h"
+
+namespace {
+
+QString q(const std::string& texto) {
+  return QString::fromStdString(texto);
+}
+QString q(std::string_view texto) {
+  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+tovaru::TextosIdioma textosde(int indice) {
+  tovaru::TextosIdioma textos;
+  int idioma = 0;
+  tovaru::encheridioma(indice, textos, idioma);
+  return textos;
+}
+
+QStringList paleta(XanelaProba& x) {
+  QStringList captions;
+  for (PanelBoton* b : x->paleta().botonestipo()) captions << b->text();
+  return captions;
+}
+
+// The captions of the main tool bar.
+QStringList barra(XanelaProba& x) {
+  QStringList captions;
+  for (const char* nome :
+       {"SpeedButton137", "SpeedButton135", "bgardar", "bgardarcomo", "bconf", "bpaxinas"}) {
+    captions << x.control<QToolButton>(nome)->text();
+  }
+  return captions;
+}
+
+}  // namespace
+
+class IdiomasXanelaTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsInEveryLanguage_data() {
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < tovaru::kNumIdiomas; ++i) {
+      QTest::newRow(tovaru::codigosidioma[i].data()) << i;
+    }
+  }
+
+  void startsInEveryLanguage() {
+    QFETCH(int, indice);
+    const tovaru::TextosIdioma t = textosde(indice);
+    XanelaProba x(QByteArray(tovaru::codigosidioma[indice].data()));
+
+    QCOMPARE(x.control<QComboBox>("comboidiomas")->currentText(), q(tovaru::nomesidioma[indice]));
+    QCOMPARE(x->libro().idioma, tovaru::kIdiomas[indice].idioma);
+    QCOMPARE(x.control<QToolButton>("SpeedButton137")->text(), q(t[0]));
+    QCOMPARE(x.control<QToolButton>("SpeedButton135")->text(), q(t[1]));
+    QCOMPARE(x.control<QToolButton>("bgardar")->text(), q(t[tovaru::texto::sgardar]) + "XML");
+    QCOMPARE(x.control<QLabel>("precur")->text(), "   " + q(t[32]));
+    QCOMPARE(x.control<QLabel>("Label36")->text(), q(t[130]));
+    QCOMPARE(x.control<QLabel>("Label45")->text(), q(t[162]));
+
+    // Every type button shows its own type's name in this language.
+    const auto& tipos = tovaru::catalogo();
+    for (int k = 0; k < tovaru::kNumTipos; ++k) {
+      QCOMPARE(x->paleta().botonestipo()[k]->text(), q(t[tipos[k].lenda]));
+    }
+    QCOMPARE(x->paleta().botonescategoria()[4]->text(), q(t[211]));
+  }
+
+  void everyLanguageChangesThePaletteAndTheToolBar() {
+    XanelaProba espanol("ESP");
+    for (int i = 1; i < tovaru::kNumIdiomas; ++i) {
+      XanelaProba x(QByteArray(tovaru::codigosidioma[i].data()));
+      QVERIFY2(paleta(x) != paleta(espanol), tovaru::codigosidioma[i].data());
+      QVERIFY2(barra(x) != barra(espanol), tovaru::codigosidioma[i].data());
+    }
+  }
+};
+
+QTEST_MAIN(IdiomasXanelaTest)
+#include "idiomas_xanela_test.moc"
