@@ -13,12 +13,6 @@
 class XanelaPrincipalTest : public QObject {
   Q_OBJECT
 
-  static QString ler(const QString& arquivo) {
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-  }
-
  private slots:
   void startsOnTheStartPageWithNoBook() {
     XanelaProba x;
@@ -74,7 +68,7 @@ class XanelaPrincipalTest : public QObject {
     QCOMPARE(x.control<QToolButton>("SpeedButton135")->text(), QString("Novo"));
     QCOMPARE(x.control<QComboBox>("comboidiomas")->currentText(), QString("Galego"));
     QCOMPARE(x->libro().idioma, 1);
-    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QString("GAL\r\n"));
+    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QByteArray("GAL\r\n"));
     // The palette is rebuilt with the Galician captions.
     QCOMPARE(primeiro, QString("Actividad externa"));
     QCOMPARE(x.control<QLabel>("btipo0")->text(), QString("Actividade externa"));
@@ -84,7 +78,7 @@ class XanelaPrincipalTest : public QObject {
     lista->setCurrentIndex(0);
     emit lista->activated(0);
     QCOMPARE(x.control<QToolButton>("SpeedButton135")->text(), QString("Nuevo"));
-    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QString("ESP\r\n"));
+    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QByteArray("ESP\r\n"));
   }
 
   void keysReachTheirCommandsOnlyWhenAllowed() {
