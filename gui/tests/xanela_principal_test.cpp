@@ -18,6 +18,11 @@ class XanelaPrincipalTest : public QObject {
     XanelaProba x;
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
     QCOMPARE(x->minimumSize(), QSize(790, 560));
+    // Centred once its size is known, but never with its title bar or tool
+    // bar off the screen (the test screen is narrower than the window).
+    const QRect pantalla = x->screen()->availableGeometry();
+    QVERIFY(pantalla.contains(x->frameGeometry().topLeft()));
+    QVERIFY(qAbs(x->frameGeometry().center().y() - pantalla.center().y()) <= 2);
     QCOMPARE(x->windowTitle(), QString("Tovaru  v5.6.2"));
     QCOMPARE(x.control<QLabel>("Label1")->text(), QString("Tovaru  v5.6.2"));
     for (const char* oculto : {"Panel1", "sprspl", "pcab", "ptxtpe", "proppax", "panelsonavega"})
