@@ -1,9 +1,10 @@
 #include "bookfile/escrita_config.h"
 
-#include <charconv>
 #include <filesystem>
 
 #include "bookfile/entidades.h"
+#include "text/arquivos.h"
+#include "text/texto.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -46,22 +47,11 @@ class EscritaConfig {
   Linas& linas_;
 };
 
-// The whole number of a position edit; the editor only ever stores whole
-// numbers, so anything else counts as the unmoved position 0.
-std::string posicion(const std::string& texto) {
-  std::string_view t = texto;
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  long long n = 0;
-  auto [fin, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
-  if (t.empty() || erro != std::errc() || fin != t.data() + t.size()) n = 0;
-  return std::to_string(n);
-}
-
 std::string EscritaConfig::adxuntos() const {
   std::string xunto;
   for (const std::string& adxunto : c_.adxuntos) {
-    std::string item = adxunto;
+    // Saved, an attachment keeps its full path, in the book file's form.
+    std::string item = formawindows(adxunto);
     if (publicando()) {
       // Only attachments that exist go with the publication, by the name
       // publishing gave their copy.
@@ -110,7 +100,7 @@ void EscritaConfig::axuda() {
 void EscritaConfig::escribir() {
   texto(8, "tag", c_.txtag);
   if (!publicando())
-    elemento(10, "recursos", "$" + escaparentidades(c_.txtdirrec));
+    elemento(10, "recursos", "$" + escaparentidades(formawindows(c_.txtdirrec)));
   else if (!libro_.exporta.nalmacen.empty())
     elemento(8, "recursos", escaparentidades(escritura_.recursos));
   elemento(8, "idioma", std::to_string(libro_.idioma));
@@ -131,8 +121,8 @@ void EscritaConfig::escribir() {
     linas_.engadir(8, "<logo" + ir + ">" + media(c_.logo) + "</logo>");
   }
   if (!c_.imaxefondo.empty())
-    linas_.engadir(sangria(10), "<imaxefondo posx=\"" + posicion(c_.fondox) + "\" posy=\"" +
-                                    posicion(c_.fondoy) + "\" trans=\"" +
+    linas_.engadir(sangria(10), "<imaxefondo posx=\"" + numeroenteiro(c_.fondox) + "\" posy=\"" +
+                                    numeroenteiro(c_.fondoy) + "\" trans=\"" +
                                     escaparentidades(c_.trpf) + "\">" + media(c_.imaxefondo) +
                                     "</imaxefondo>");
   if (!c_.imbarra.empty())

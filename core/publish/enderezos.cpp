@@ -1,6 +1,8 @@
 #include "publish/enderezos.h"
 
+#include "publish/json.h"
 #include "publish/url_local.h"
+#include "text/arquivos.h"
 #include "text/texto.h"
 #include "text/web.h"
 
@@ -18,8 +20,12 @@ std::string Enderezos::operator()(std::string_view nome) const {
   return recursos.empty() ? publicado : recursos + "/" + publicado;
 }
 
+std::string Enderezos::columna(std::string_view nome) const {
+  return contidojs((*this)(nome));
+}
+
 std::string Enderezos::nomesolto(std::string_view nome) const {
-  if (!exportando) return nomearquivo(nome);
+  if (!exportando) return std::string(nomesimple(nome));
   return nomes ? nomes->nome(nome) : preparaexportar(nome);
 }
 

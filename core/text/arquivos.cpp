@@ -23,12 +23,6 @@ std::string nativo(std::string_view camino) {
   return r;
 }
 
-std::string formawindows(std::string_view camino) {
-  std::string r(camino);
-  std::replace(r.begin(), r.end(), '/', '\\');
-  return r;
-}
-
 // "C:" for a path that starts with a drive letter, else empty.
 std::string_view unidade(std::string_view camino) {
   if (camino.size() >= 2 && camino[1] == ':' && std::isalpha(static_cast<unsigned char>(camino[0])))
@@ -39,12 +33,6 @@ std::string_view unidade(std::string_view camino) {
 bool esabsoluto(std::string_view camino) {
   if (!unidade(camino).empty()) return camino.size() > 2 && esseparador(camino[2]);
   return camino.size() >= 2 && esseparador(camino[0]) && esseparador(camino[1]);
-}
-
-// The text after the last separator.
-std::string_view nomesimple(std::string_view camino) {
-  const std::size_t sep = camino.find_last_of(kSeparadores);
-  return sep == std::string_view::npos ? camino : camino.substr(sep + 1);
 }
 
 // The folder part: everything before the last separator.
@@ -106,6 +94,11 @@ bool existearquivo(const std::string& camino) {
 
 }  // namespace
 
+std::string_view nomesimple(std::string_view camino) {
+  const std::size_t sep = camino.find_last_of(kSeparadores);
+  return sep == std::string_view::npos ? camino : camino.substr(sep + 1);
+}
+
 int tipoarquivo(std::string_view nome) {
   // sonome cuts exactly the extension, so what it leaves out is the extension.
   std::string ext(nome.substr(sonome(nome).size()));
@@ -142,6 +135,12 @@ std::string pathabsoluto(std::string_view nome, std::string_view crdir, std::str
   std::string recurso = nativo(bkrecur);
   if (!recurso.empty() && recurso.back() != kNativo) recurso += kNativo;
   return recurso + nativo(nomesimple(nome));
+}
+
+std::string formawindows(std::string_view camino) {
+  std::string r(camino);
+  std::replace(r.begin(), r.end(), '/', '\\');
+  return r;
 }
 
 std::string preparaprevia(std::string_view nomli, std::string_view nome) {

@@ -32,6 +32,9 @@ inline constexpr std::string_view kMascaraTextos = "*.txt;*.htm;*.html";
 // ".mp" is a sound and ".jp" an image; no extension gives kArquivoOutro.
 int tipoarquivo(std::string_view nome);
 
+// The file-name part of a path: what follows its last "\" or "/".
+std::string_view nomesimple(std::string_view camino);
+
 // True when tipoarquivo(nome) is not kArquivoOutro.
 bool esrecurso(std::string_view nome);
 
@@ -45,6 +48,9 @@ void borrararquivo(const std::string& nome);
 // "." and ".." resolved. When no such file exists the result is the bare
 // file name of nome inside bkrecur instead. The empty nome gives "".
 std::string pathabsoluto(std::string_view nome, std::string_view crdir, std::string_view bkrecur);
+
+// A path in the form a book file stores it whatever the host: "/" as "\".
+std::string formawindows(std::string_view camino);
 
 // The stored form of the media file nome for the book file nomli: the path
 // relative to the book's folder, in Windows form ("recursos\foto.jpg",

@@ -298,7 +298,10 @@ window.QOB = QOB;
     cabeceira();
     menu();
     pe();
-    if (!libro.total) return;
+    if (!libro.total) {
+      porid('qob-barra').hidden = true;
+      return;
+    }
     barra();
     scorm('totalp', libro.total);
     amosar();

@@ -55,8 +55,9 @@ QOB.tipos = (() => {
     texto: (v) => el('p', { class: 'qob-enunciado', texto: texto(v) }),
     media: (v) => el('div', { class: 'qob-medias' }, [media(v)]),
     lista: (v) => el('ul', { class: 'qob-lista' }, lista(v).map((x) => el('li', {}, [media(x)]))),
+    // A row names the same picture twice when it has no enlarged version.
     filas: (v) => el('ul', { class: 'qob-filas' }, lista(v).map((fila) =>
-      el('li', { class: 'qob-fila' }, partes(fila).filter((c) => c !== '').map((c) => media(c)))
+      el('li', { class: 'qob-fila' }, [...new Set(partes(fila).filter((c) => c !== ''))].map((c) => media(c)))
     )),
     // An outline: one line per "|" of the text.
     esquema: (v) => el('ul', { class: 'qob-esquema' },
