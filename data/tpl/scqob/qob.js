@@ -274,6 +274,8 @@ window.QOB = QOB;
     actualizarbarra();
     const son = seccion.querySelector('.qob-son-paxina');
     if (son && pax.props.autoson === '1' && tipomedia(pax.props.ison)) tocar(son);
+    // The position in the pupil's order, so the last page seen completes the
+    // lesson also in a book shown in random order.
     scorm('paxina', libro.pos + 1);
     window.scrollTo(0, 0);
   };
