@@ -17,7 +17,7 @@ PaxinaExportada::PaxinaExportada(const paxina& modelo,
 }
 
 std::string PaxinaExportada::pj(int columna) const {
-  return contidojs(enderezos_(modelo_[columna]));
+  return enderezos_.columna(modelo_[columna]);
 }
 
 namespace {

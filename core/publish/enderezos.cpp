@@ -1,5 +1,6 @@
 #include "publish/enderezos.h"
 
+#include "publish/json.h"
 #include "publish/url_local.h"
 #include "text/texto.h"
 #include "text/web.h"
@@ -16,6 +17,10 @@ std::string Enderezos::operator()(std::string_view nome) const {
   if (!exportando) return url_arquivo_local(Cambia(nome, "\\", "/"));
   const std::string publicado = nomes ? nomes->nome(nome) : preparaexportar(nome);
   return recursos.empty() ? publicado : recursos + "/" + publicado;
+}
+
+std::string Enderezos::columna(std::string_view nome) const {
+  return contidojs((*this)(nome));
 }
 
 std::string Enderezos::nomesolto(std::string_view nome) const {

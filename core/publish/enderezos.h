@@ -19,6 +19,11 @@ struct Enderezos {
   // preview: a "file://" address of the file where it lies.
   std::string operator()(std::string_view nome) const;
 
+  // The address of a medium a page column names, as the page's JSON and
+  // HTML carry it: with the replacements every page column gets ("'" as
+  // "&#39;" ...), like the column's other texts.
+  std::string columna(std::string_view nome) const;
+
   // The bare file name a settings member names a file by (attachments, bar
   // image, skins): the published name when publishing, so that it is the
   // name of the copy.

@@ -52,13 +52,14 @@ std::string addmas(const std::string& texto, const std::string& pref, const std:
 std::string creacontidocl(const std::string& nome, const std::string& alttext,
                           const std::string& nx, const std::string& ny, const Enderezos& ddrec,
                           const std::string& cla) {
+  const std::string enderezo = ddrec.columna(nome);
   switch (tipomedio(nome)) {
     case Medio::imaxe:
-      return "<img src=\"" + ddrec(nome) + "\" class=\"" + cla + "-im\" " + titulo(alttext) + ">";
+      return "<img src=\"" + enderezo + "\" class=\"" + cla + "-im\" " + titulo(alttext) + ">";
     case Medio::video:
-      return kVideo + ddrec(nome) + "\" class=\"" + cla + "-im\" >" + alttext + "</video>";
+      return kVideo + enderezo + "\" class=\"" + cla + "-im\" >" + alttext + "</video>";
     case Medio::flash:
-      return flash("<div class=\"", ddrec(nome), nx, ny, cla);
+      return flash("<div class=\"", enderezo, nx, ny, cla);
     case Medio::ningun:
       break;
   }
@@ -68,15 +69,16 @@ std::string creacontidocl(const std::string& nome, const std::string& alttext,
 std::string creacontidohtml(const std::string& nome, const std::string& alttext,
                             const std::string& nx, const std::string& ny, const Enderezos& ddrec,
                             const std::string& cla) {
+  const std::string enderezo = ddrec.columna(nome);
   switch (tipomedio(nome)) {
     case Medio::imaxe:
-      return " <div class=\"" + cla + "-im\" " + posicion(nx, ny) + "><img src=\"" + ddrec(nome) +
+      return " <div class=\"" + cla + "-im\" " + posicion(nx, ny) + "><img src=\"" + enderezo +
              "\" " + titulo(alttext) + "></div>";
     case Medio::video:
-      return " <div class=\"" + cla + "-vi\" " + posicion(nx, ny) + ">" + kVideo + ddrec(nome) +
+      return " <div class=\"" + cla + "-vi\" " + posicion(nx, ny) + ">" + kVideo + enderezo +
              "\">" + alttext + "</video></div>";
     case Medio::flash:
-      return flash(" <div class=\"", ddrec(nome), nx, ny, cla);
+      return flash(" <div class=\"", enderezo, nx, ny, cla);
     case Medio::ningun:
       break;
   }

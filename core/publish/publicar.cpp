@@ -122,8 +122,7 @@ void Camino::copiaarquivos() {
       fallo("cannot copy " + arquivo + " to " + copia.string() + ": " + erro.message());
     if (!dentrode(arquivo, cartafoles_.dirlibro) && !dentrode(arquivo, cartafoles_.dirrecursos))
       resumo_.alleos.push_back(arquivo);
-    if (e_.empa)
-      zip_.engadirarquivo(arquivo, e_.nalmacen.empty() ? nome : e_.nalmacen + "/" + nome);
+    if (e_.empa) empaquetar(arquivo, e_.nalmacen.empty() ? nome : e_.nalmacen + "/" + nome);
   }
 }
 

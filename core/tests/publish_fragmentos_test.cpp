@@ -33,6 +33,10 @@ TEST(Fragmentos, MediaElements) {
        "type=\"application/x-shockwave-flash\" width=\"100%\" height=\"100%\"><embed "
        "src=\"rec/a.swf\" type=\"application/x-shockwave-flash\" width=\"100%\" "
        "height=\"100%\"/></object></div>"},
+      // The address carries the replacements of every page column, as in the JSON.
+      {"C:\\fotos\\l'auga.png", "<img src=\"rec/l&#39;auga.png\" class=\"x-im\" title=\"alt\">",
+       " <div class=\"x-im\" style=\"left:10px ;top:20px ;\"><img src=\"rec/l&#39;auga.png\" "
+       "title=\"alt\"></div>"},
       {"/a/t.txt", "", ""},
   };
   for (const auto& caso : casos) {

@@ -181,6 +181,16 @@ TEST_F(Camino, UnwritableArchiveIsAFailure) {
   EXPECT_FALSE(publicar_().correcto);
 }
 
+TEST_F(Camino, ResourceTheArchiveRefusesIsAFailure) {
+  libro_.exporta.empa = true;
+  libro_.exporta.txtempa = "p.zip";
+  escribir("libro/recursos/c:d.png", "E");  // no archive entry may hold a drive sign
+  libro_.paxinas[2][6] = camino("libro/recursos/c:d.png");
+  const ResumoPublicacion resumo = publicar_();
+  EXPECT_FALSE(resumo.correcto);
+  EXPECT_EQ(resumo.fallos, std::vector<std::string>{"not in the archive: recursos/c:d.png"});
+}
+
 TEST_F(Camino, BookWithoutPages) {
   libro_.numpaxinas = 0;
   EXPECT_TRUE(publicar_().correcto);

@@ -17,16 +17,20 @@ class DestinoSoltar : public QObject {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
         auto* arrastre = static_cast<QDragMoveEvent*>(evento);
-        if (admite(arrastre->mimeData()))
-          arrastre->acceptProposedAction();
-        else
+        if (admite(arrastre->mimeData())) {
+          arrastre->setDropAction(Qt::CopyAction);
+          arrastre->accept();
+        } else {
           arrastre->ignore();
+        }
         return true;
       }
       case QEvent::Drop: {
         auto* soltura = static_cast<QDropEvent*>(evento);
+        // Always a copy: a move would take the file out of the gallery list.
         if (admite(soltura->mimeData())) {
-          soltura->acceptProposedAction();
+          soltura->setDropAction(Qt::CopyAction);
+          soltura->accept();
           soltar_();
         } else {
           soltura->ignore();

@@ -137,7 +137,13 @@ void Medios::conectarPe() {
   }
 }
 
-Medios::~Medios() = default;
+Medios::~Medios() {
+  // Their handlers reach the book, which goes before the window's widgets:
+  // none of them may run while those widgets are taken down.
+  delete exporta_;
+  delete identif_;
+  delete galerias_;
+}
 
 void Medios::conectarSonPaxina() {
   auto* txtson = filla<EditEtiquetada>(&x_, "txtson");

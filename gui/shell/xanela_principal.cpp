@@ -218,6 +218,8 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
 
 XanelaPrincipal::~XanelaPrincipal() {
   qApp->removeEventFilter(this);
+  // While the book still exists: the media side's handlers write into it.
+  delete medios_;
 }
 
 tovaru::VistaInicializar* XanelaPrincipal::vista() {

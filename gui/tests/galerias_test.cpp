@@ -93,6 +93,15 @@ class GaleriasTest : public QObject {
     QCOMPARE(f.x.control("pflimaxe")->maximumHeight(), 400);
   }
 
+  void aGalleryDragCarriesOurOwnTypeAsACopy() {
+    Fixture f;
+    auto* lista = f.lista("flimaxe");
+    std::unique_ptr<QMimeData> datos(lista->model()->mimeData({lista->model()->index(0, 0)}));
+    QVERIFY(datos->hasFormat(kMimeRecurso));
+    QVERIFY(!datos->hasUrls());
+    QCOMPARE(lista->defaultDropAction(), Qt::CopyAction);
+  }
+
   void selectingAnImageShowsItAndItsSize() {
     Fixture f;
     f.g->ALIMAXESClick(1);

@@ -12,8 +12,8 @@ class RanurasTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    dir_ = std::filesystem::temp_directory_path() / "tovaru_ranuras_test";
-    std::filesystem::create_directories(dir_);
+    temporal_ = std::make_unique<QTemporaryDir>();
+    dir_ = temporal_->path().toStdString();
     QImage foto(40, 30, QImage::Format_RGB32);
     foto.fill(Qt::red);
     foto.save(QString::fromStdString(arquivo("foto.png")));
@@ -26,7 +26,7 @@ class RanurasTest : public QObject {
     nojpg.fill(Qt::blue);
     ranuras_ = std::make_unique<Ranuras>(libro_, seleccion_, nojpg);
   }
-  void cleanup() { std::filesystem::remove_all(dir_); }
+  void cleanup() { temporal_.reset(); }
 
   void putsAPictureIntoItsColumnAndNameEdit() {
     Imaxe imaxe;
@@ -143,6 +143,7 @@ class RanurasTest : public QObject {
 
  private:
   std::string arquivo(const char* nome) const { return (dir_ / nome).string(); }
+  std::unique_ptr<QTemporaryDir> temporal_;
   std::filesystem::path dir_;
   tovaru::Libro libro_;
   tovaru::SeleccionRecurso seleccion_;

@@ -42,11 +42,11 @@ class SonTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    dir_ = std::filesystem::temp_directory_path() / "tovaru_son_test";
-    std::filesystem::create_directories(dir_);
+    temporal_ = std::make_unique<QTemporaryDir>();
+    dir_ = temporal_->path().toStdString();
     for (const char* nome : {"a.mp3", "b.ogg", "c.sh"}) std::ofstream(dir_ / nome) << "x";
   }
-  void cleanup() { std::filesystem::remove_all(dir_); }
+  void cleanup() { temporal_.reset(); }
 
   void playsOneStreamAtATime() {
     MotorFalso::Estado estado;
@@ -105,6 +105,7 @@ class SonTest : public QObject {
 
  private:
   std::string arquivo(const char* nome) const { return (dir_ / nome).string(); }
+  std::unique_ptr<QTemporaryDir> temporal_;
   std::filesystem::path dir_;
 };
 
