@@ -1,9 +1,9 @@
 #include "bookfile/escrita_config.h"
 
-#include <charconv>
 #include <filesystem>
 
 #include "bookfile/entidades.h"
+#include "text/texto.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -45,18 +45,6 @@ class EscritaConfig {
   const Escritura& escritura_;
   Linas& linas_;
 };
-
-// The whole number of a position edit; the editor only ever stores whole
-// numbers, so anything else counts as the unmoved position 0.
-std::string posicion(const std::string& texto) {
-  std::string_view t = texto;
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  long long n = 0;
-  auto [fin, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
-  if (t.empty() || erro != std::errc() || fin != t.data() + t.size()) n = 0;
-  return std::to_string(n);
-}
 
 std::string EscritaConfig::adxuntos() const {
   std::string xunto;
@@ -131,8 +119,8 @@ void EscritaConfig::escribir() {
     linas_.engadir(8, "<logo" + ir + ">" + media(c_.logo) + "</logo>");
   }
   if (!c_.imaxefondo.empty())
-    linas_.engadir(sangria(10), "<imaxefondo posx=\"" + posicion(c_.fondox) + "\" posy=\"" +
-                                    posicion(c_.fondoy) + "\" trans=\"" +
+    linas_.engadir(sangria(10), "<imaxefondo posx=\"" + numeroenteiro(c_.fondox) + "\" posy=\"" +
+                                    numeroenteiro(c_.fondoy) + "\" trans=\"" +
                                     escaparentidades(c_.trpf) + "\">" + media(c_.imaxefondo) +
                                     "</imaxefondo>");
   if (!c_.imbarra.empty())

@@ -4,6 +4,7 @@
 
 #include "publish/json.h"
 #include "publish/nomes.h"
+#include "text/texto.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -37,14 +38,6 @@ std::string adxuntosexistentes(const Config& config, const Enderezos& enderezos)
 }
 
 }  // namespace
-
-std::string numeroenteiro(const std::string& texto) {
-  try {
-    return std::to_string(std::stoll(texto));
-  } catch (const std::exception&) {
-    return "0";
-  }
-}
 
 std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   Config& c = libro.config;

@@ -18,8 +18,4 @@ std::string configuracionjson(Libro& libro, const Enderezos& enderezos);
 // first link has no caption.
 std::string menuhtml(const Config& config);
 
-// The whole number in an edit, in decimal ("007" and " 7" give "7"); "0" when
-// the edit holds no number.
-std::string numeroenteiro(const std::string& texto);
-
 }  // namespace tovaru

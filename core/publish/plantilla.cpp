@@ -6,16 +6,13 @@
 
 #include "publish/nomes.h"
 #include "text/linas_texto.h"
+#include "text/texto.h"
 
 namespace tovaru {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ascii(unsigned char c) {
-  return c <= ' ';
-}
 
 std::vector<fs::path> arquivosdebaixo(const std::string& cartafol) {
   std::vector<fs::path> arquivos;
@@ -41,10 +38,7 @@ std::string extraerTexto(std::string_view texto, std::string_view delim1, std::s
   const size_t b = texto.find(delim2);
   if (a == std::string_view::npos || b == std::string_view::npos || a + delim1.size() > b)
     return "";
-  std::string_view dentro = texto.substr(a + delim1.size(), b - a - delim1.size());
-  while (!dentro.empty() && ascii(dentro.front())) dentro.remove_prefix(1);
-  while (!dentro.empty() && ascii(dentro.back())) dentro.remove_suffix(1);
-  return std::string(dentro);
+  return std::string(recortar(texto.substr(a + delim1.size(), b - a - delim1.size())));
 }
 
 std::string cambiasencaso(std::string_view texto, std::string_view esto, std::string_view por) {

@@ -44,6 +44,18 @@ TEST(Engade, PadsWithRepeatedBytesAndIgnoresCountsBelowOne) {
   EXPECT_EQ(engade("ab", '0', -2), "ab");
 }
 
+// The book file and the page's JSON write the same position for one edit.
+TEST(Numeroenteiro, WholeNumberOrTheUnmovedPosition) {
+  const std::pair<const char*, const char*> casos[] = {{"007", "7"},
+                                                       {" 7\t", "7"},
+                                                       {"-20", "-20"},
+                                                       {"", "0"},
+                                                       {"12a", "0"},
+                                                       {"x", "0"},
+                                                       {"99999999999999999999", "0"}};
+  for (const auto& [texto, numero] : casos) EXPECT_EQ(numeroenteiro(texto), numero) << texto;
+}
+
 TEST(Separartexto, KeepsEveryPieceIncludingEmptyOnes) {
   using V = std::vector<std::string>;
   EXPECT_EQ(separartexto('|', "a|b||c"), (V{"a", "b", "", "c"}));

@@ -1,11 +1,21 @@
 #include "text/texto.h"
 
+#include <charconv>
+
 namespace tovaru {
 
 std::string_view recortar(std::string_view texto) {
   while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
   while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
   return texto;
+}
+
+std::string numeroenteiro(std::string_view texto) {
+  const std::string_view t = recortar(texto);
+  long long n = 0;
+  const auto [fin, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (t.empty() || erro != std::errc() || fin != t.data() + t.size()) n = 0;
+  return std::to_string(n);
 }
 
 std::string Cambia(std::string_view cadena, std::string_view esto, std::string_view por) {
