@@ -113,8 +113,12 @@ for (const LIBRO of LIBROS) {
       await pagina.goto(pathToFileURL(path.join(desempaquetado, HTML)).href, { waitUntil: 'load' });
       for (const liga of [...ligas].reverse()) {
         await pagina.locator('#qob-menu a, #qob-menu button').getByText(liga.texto, { exact: true }).click();
+        // A javascript: link runs after the click has returned.
         const pos = libro.paxinas.findIndex((p) => p.id === Number(liga.ir)) + 1;
-        assert.equal(await pagina.locator('#qob-posicion').textContent(), `${pos} / ${libro.paxinas.length}`);
+        const esperado = `${pos} / ${libro.paxinas.length}`;
+        await pagina.waitForFunction((t) => document.getElementById('qob-posicion').textContent === t, esperado,
+          { timeout: 5000 }).catch(() => {});
+        assert.equal(await pagina.locator('#qob-posicion').textContent(), esperado);
       }
       assert.deepEqual(erros, []);
       await pagina.close();
