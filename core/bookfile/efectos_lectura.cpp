@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "bookfile/documento_libro.h"
 #include "bookfile/entidades.h"
@@ -107,11 +109,14 @@ void lermodomenu(EstadoLectura& estado, const TXMLNode& elemento) {
 }
 
 // Each liga takes the next of the fourteen edit pairs, also when it has no
-// text; links beyond the fourteenth have nowhere to go and are dropped.
+// text, but only one with text fills its pair; links beyond the fourteenth
+// have nowhere to go and are dropped.
 void lerligamenu(EstadoLectura& estado, const TXMLNode& elemento) {
   const int i = estado.liga++;
   if (i >= kLigasMenu) return;
-  estado.libro.config.txmenu[i] = valorconfig(elemento);
+  std::string texto = valorconfig(elemento);
+  if (texto.empty()) return;
+  estado.libro.config.txmenu[i] = std::move(texto);
   const TXMLAttributes& atributos = elemento.Attributes();
   if (atributos.Count() > 0 && atributos.Get(0).Name == "ir")
     estado.libro.config.txliga[i] = desescaparentidades(atributos.Get(0).Value);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bookfile/entidades.h"
+#include "text/arquivos.h"
 #include "text/texto.h"
 #include "text/web.h"
 
@@ -49,7 +50,8 @@ class EscritaConfig {
 std::string EscritaConfig::adxuntos() const {
   std::string xunto;
   for (const std::string& adxunto : c_.adxuntos) {
-    std::string item = adxunto;
+    // Saved, an attachment keeps its full path, in the book file's form.
+    std::string item = formawindows(adxunto);
     if (publicando()) {
       // Only attachments that exist go with the publication, by the name
       // publishing gave their copy.
@@ -98,7 +100,7 @@ void EscritaConfig::axuda() {
 void EscritaConfig::escribir() {
   texto(8, "tag", c_.txtag);
   if (!publicando())
-    elemento(10, "recursos", "$" + escaparentidades(c_.txtdirrec));
+    elemento(10, "recursos", "$" + escaparentidades(formawindows(c_.txtdirrec)));
   else if (!libro_.exporta.nalmacen.empty())
     elemento(8, "recursos", escaparentidades(escritura_.recursos));
   elemento(8, "idioma", std::to_string(libro_.idioma));

@@ -30,7 +30,6 @@ class EscritaPaxina {
   paxina fila;
   std::array<std::string, kTextos + 1> textos;
 
-  int tipo() const { return tipo_; }
   bool publicando() const { return escritura_.forma == FormaLibro::publicar; }
   bool ten(int columna) const { return !fila[columna].empty(); }
   bool e(int columna, std::string_view valor) const { return fila[columna] == valor; }

@@ -82,7 +82,7 @@ TEST(Escritura, EmptyBookAfterInicializarByteForByte) {
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
             "<qob version=\"5.6\">\r\n"
             "    <config>\r\n"
-            "          <recursos>$/curso/recursos</recursos>\r\n"
+            "          <recursos>$\\curso\\recursos</recursos>\r\n"
             "        <idioma>0</idioma>\r\n"
             "        <licencia></licencia>\r\n"
             "          <corfondo>ffffff</corfondo>\r\n"

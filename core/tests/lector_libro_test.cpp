@@ -28,7 +28,7 @@ TEST_F(LerConfig, EverySettingReachesItsMember) {
             "<desordenar>1</desordenar><sonido nivel=\"40\" modo=\"1\" >rec\\m.mp3</sonido>"
             "<correcto son=\"rec\\ben.mp3\" modo=\"1\" >Ben</correcto>"
             "<incorrecto son=\"\\\">Mal</incorrecto><caracteres>ñ</caracteres>"
-            "<modomenu>2</modomenu><liga ir=\"p2\">Dous</liga><liga></liga>"
+            "<modomenu>2</modomenu><liga ir=\"p2\">Dous</liga><liga ir=\"p3\"></liga>"
             "<liga ir=\"p4\">Catro</liga><final>fin</final>"));
   libro_->idioma = 5;
   libro_->exporta.chscorm = true;
@@ -86,6 +86,7 @@ TEST_F(LerConfig, EverySettingReachesItsMember) {
   EXPECT_EQ(c.txmenu[0], "Dous");
   EXPECT_EQ(c.txliga[0], "p2");
   EXPECT_EQ(c.txmenu[1], "");  // a liga without text still takes its pair
+  EXPECT_EQ(c.txliga[1], "");  // but leaves it empty
   EXPECT_EQ(c.txmenu[2], "Catro");
   EXPECT_EQ(c.txliga[2], "p4");
   EXPECT_EQ(c.txtenlacefinal, "fin");

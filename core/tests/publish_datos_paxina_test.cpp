@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "publish/datos_paxina.h"
 
@@ -76,6 +77,66 @@ TEST(DatosPaxina, EmptyListsAndConditionalTypes) {
   externa[2] = "x";
   EXPECT_EQ(datospaxina(1, 16, PaxinaExportada(externa, textos, enderezos)),
             "{\"properties\": { \"id\":\"1\"}}");
+}
+
+// The members that depend on a flag column being exactly "1", "2" ... and the
+// rows that need their own column set: the full table above sets every column.
+TEST(DatosPaxina, MembersUnderTheirConditions) {
+  struct Caso {
+    int tipo;
+    std::vector<std::pair<int, std::string>> columnas;
+    std::string texto1;
+    std::string membros;  // after "type" and "id"
+  };
+  const Caso casos[] = {
+      {1, {{19, "0"}, {21, "0"}, {22, "x"}}, "", R"("corr":"0101")"},
+      {3, {{8, "1"}, {3, "50"}}, "", R"("forma":"1")"},
+      {4,
+       {{26, "2"}, {18, "/a/e.png"}, {1, "sol"}},
+       "",
+       R"("modo":"2","enunciados":["e.png"],"palabras":["sol"],"tam":"16")"},
+      {11,
+       {{26, "3"}, {1, "/a/x.png"}, {6, "a||b"}},
+       "",
+       R"("etiquetas":["x.png||||ab"],"modo":"2")"},
+      {12, {{29, "0"}}, "", R"("etiquetas":"]","modo":"1","ctapa":"0")"},
+      {20,
+       {{26, "7"}, {1, "/a/x.png"}, {7, "10"}},
+       "",
+       R"("modo":"7","etiquetas":["x.png||10||"])"},
+      {22, {{26, "5"}}, "", R"("etiquetas":"]","modo":"3")"},
+      {29, {{30, "1"}, {18, "FF0000"}}, "", R"("cfondo":"FF0000")"},
+      {31, {{1, "5"}, {19, "/a/m.png"}, {22, "/a/n.png"}}, "", R"("etiquetas":["5||||m.png"])"},
+      {36, {{26, "1"}, {18, "1"}, {1, "3"}}, "", R"("valor":"1","modo":"1","cadros":["3"])"},
+      {38,
+       {{2, "r"}, {18, "FFF"}, {30, "1"}, {20, "b"}},
+       "",
+       R"("cfondo":"FFF","resp":"r","cfondo":"FFF","boton":"b||")"},
+      {39, {{26, "2"}, {1, "/a/s.mp3"}}, "", R"("sons":["s.mp3"],"modo":"2")"},
+      {39, {{26, "1"}, {19, "txt"}}, "", R"("imaxes":"]","etiquetas":["||txt||"],"modo":"1")"},
+      {40, {{2, "1"}, {6, "2"}}, "", R"("numeros":["1"])"},
+      {42, {}, "[o]a\r\nb", R"("modo":"1","texto":"[o]a|b")"},
+      {51, {{26, "1"}, {8, "1"}}, "", R"("alea":"1","forma":"1")"},
+  };
+  for (const Caso& caso : casos) {
+    paxina p;
+    p[col::tipo] = std::to_string(caso.tipo);
+    for (const auto& [columna, valor] : caso.columnas) p[columna] = valor;
+    std::array<std::string, kTextos + 1> textos{};
+    textos[1] = caso.texto1;
+    const std::string datos =
+        datospaxina(1, caso.tipo, PaxinaExportada(p, textos, Enderezos{true, "", nullptr}));
+    const std::string inicio = R"({"properties": { "type":")";
+    ASSERT_TRUE(datos.starts_with(inicio)) << datos;
+    EXPECT_EQ(datos.substr(datos.find(R"("id":"1",)") + 9), caso.membros + "}}")
+        << "type " << caso.tipo;
+  }
+  paxina secreta;
+  secreta[col::tipo] = "19";
+  std::array<std::string, kTextos + 1> textos{};
+  textos[1] = "only a text";
+  EXPECT_EQ(datospaxina(1, 19, PaxinaExportada(secreta, textos, Enderezos{true, "", nullptr})),
+            R"({"properties": { "id":"1"}})");
 }
 
 TEST(DatosPaxina, AnAuthorTextStartingWithABracketStaysAString) {

@@ -23,12 +23,6 @@ std::string nativo(std::string_view camino) {
   return r;
 }
 
-std::string formawindows(std::string_view camino) {
-  std::string r(camino);
-  std::replace(r.begin(), r.end(), '/', '\\');
-  return r;
-}
-
 // "C:" for a path that starts with a drive letter, else empty.
 std::string_view unidade(std::string_view camino) {
   if (camino.size() >= 2 && camino[1] == ':' && std::isalpha(static_cast<unsigned char>(camino[0])))
@@ -142,6 +136,12 @@ std::string pathabsoluto(std::string_view nome, std::string_view crdir, std::str
   std::string recurso = nativo(bkrecur);
   if (!recurso.empty() && recurso.back() != kNativo) recurso += kNativo;
   return recurso + nativo(nomesimple(nome));
+}
+
+std::string formawindows(std::string_view camino) {
+  std::string r(camino);
+  std::replace(r.begin(), r.end(), '/', '\\');
+  return r;
 }
 
 std::string preparaprevia(std::string_view nomli, std::string_view nome) {

@@ -46,6 +46,9 @@ void borrararquivo(const std::string& nome);
 // file name of nome inside bkrecur instead. The empty nome gives "".
 std::string pathabsoluto(std::string_view nome, std::string_view crdir, std::string_view bkrecur);
 
+// A path in the form a book file stores it whatever the host: "/" as "\".
+std::string formawindows(std::string_view camino);
+
 // The stored form of the media file nome for the book file nomli: the path
 // relative to the book's folder, in Windows form ("recursos\foto.jpg",
 // "..\outros\foto.jpg"), or nome itself with "\" separators when its drive
