@@ -2,6 +2,7 @@
 
 #include "publish/json.h"
 #include "publish/url_local.h"
+#include "text/arquivos.h"
 #include "text/texto.h"
 #include "text/web.h"
 
@@ -24,7 +25,7 @@ std::string Enderezos::columna(std::string_view nome) const {
 }
 
 std::string Enderezos::nomesolto(std::string_view nome) const {
-  if (!exportando) return nomearquivo(nome);
+  if (!exportando) return std::string(nomesimple(nome));
   return nomes ? nomes->nome(nome) : preparaexportar(nome);
 }
 

@@ -2,6 +2,7 @@
 
 #include "publish/json.h"
 #include "publish/nomes.h"
+#include "text/arquivos.h"
 
 namespace tovaru {
 
@@ -10,7 +11,7 @@ namespace {
 enum class Medio { ningun, imaxe, video, flash };
 
 Medio tipomedio(const std::string& nome) {
-  const std::string nomeficheiro = nomearquivo(nome);
+  const std::string_view nomeficheiro = nomesimple(nome);
   const size_t punto = nomeficheiro.rfind('.');
   if (punto == std::string::npos) return Medio::ningun;
   const std::string ext = minusculas(nomeficheiro.substr(punto + 1));

@@ -6,6 +6,7 @@
 
 #include "book/catalogo.h"
 #include "publish/nomes.h"
+#include "text/arquivos.h"
 
 namespace tovaru {
 
@@ -57,7 +58,7 @@ std::string chave(const std::string& texto) {
 }  // namespace
 
 void ListaExporta::copiarec(const std::string& arquivo) {
-  if (arquivo.empty() || nomearquivo(arquivo).empty()) return;
+  if (arquivo.empty() || nomesimple(arquivo).empty()) return;
   const std::string clave = chave(arquivo);
   auto posicion =
       std::lower_bound(arquivos_.begin(), arquivos_.end(), clave,
@@ -68,8 +69,8 @@ void ListaExporta::copiarec(const std::string& arquivo) {
 
 void recursosconfig(const Config& c, ListaExporta& lista) {
   // The list is kept sorted, so the order of collection does not show.
-  for (const std::string* medio : {&c.logo, &c.imaxefondo, &c.imbarra, &c.aspectosup,
-                                   &c.aspectoinf, &c.sonben, &c.sonmal, &c.sonido})
+  for (const std::string* medio : {&c.logo, &c.imaxefondo, &c.imbarra, &c.aspectosup, &c.aspectoinf,
+                                   &c.sonben, &c.sonmal, &c.sonido})
     lista.copiarec(*medio);
   if (!c.txtaxuda.empty()) lista.copiarec(c.axuda);
 }

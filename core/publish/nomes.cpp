@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "text/arquivos.h"
 #include "text/texto.h"
 
 namespace tovaru {
@@ -46,14 +47,9 @@ std::string cambia_car(std::string_view texto) {
   return saida;
 }
 
-std::string nomearquivo(std::string_view camino) {
-  size_t sep = camino.find_last_of("\\/");
-  return std::string(sep == std::string_view::npos ? camino : camino.substr(sep + 1));
-}
-
 std::string preparaexportar(std::string_view camino) {
   if (camino.empty()) return "";
-  return cambia_car(nomearquivo(camino));
+  return cambia_car(nomesimple(camino));
 }
 
 std::string minusculas(std::string_view texto) {

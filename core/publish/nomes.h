@@ -12,9 +12,6 @@ namespace tovaru {
 // sequences ("mi foto ó.jpg" gives "mi_foto__o.jpg"); every other byte stays.
 std::string cambia_car(std::string_view texto);
 
-// The file-name part of a path: what follows its last "\" or "/".
-std::string nomearquivo(std::string_view camino);
-
 // The bare published name of a media file: empty for an empty text, else
 // cambia_car of its file-name part.
 std::string preparaexportar(std::string_view camino);

@@ -6,6 +6,7 @@
 #include "publish/nomes.h"
 #include "publish/plantilla.h"
 #include "publish/recursos_embebidos.h"
+#include "text/arquivos.h"
 #include "text/linas_texto.h"
 #include "text/texto.h"
 
@@ -21,13 +22,14 @@ std::string manifesto(const std::string& plantilla, const ArquivoZip& zip, const
     ficheiros += "<file href=\"" + escaparentidades(entrada.nome) + "\" />\r";
   std::string texto = conCRLF(plantilla);
   texto = Cambia(texto, "[[ficheiros]]", ficheiros);
-  texto = Cambia(texto, "[[nomeqob]]",
-                 escaparentidades(libro.config.txttitulo.empty() ? e.nlibro : libro.config.txttitulo));
+  texto =
+      Cambia(texto, "[[nomeqob]]",
+             escaparentidades(libro.config.txttitulo.empty() ? e.nlibro : libro.config.txttitulo));
   texto = Cambia(texto, "[[nomeweb]]", escaparentidades(e.txthtml));
   texto = Cambia(texto, "[[titulo]]", escaparentidades(tituloflash));
   texto = Cambia(texto, "[[metadata]]",
                  e.edlomes.empty() ? ""
-                                   : "<adlcp:location>" + escaparentidades(nomearquivo(e.edlomes)) +
+                                   : "<adlcp:location>" + escaparentidades(nomesimple(e.edlomes)) +
                                          "</adlcp:location>");
   return conCRLF(texto);
 }
@@ -42,7 +44,7 @@ std::string crearscorm(ArquivoZip& zip, const Libro& libro, const Cartafoles& ca
   else
     zip.engadirdatos(std::string(qobscorm()), "scormqob.js");
   const std::string& edlomes = libro.exporta.edlomes;
-  if (!edlomes.empty() && !zip.engadirarquivo(edlomes, nomearquivo(edlomes)))
+  if (!edlomes.empty() && !zip.engadirarquivo(edlomes, std::string(nomesimple(edlomes))))
     return "LOM: " + edlomes;
   std::string plantilla(qobxml());
   if (fs::is_regular_file(scorm / "imsmanifest.xml", erro)) {

@@ -35,12 +35,6 @@ bool esabsoluto(std::string_view camino) {
   return camino.size() >= 2 && esseparador(camino[0]) && esseparador(camino[1]);
 }
 
-// The text after the last separator.
-std::string_view nomesimple(std::string_view camino) {
-  const std::size_t sep = camino.find_last_of(kSeparadores);
-  return sep == std::string_view::npos ? camino : camino.substr(sep + 1);
-}
-
 // The folder part: everything before the last separator.
 std::string_view cartafol(std::string_view camino) {
   const std::size_t sep = camino.find_last_of(kSeparadores);
@@ -99,6 +93,11 @@ bool existearquivo(const std::string& camino) {
 }
 
 }  // namespace
+
+std::string_view nomesimple(std::string_view camino) {
+  const std::size_t sep = camino.find_last_of(kSeparadores);
+  return sep == std::string_view::npos ? camino : camino.substr(sep + 1);
+}
 
 int tipoarquivo(std::string_view nome) {
   // sonome cuts exactly the extension, so what it leaves out is the extension.

@@ -32,6 +32,9 @@ inline constexpr std::string_view kMascaraTextos = "*.txt;*.htm;*.html";
 // ".mp" is a sound and ".jp" an image; no extension gives kArquivoOutro.
 int tipoarquivo(std::string_view nome);
 
+// The file-name part of a path: what follows its last "\" or "/".
+std::string_view nomesimple(std::string_view camino);
+
 // True when tipoarquivo(nome) is not kArquivoOutro.
 bool esrecurso(std::string_view nome);
 

@@ -607,11 +607,17 @@ void XanelaPrincipal::teclaPremida(int tecla) {
 bool XanelaPrincipal::eventFilter(QObject* obxecto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
     // The window sees each key once, at the control that receives it first,
-    // and passes it on.
+    // and passes it on. The command runs once the key has finished its way
+    // up to the window: a question it asks moves the focus, and a parent
+    // that took the focus would otherwise count as the first receiver again.
     auto* control = qobject_cast<QWidget*>(obxecto);
     QWidget* foco = QApplication::focusWidget();
     const bool primeiro = control && (control == foco || (!foco && control == this));
-    if (primeiro && control->window() == this) teclaPremida(static_cast<QKeyEvent*>(evento)->key());
+    if (primeiro && control->window() == this) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      QMetaObject::invokeMethod(
+          this, [this, tecla] { teclaPremida(tecla); }, Qt::QueuedConnection);
+    }
   } else if (obxecto == sprspl_ && evento->type() == QEvent::MouseMove) {
     // Dragging the splitter widens the resource panel; the page properties
     // panel follows its edge.

@@ -98,7 +98,37 @@ class XanelaPrincipalTest : public QObject {
     // A key typed into a control reaches the window as well.
     QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : x.xanela.get();
     QTest::keyClick(destino, Qt::Key_F8);
-    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kEscoller));
+    QTRY_COMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kEscoller));
+  }
+
+  void aKeyWhoseQuestionMovesTheFocusRunsItsCommandOnce() {
+    // A real question box gives the focus back where it likes; the key then
+    // travels on up to the window, which must not take it a second time.
+    struct FocoMovido : DialogosProba {
+      QWidget* xanela = nullptr;
+      bool aceptarCancelar(const QString& texto) override {
+        xanela->setFocus();
+        return DialogosProba::aceptarCancelar(texto);
+      }
+    };
+    XanelaProba x;
+    auto d = std::make_unique<FocoMovido>();
+    d->xanela = x.xanela.get();
+    x.dialogos = d.get();
+    x->ponerDialogos(std::move(d));
+    x.novoLibroConPaxina(0);
+    x->SpeedButton11Click();
+    x->iniciatipo(0);
+    x.dialogos->respostas = {true, true};
+    auto* cabeceira = x.control<QLineEdit>("txtcabe");
+    x->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+    cabeceira->setFocus();
+    QTest::keyClick(cabeceira, Qt::Key_F10);
+    QTRY_COMPARE(x.dialogos->preguntas.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    QCOMPARE(x->libro().numpaxinas, 1);
   }
 
   void closingAsksAndCancelKeepsTheWindow() {
