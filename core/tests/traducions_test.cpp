@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -158,6 +159,45 @@ TEST(Traducions, ACaptionThatNamesAnotherThingUsesThatThingsName) {
       EXPECT_NE(minusculas(t[composta]).find(minusculas(t[nome])), std::string::npos)
           << codigosidioma[i] << ": entry " << composta << " '" << t[composta]
           << "' does not use entry " << nome << " '" << t[nome] << "'";
+    }
+  }
+}
+
+std::set<std::string> palabras(const std::string& texto) {
+  std::set<std::string> todas;
+  std::string palabra;
+  for (const char c : minusculas(texto) + " ") {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || byte >= 0x80) {
+      palabra += c;
+    } else if (!palabra.empty()) {
+      todas.insert(palabra);
+      palabra.clear();
+    }
+  }
+  return todas;
+}
+
+TEST(Traducions, NeighbouringLanguagesKeepTheirOwnForms) {
+  // Words each language uses only in its neighbour's form: Valencian says
+  // "existix", "este", "açò", Catalan "existeix", "aquest", "això"; Brazil
+  // says "mouse", "tela", "arquivo", Portugal "rato", "ecrã", "ficheiro".
+  const std::map<std::string_view, std::set<std::string>> alleas = {
+      {"VAL", {"existeix", "inverteix", "retrocedeix", "aquest", "aquesta", "això", "sortir"}},
+      {"CAT", {"existix", "invertix", "retrocedix", "este", "esta", "açò", "eixir"}},
+      {"POR", {"mouse", "tela", "arquivo", "arquivos", "salvar", "excluir", "site", "você"}},
+      {"BRA",
+       {"ecrã", "ficheiro", "ficheiros", "rato", "guardar", "apagar", "ligação", "ligações"}},
+      {"AST",
+       {"imágenes", "sonido", "sonidos", "texto", "textos", "página", "páginas", "libro",
+        "respuesta", "no"}},
+  };
+  for (const auto& [codigo, prohibidas] : alleas) {
+    const TextosIdioma t = encher(indicede(codigo));
+    for (int n = 0; n < kNumTextos; ++n) {
+      for (const std::string& palabra : palabras(t[n])) {
+        EXPECT_EQ(prohibidas.count(palabra), 0u) << codigo << " entry " << n << ": " << t[n];
+      }
     }
   }
 }
