@@ -12,7 +12,7 @@ namespace tovaru {
 
 std::string cartafoldearquivo(const std::string& arquivo) {
   std::error_code erro;
-  std::filesystem::path camino = std::filesystem::absolute(arquivo, erro);
+  std::filesystem::path camino = std::filesystem::absolute(arquivo, erro).lexically_normal();
   if (erro) camino = arquivo;
   std::string cartafol = camino.parent_path().string();
   if (cartafol.empty() || cartafol.back() != std::filesystem::path::preferred_separator)

@@ -52,9 +52,11 @@ std::string latin1autf8(const std::string& texto) {
 }
 
 void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
-  // A book is text: far below this size. Anything larger (or a device that
-  // never ends) is refused before it can exhaust the memory.
-  constexpr std::uintmax_t kMaximo = 256u << 20;
+  // A book of 99 full pages is a few megabytes. The parsed tree takes some
+  // forty times the size of a file of tiny elements, so anything larger than
+  // this (or a device that never ends) is refused before it can exhaust the
+  // memory.
+  constexpr std::uintmax_t kMaximo = 32u << 20;
   std::error_code erro;
   const std::filesystem::path camino(arquivo);
   if (!std::filesystem::is_regular_file(camino, erro)) throw ErroLibro("not a file: " + arquivo);

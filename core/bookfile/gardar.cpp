@@ -56,7 +56,9 @@ bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto)
 
 bool gardalocal(Libro& libro, const std::string& ficheiro) {
   std::error_code erro;
-  std::string libroabsoluto = fs::absolute(ficheiro, erro).string();
+  // Media are stored relative to the folder the book really is in, whatever
+  // "." or ".." the name was given with.
+  std::string libroabsoluto = fs::absolute(ficheiro, erro).lexically_normal().string();
   if (erro) return false;
   Escritura escritura;
   // A web address read from a book stays one: the reader keeps it as it is.

@@ -11,7 +11,7 @@ namespace tovaru {
 namespace {
 
 // Page columns stay escaped until the read ends (see the finishing steps of
-// lerlibro), so a resolved path is looked up decoded and stored escaped.
+// LoadItem), so a resolved path is looked up decoded and stored escaped.
 std::string medioencolumna(const EstadoLectura& estado, const std::string& bruto) {
   return escaparentidades(resolver(estado, desescaparentidades(bruto)));
 }

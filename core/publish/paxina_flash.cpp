@@ -136,10 +136,13 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
   if (exporta.txplant.empty()) {
     liñas = paxina_flash_modelo(libro, scorm);
   } else {
-    // An unreadable template leaves the page empty, as far as it got.
+    // An unreadable template leaves the page empty and names no template
+    // folder, so the HTML5 page takes the program's own support folder.
     std::string plantilla;
-    if (ler_texto(exporta.txplant, plantilla)) liñas = paxina_flash_plantilla(plantilla, libro);
-    resultado.cartafol_plantilla = cartafol_plantilla(exporta.txplant);
+    if (ler_texto(exporta.txplant, plantilla)) {
+      liñas = paxina_flash_plantilla(plantilla, libro);
+      resultado.cartafol_plantilla = cartafol_plantilla(exporta.txplant);
+    }
   }
   if (!exporta.chkflash) return resultado;
 

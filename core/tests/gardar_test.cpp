@@ -56,6 +56,20 @@ TEST(Gardalocal, ReplacesTheBookWholeAndLeavesNothingBeside) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST(Gardalocal, MediaAreRelativeToTheFolderTheBookIsIn) {
+  fs::path cartafol = cartafolNovo("gardar_relativo");
+  fs::create_directories(cartafol / "outro");
+  for (const fs::path& ficheiro :
+       {cartafol / "libro.qobe", cartafol / "outro" / ".." / "libro.qobe",
+        cartafol / "." / "libro.qobe"}) {
+    Libro libro = libroDunhaPaxina(cartafol);
+    ASSERT_TRUE(gardalocal(libro, ficheiro.string())) << ficheiro;
+    EXPECT_NE(ler(cartafol / "libro.qobe").find("<etiqueta>recursos\\a.png</etiqueta>"),
+              std::string::npos)
+        << ficheiro;
+  }
+}
+
 TEST(Gardalocal, SavingThroughALinkReplacesTheBookItLinksTo) {
   fs::path cartafol = cartafolNovo("gardar_ligazon");
   fs::path libro = cartafol / "libro.qobe";

@@ -175,6 +175,12 @@ TEST_F(LerConfig, ResourceFolderForms) {
                                               "rec</recursos>"
                                               "<logo>rec\\foto.jpg</logo>"))));
   EXPECT_EQ(libro_->config.logo, rec() + "foto.jpg");
+
+  // A book named through "..": its folder is the one it really is in.
+  escribir("e.qobe", libro("<titulo>E</titulo>"));
+  ASSERT_TRUE(cargar(*libro_, cartafoles_, rec() + "../e.qobe"));
+  EXPECT_EQ(cartafoles_.dirlibro, cartafol());
+  EXPECT_EQ(libro_->config.txtdirrec, cartafol());
 }
 
 TEST_F(LerConfig, DeclaredEncodingDecidesTheIso88591Reread) {

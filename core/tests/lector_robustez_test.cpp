@@ -61,6 +61,12 @@ TEST_F(LerRoto, HugeAndDeepInputsAreReadOrRefused) {
   for (char& c : binario) c = static_cast<char>(azar());
   EXPECT_FALSE(cargar(*libro_, cartafoles_, escribir("binario.qobe", binario)));
   EXPECT_FALSE(cargar(*libro_, cartafoles_, escribir("sobre.qob", "[*]" + binario)));
+  // A well-formed book far beyond any real one: refused unread (the blanks
+  // between its tags are a hole of the file, nothing is written).
+  const std::string enorme = escribir("enorme.qobe", "<qob v=\"1\">");
+  std::filesystem::resize_file(enorme, 64u << 20);
+  std::ofstream(enorme, std::ios::binary | std::ios::app) << "</qob>";
+  EXPECT_FALSE(cargar(*libro_, cartafoles_, enorme));
   EXPECT_EQ(volcado(*libro_), antes);
 }
 

@@ -144,6 +144,15 @@ TEST_F(EscribirFlash, WithoutTheFlashOptionWritesNothingButFindsTheTemplateFolde
   EXPECT_FALSE(fs::exists(dir_ / "destino" / "matesf.html"));
 }
 
+TEST_F(EscribirFlash, AnUnreadableTemplateNamesNoTemplateFolder) {
+  libro_.exporta.chkflash = true;
+  libro_.exporta.txplant = (dir_ / "programa" / "falta.tlm").string();
+  const auto resultado = escribirpaxinaflash(libro_, cartafoles_, false);
+  EXPECT_TRUE(resultado.erro.empty());
+  EXPECT_EQ(resultado.cartafol_plantilla, "");
+  EXPECT_EQ(fs::file_size(dir_ / "destino" / "matesf.html"), 0u);
+}
+
 TEST_F(EscribirFlash, AMissingDestinationIsAnError) {
   libro_.exporta.chkflash = true;
   libro_.exporta.donde = (dir_ / "non").string();

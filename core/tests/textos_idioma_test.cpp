@@ -83,10 +83,33 @@ TEST(Encheridioma, FillingReplacesEveryEntry) {
 }
 
 TEST(LanguageTable, FixedNamesAndCodes) {
-  EXPECT_EQ(codigosidioma[10], "BRA");
-  EXPECT_EQ(nomesidioma[10], "Português-Brasil");
-  EXPECT_EQ(kIdiomas[10].menu, "Português_Brasil");
-  EXPECT_EQ(nomesidioma[9], "Deusche");
+  // Codes are what tovaru.cfg holds, player numbers what books carry and help
+  // stems the names of installed documents: none may drift.
+  const DatosIdioma agardado[kNumIdiomas] = {
+      {"ESP", "Español", "Español", 0, "es", "tovaru_es"},
+      {"GAL", "Galego", "Galego", 1, "gl", "tovaru_gz"},
+      {"CAT", "Català", "Català", 2, "ca", "tovaru_cat"},
+      {"EUS", "Euskara", "Euskara", 3, "eu", "tovaru_ek"},
+      {"POR", "Português", "Português", 4, "pt", "tovaru_pt"},
+      {"ENG", "English", "English", 5, "en", "tovaru_en"},
+      {"FRA", "Français", "Français", 5, "fr", "tovaru_fr"},
+      {"ITA", "Italiano", "Italiano", 5, "it", "tovaru_it"},
+      {"AST", "Asturianu", "Asturianu", 6, "", "tovaru_as"},
+      {"DEU", "Deusche", "Deusche", 5, "de", "tovaru_de"},
+      {"BRA", "Português-Brasil", "Português_Brasil", 4, "", "tovaru_pt"},
+      {"VAL", "Valencià", "Valencià", 7, "", "tovaru_va"},
+  };
+  for (int i = 0; i < kNumIdiomas; ++i) {
+    const DatosIdioma& a = agardado[i];
+    const DatosIdioma& d = kIdiomas[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(codigosidioma[i], a.codigo);
+    EXPECT_EQ(nomesidioma[i], a.nome);
+    EXPECT_EQ(d.menu, a.menu);
+    EXPECT_EQ(d.idioma, a.idioma);
+    EXPECT_EQ(d.sistema, a.sistema);
+    EXPECT_EQ(encher(i).textos[texto::snomeaxuda], a.axuda);
+  }
 }
 
 std::string executar(const std::string& orde, int& saida) {

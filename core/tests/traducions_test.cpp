@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -30,11 +31,11 @@ const std::set<int> kConstruidas = {163, 164, 192, 198, 202, 203, 204, 207, 220}
 
 // Entries that are the same word in the language and in Spanish.
 const std::map<std::string_view, std::set<int>> kIguaisAoEspanol = {
-    // Frases, Menú, Completar, Recursos, Textos, Banda, Barra, Autor, Frase, Variables, Visible,
-    // Tapa, Forma, Valor, Valor total, Seleccionar, Ordenar, Tag, Suma, Resta, exacta, Repetir,
-    // Invertir, Plantilla, Esquema, Relacionar, Unir
-    {"CAT", {13,  24,  27,  32,  36,  45,  46,  50,  85,  97,  100, 103, 145, 168,
-             169, 170, 171, 172, 177, 178, 181, 183, 184, 189, 194, 205, 214}},
+    // Frases, Menú, Completar, Recursos, Textos, Banda, Barra, Autor, Empaquetar, Frase, Variables,
+    // Visible, Tapa, Forma, Valor, Valor total, Seleccionar, Ordenar, Tag, Suma, Resta, exacta,
+    // Repetir, Invertir, Plantilla, Esquema, Relacionar, Unir
+    {"CAT", {13,  24,  27,  32,  36,  45,  46,  50,  57,  85,  97,  100, 103, 145,
+             168, 169, 170, 171, 172, 177, 178, 181, 183, 184, 189, 194, 205, 214}},
     // Barra, Tag, Memoria
     {"EUS", {46, 172, 217}},
     // Abrir, Guardar, Exportar, Páginas, Sopa de letras, Frases, Etiquetas, Completar, Página,
@@ -72,11 +73,11 @@ const std::map<std::string_view, std::set<int>> kIguaisAoEspanol = {
     {"BRA", {0,   3,   5,   9,   13,  25,  27,  31,  32,  36,  39,  41,  46,  47,
              48,  49,  50,  59,  63,  69,  75,  85,  127, 131, 137, 140, 145, 165,
              168, 169, 171, 172, 173, 183, 194, 196, 205, 208, 210, 212, 214, 216}},
-    // Frases, Menú, Completar, Recursos, Textos, Banda, Barra, Autor, Frase, Variables, Visible,
-    // Tapa, Forma, Valor, Valor total, Seleccionar, Ordenar, Tag, Suma, Resta, exacta, Repetir,
-    // Invertir, Plantilla, Esquema, Relacionar, Unir
-    {"VAL", {13,  24,  27,  32,  36,  45,  46,  50,  85,  97,  100, 103, 145, 168,
-             169, 170, 171, 172, 177, 178, 181, 183, 184, 189, 194, 205, 214}},
+    // Frases, Menú, Completar, Recursos, Textos, Banda, Barra, Autor, Empaquetar, Frase, Variables,
+    // Visible, Tapa, Forma, Valor, Valor total, Seleccionar, Ordenar, Tag, Suma, Resta, exacta,
+    // Repetir, Invertir, Plantilla, Esquema, Relacionar, Unir
+    {"VAL", {13,  24,  27,  32,  36,  45,  46,  50,  57,  85,  97,  100, 103, 145,
+             168, 169, 170, 171, 172, 177, 178, 181, 183, 184, 189, 194, 205, 214}},
 };
 
 TEST(Traducions, NoTranslatedEntryIsLeftInSpanish) {
@@ -124,6 +125,79 @@ TEST(Traducions, KeepTheBlanksAndMarksCaptionsAreComposedWith) {
       EXPECT_FALSE(t[n].empty()) << n;
       if (n == 115 || n == 163 || n == 182 || n == 204) continue;
       EXPECT_FALSE(t[n].starts_with(' ') || t[n].ends_with(' ')) << n << ": '" << t[n] << "'";
+    }
+  }
+}
+
+// Lower case for ASCII and the Latin-1 capitals ("É", "Ö" ...), enough to
+// find one caption inside another.
+std::string minusculas(std::string texto) {
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    if (c >= 'A' && c <= 'Z') texto[i] = static_cast<char>(c + 32);
+    if (c == 0xC3 && i + 1 < texto.size()) {
+      const auto segundo = static_cast<unsigned char>(texto[i + 1]);
+      if (segundo >= 0x80 && segundo <= 0x9E && segundo != 0x97)
+        texto[i + 1] = static_cast<char>(segundo + 0x20);
+    }
+  }
+  return texto;
+}
+
+TEST(Traducions, ACaptionThatNamesAnotherThingUsesThatThingsName) {
+  // {caption, the caption whose thing it names}: "Ver cuadros" shows the
+  // squares the "Cuadros" editor is about, the folder questions name the
+  // destination folder of the export tab, and so on.
+  const std::pair<int, int> nombra[] = {
+      {74, 175}, {72, 69},   {109, 25}, {109, 107}, {104, 70}, {98, 36}, {90, 36}, {92, 33},
+      {64, 126}, {148, 213}, {18, 36},  {19, 33},   {21, 33},  {16, 33}, {26, 33}, {20, 36},
+      {119, 56}, {120, 56},  {110, 30}, {17, 34},   {105, 36}, {94, 86}, {94, 24}, {200, 47},
+  };
+  for (int i = 0; i < kNumIdiomas; ++i) {
+    const TextosIdioma t = encher(i);
+    for (const auto& [composta, nome] : nombra) {
+      EXPECT_NE(minusculas(t[composta]).find(minusculas(t[nome])), std::string::npos)
+          << codigosidioma[i] << ": entry " << composta << " '" << t[composta]
+          << "' does not use entry " << nome << " '" << t[nome] << "'";
+    }
+  }
+}
+
+std::set<std::string> palabras(const std::string& texto) {
+  std::set<std::string> todas;
+  std::string palabra;
+  for (const char c : minusculas(texto) + " ") {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || byte >= 0x80) {
+      palabra += c;
+    } else if (!palabra.empty()) {
+      todas.insert(palabra);
+      palabra.clear();
+    }
+  }
+  return todas;
+}
+
+TEST(Traducions, NeighbouringLanguagesKeepTheirOwnForms) {
+  // Words each language uses only in its neighbour's form: Valencian says
+  // "existix", "este", "açò", Catalan "existeix", "aquest", "això"; Brazil
+  // says "mouse", "tela", "arquivo", Portugal "rato", "ecrã", "ficheiro".
+  const std::map<std::string_view, std::set<std::string>> alleas = {
+      {"VAL", {"existeix", "inverteix", "retrocedeix", "aquest", "aquesta", "això", "sortir"}},
+      {"CAT", {"existix", "invertix", "retrocedix", "este", "esta", "açò", "eixir"}},
+      {"POR", {"mouse", "tela", "arquivo", "arquivos", "salvar", "excluir", "site", "você"}},
+      {"BRA",
+       {"ecrã", "ficheiro", "ficheiros", "rato", "guardar", "apagar", "ligação", "ligações"}},
+      {"AST",
+       {"imágenes", "sonido", "sonidos", "texto", "textos", "página", "páginas", "libro",
+        "respuesta", "no"}},
+  };
+  for (const auto& [codigo, prohibidas] : alleas) {
+    const TextosIdioma t = encher(indicede(codigo));
+    for (int n = 0; n < kNumTextos; ++n) {
+      for (const std::string& palabra : palabras(t[n])) {
+        EXPECT_EQ(prohibidas.count(palabra), 0u) << codigo << " entry " << n << ": " << t[n];
+      }
     }
   }
 }

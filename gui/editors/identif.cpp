@@ -32,7 +32,7 @@ constexpr CampoTexto kTextos[] = {
     {"tipolibro", &Config::tipolibro, 10, 314, 270},
     {"txtenlacefinal", &Config::txtenlacefinal, 10, 440, 270},
     {"saltologo", &Config::saltologo, 620, 142, 220},
-    {"trpf", &Config::trpf, 440, 320, 60},
+    {"trpf", &Config::trpf, 540, 320, 60},
     {"sonvol", &Config::sonvol, 620, 422, 50},
     {"txtben", &Config::txtben, 620, 200, 190},
     {"txtmal", &Config::txtmal, 620, 284, 190},

@@ -5,7 +5,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
-#include <filesystem>
 
 #include "editors/colocar.h"
 #include "editors/identif.h"
@@ -19,10 +18,6 @@
 #include "text/arquivos.h"
 
 namespace {
-
-QString nomeArquivo(const std::string& camino) {
-  return QString::fromStdString(std::filesystem::path(camino).filename().string());
-}
 
 EditEtiquetada* nomeMedio(QWidget* pai, const char* nome, int x, int y, int ancho) {
   auto* edit = colocar(new EditEtiquetada(pai), nome, x, y, ancho, 22);

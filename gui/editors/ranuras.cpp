@@ -8,11 +8,11 @@
 #include "editors/imaxe.h"
 #include "text/arquivos.h"
 
-namespace {
-
-QString nome_arquivo(const std::string& camino) {
+QString nomeArquivo(const std::string& camino) {
   return QString::fromStdString(std::filesystem::path(camino).filename().string());
 }
+
+namespace {
 
 void ponerTexto(QLineEdit* edit, const QString& texto) {
   if (edit) edit->setText(texto);
@@ -41,7 +41,7 @@ void Ranuras::ponerim(Imaxe* imaxe, QLineEdit* nome, int n) {
   const std::string arquivo = seleccion_.recursosel;
   QString erro;
   if (!mostrar(imaxe, arquivo, &erro)) throw std::runtime_error(erro.toStdString());
-  ponerTexto(nome, nome_arquivo(arquivo));
+  ponerTexto(nome, nomeArquivo(arquivo));
   columna(n) = arquivo;
 }
 
@@ -55,7 +55,7 @@ void Ranuras::quitarim(Imaxe* imaxe, QLineEdit* nome, int n, int amosar) {
   }
   const std::string arquivo = columna(n);
   if (arquivo.empty()) return;
-  ponerTexto(nome, nome_arquivo(arquivo));
+  ponerTexto(nome, nomeArquivo(arquivo));
   // A missing file still shows its name: the author sees what the page names.
   if (tovaru::esrecurso(arquivo)) mostrar(imaxe, arquivo);
 }
@@ -70,7 +70,7 @@ void Ranuras::ponerson(QAbstractButton* tocar, QLineEdit* nome, const std::strin
       tovaru::tipoarquivo(seleccion_.recursosel) != tovaru::kArquivoSon)
     return;
   tocar->setEnabled(true);
-  ponerTexto(nome, nome_arquivo(arquivo));
+  ponerTexto(nome, nomeArquivo(arquivo));
   destino = arquivo;
 }
 
@@ -81,7 +81,7 @@ void Ranuras::quitarson(QAbstractButton* tocar, QLineEdit* nome, int n, int amos
 void Ranuras::quitarson(QAbstractButton* tocar, QLineEdit* nome, std::string& destino, int amosar) {
   tocar->setEnabled(false);
   if (amosar == 1) {
-    ponerTexto(nome, nome_arquivo(destino));
+    ponerTexto(nome, nomeArquivo(destino));
     tocar->setEnabled(!destino.empty());
     return;
   }

@@ -14,6 +14,9 @@ class Imaxe;
 class QAbstractButton;
 class QLineEdit;
 
+// The name a slot's edit shows for a stored path: the file name alone.
+QString nomeArquivo(const std::string& camino);
+
 class Ranuras {
  public:
   // nojpg is the placeholder shown for animations and videos.

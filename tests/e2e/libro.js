@@ -16,7 +16,8 @@ const elemento = (xml, nome) => {
   return achado ? texto(achado[1]) : '';
 };
 
-// Title and the pages that have a type, in order, with their id and header text.
+// Title, book menu, and the pages that have a type, in order, with their id
+// and header text.
 function lerlibro(ficheiro) {
   let xml = fs.readFileSync(ficheiro, 'utf8');
   if (xml.trim().startsWith('[*]')) xml = Buffer.from(xml.trim().slice(3), 'base64').toString('utf8');
@@ -24,7 +25,9 @@ function lerlibro(ficheiro) {
   const paxinas = [...xml.matchAll(/<paxina\s[^>]*?id="(\d+)"[^>]*>([\s\S]*?)<\/paxina>/g)]
     .map((p) => ({ id: Number(p[1]), tipo: elemento(p[2], 'tipo'), cabeceira: elemento(p[2], 'cabeceira') }))
     .filter((p) => p.tipo !== '');
-  return { titulo: elemento(config, 'titulo'), paxinas };
+  const menu = [...config.matchAll(/<liga ir="([^"]*)">([\s\S]*?)<\/liga>/g)]
+    .map((l) => ({ ir: texto(l[1]), texto: texto(l[2]) }));
+  return { titulo: elemento(config, 'titulo'), paxinas, menu };
 }
 
 module.exports = { lerlibro };

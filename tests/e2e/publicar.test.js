@@ -106,6 +106,24 @@ for (const LIBRO of LIBROS) {
       await pagina.close();
     });
 
+    test('the book menu jumps to the pages it names', async (t) => {
+      const ligas = libro.menu.filter((l) => /^\d+$/.test(l.ir));
+      if (!ligas.length) return t.skip('the book has no menu links to pages');
+      const { pagina, erros } = await abrir(contexto);
+      await pagina.goto(pathToFileURL(path.join(desempaquetado, HTML)).href, { waitUntil: 'load' });
+      for (const liga of [...ligas].reverse()) {
+        await pagina.locator('#qob-menu a, #qob-menu button').getByText(liga.texto, { exact: true }).click();
+        // A javascript: link runs after the click has returned.
+        const pos = libro.paxinas.findIndex((p) => p.id === Number(liga.ir)) + 1;
+        const esperado = `${pos} / ${libro.paxinas.length}`;
+        await pagina.waitForFunction((t) => document.getElementById('qob-posicion').textContent === t, esperado,
+          { timeout: 5000 }).catch(() => {});
+        assert.equal(await pagina.locator('#qob-posicion').textContent(), esperado);
+      }
+      assert.deepEqual(erros, []);
+      await pagina.close();
+    });
+
     // Serves the LMS page and the unpacked package under an address that never
     // leaves the browser.
     async function plataforma() {

@@ -15,7 +15,6 @@ window.QOB = QOB;
   let conf = {};
   let libro = null;
   let textos = QOB.textos.para('ESP');
-  let usuario = '';
 
   const porid = (id) => document.getElementById(id);
 
@@ -35,11 +34,7 @@ window.QOB = QOB;
   QOB.qob_dat = (nome, valor) => {
     if (nome === 'get' && valor === 'total_activ') return libro ? libro.totalactividades() : 0;
     if (nome === 'get' && valor === 'total_ben') return libro ? libro.totalben() : 0;
-    if (nome === 'nome_usuario') {
-      usuario = valor || '';
-      const caixa = porid('qob-usuario');
-      if (caixa) caixa.textContent = usuario;
-    }
+    if (nome === 'nome_usuario' && porid('qob-usuario')) porid('qob-usuario').textContent = valor || '';
     return undefined;
   };
 
@@ -279,6 +274,8 @@ window.QOB = QOB;
     actualizarbarra();
     const son = seccion.querySelector('.qob-son-paxina');
     if (son && pax.props.autoson === '1' && tipomedia(pax.props.ison)) tocar(son);
+    // The position in the pupil's order, so the last page seen completes the
+    // lesson also in a book shown in random order.
     scorm('paxina', libro.pos + 1);
     window.scrollTo(0, 0);
   };
