@@ -15,10 +15,8 @@
 namespace {
 const QString kFiltroLibros = QStringLiteral("Libros QOB (*.qobe *.xml *.qob)");
 
-int enteiro(const QLineEdit* edit) {
-  bool ok = false;
-  const int n = edit->text().toInt(&ok);
-  return ok ? n : 1;
+int paxinaDoEdit(const QLineEdit* edit) {
+  return tovaru::paxinaengadir(edit->text().toStdString());
 }
 }  // namespace
 
@@ -94,9 +92,9 @@ void XanelaPrincipal::paraengadir(const QString& arquivo) {
 void XanelaPrincipal::btinserirxaClick() {
   const QString arquivo = arquivoengadir_->text();
   if (arquivo.isEmpty()) return;
-  const int ata = enteiro(engadeata_);
+  const int ata = paxinaDoEdit(engadeata_);
   const tovaru::ResultadoEngadir r =
-      tovaru::engadir(libro_, arquivo.toStdString(), enteiro(engadedesde_), ata);
+      tovaru::engadir(libro_, arquivo.toStdString(), paxinaDoEdit(engadedesde_), ata);
   if (!r.ok) {
     dialogos_->aviso(QString::fromStdString(libro_.lectura.erroarquivo));
     return;

@@ -178,11 +178,17 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
   } else {
     rolo->setWidgetResizable(true);
   }
-  if (pantalla) move(pantalla->availableGeometry().center() - rect().center());
   rolo->setFrameShape(QFrame::NoFrame);
   rolo->setWidget(Panel113_);
   setCentralWidget(rolo);
   setMinimumSize(790, 560);
+  // Centred only now, as the minimum size may have made the window larger;
+  // on a screen smaller than the window its top-left corner stays on it.
+  if (pantalla) {
+    const QRect libre = pantalla->availableGeometry();
+    const QPoint esquina = libre.center() - rect().center();
+    move(std::max(esquina.x(), libre.left()), std::max(esquina.y(), libre.top()));
+  }
 
   carga_ = std::make_unique<CargaPaxina>(
       libro_,

@@ -168,7 +168,6 @@ class XanelaPrincipal : public QMainWindow {
   void amosarIdentif();
   void mostrarRecursos(bool mostrar);
   void amosarTipo(int tipo);
-  void engadir(const QString& arquivo, int desde, int ata);
   tovaru::VistaInicializar* vista();
 
   tovaru::Libro libro_;

@@ -19,12 +19,6 @@ QString copiarMostra(const QTemporaryDir& cartafol) {
   QFile::copy(orixe.filePath("mostra.qobe"), cartafol.filePath("mostra/mostra.qobe"));
   return cartafol.filePath("mostra/mostra.qobe");
 }
-
-void escribir(const QString& arquivo, const QByteArray& contido) {
-  QFile f(arquivo);
-  f.open(QIODevice::WriteOnly);
-  f.write(contido);
-}
 }  // namespace
 
 class AbrirLibroTest : public QObject {

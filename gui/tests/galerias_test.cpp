@@ -11,16 +11,6 @@
 #include "soltar_proba.h"
 #include "xanela_proba.h"
 
-namespace {
-
-void escribir(const QString& arquivo, const QByteArray& datos) {
-  QFile f(arquivo);
-  f.open(QIODevice::WriteOnly);
-  f.write(datos);
-}
-
-}  // namespace
-
 class GaleriasTest : public QObject {
   Q_OBJECT
 

@@ -8,12 +8,6 @@
 class GardarLibroTest : public QObject {
   Q_OBJECT
 
-  static QByteArray ler(const QString& arquivo) {
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }
-
  private slots:
   void saveStoresTheOpenPageAndAddsTheExtension() {
     XanelaProba x;

@@ -13,17 +13,16 @@
 class XanelaPrincipalTest : public QObject {
   Q_OBJECT
 
-  static QString ler(const QString& arquivo) {
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-  }
-
  private slots:
   void startsOnTheStartPageWithNoBook() {
     XanelaProba x;
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
     QCOMPARE(x->minimumSize(), QSize(790, 560));
+    // Centred once its size is known, but never with its title bar or tool
+    // bar off the screen (the test screen is narrower than the window).
+    const QRect pantalla = x->screen()->availableGeometry();
+    QVERIFY(pantalla.contains(x->frameGeometry().topLeft()));
+    QVERIFY(qAbs(x->frameGeometry().center().y() - pantalla.center().y()) <= 2);
     QCOMPARE(x->windowTitle(), QString("Tovaru  v5.6.2"));
     QCOMPARE(x.control<QLabel>("Label1")->text(), QString("Tovaru  v5.6.2"));
     for (const char* oculto : {"Panel1", "sprspl", "pcab", "ptxtpe", "proppax", "panelsonavega"})
@@ -74,7 +73,7 @@ class XanelaPrincipalTest : public QObject {
     QCOMPARE(x.control<QToolButton>("SpeedButton135")->text(), QString("Novo"));
     QCOMPARE(x.control<QComboBox>("comboidiomas")->currentText(), QString("Galego"));
     QCOMPARE(x->libro().idioma, 1);
-    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QString("GAL\r\n"));
+    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QByteArray("GAL\r\n"));
     // The palette is rebuilt with the Galician captions.
     QCOMPARE(primeiro, QString("Actividad externa"));
     QCOMPARE(x.control<QLabel>("btipo0")->text(), QString("Actividade externa"));
@@ -84,7 +83,7 @@ class XanelaPrincipalTest : public QObject {
     lista->setCurrentIndex(0);
     emit lista->activated(0);
     QCOMPARE(x.control<QToolButton>("SpeedButton135")->text(), QString("Nuevo"));
-    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QString("ESP\r\n"));
+    QCOMPARE(ler(x.cartafol.filePath("tovaru.cfg")), QByteArray("ESP\r\n"));
   }
 
   void keysReachTheirCommandsOnlyWhenAllowed() {

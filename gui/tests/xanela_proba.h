@@ -11,6 +11,19 @@
 #include "platform/dialogos.h"
 #include "shell/xanela_principal.h"
 
+// A file's whole content, and a file written with the given content.
+inline QByteArray ler(const QString& arquivo) {
+  QFile f(arquivo);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+inline void escribir(const QString& arquivo, const QByteArray& contido) {
+  QFile f(arquivo);
+  f.open(QIODevice::WriteOnly);
+  f.write(contido);
+}
+
 // Answers questions from a queue (true = Yes/OK) and records what was asked.
 class DialogosProba : public Dialogos {
  public:
@@ -18,8 +31,8 @@ class DialogosProba : public Dialogos {
   std::deque<QString> arquivos;  // names the file choosers return
   QStringList preguntas;
   QStringList avisos;
-  std::deque<QColor> cores;      // colours the colour dialog returns
-  QList<QColor> coresiniciais;   // the colour each colour dialog started from
+  std::deque<QColor> cores;        // colours the colour dialog returns
+  QList<QColor> coresiniciais;     // the colour each colour dialog started from
   std::deque<QString> cartafoles;  // folders the folder chooser returns
 
   bool siNon(const QString& texto) override { return responder("siNon: " + texto); }
@@ -72,11 +85,7 @@ struct XanelaProba {
   // codigo: the language kept in tovaru.cfg ("GAL"), or empty for none.
   explicit XanelaProba(const QByteArray& codigo = "ESP") {
     const QString cfg = cartafol.filePath("tovaru.cfg");
-    if (!codigo.isEmpty()) {
-      QFile f(cfg);
-      f.open(QIODevice::WriteOnly);
-      f.write(codigo + "\r\n");
-    }
+    if (!codigo.isEmpty()) escribir(cfg, codigo + "\r\n");
     xanela = std::make_unique<XanelaPrincipal>(QStringLiteral(TOVARU_SOURCE_DATA_DIR), cfg,
                                                QStringLiteral("es"));
     auto d = std::make_unique<DialogosProba>();
