@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "book/novo_libro.h"
 #include "bookfile/envoltorio.h"
 #include "bookfile/escritura.h"
@@ -276,7 +278,7 @@ TEST(Escritura, PageTypeEdgeCases) {
 }
 
 TEST(Escritura, PublishedFormDiffersOnlyWhereItShould) {
-  std::string dir = ::testing::TempDir() + "publicado_adxuntos";
+  std::string dir = ::testing::TempDir() + "publicado_adxuntos-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/doc.pdf") << "x";
   Libro libro = libroBaleiro();

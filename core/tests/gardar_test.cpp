@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "book/novo_libro.h"
 #include "bookfile/gardar.h"
 
@@ -20,8 +22,9 @@ std::string ler(const fs::path& ruta) {
   return texto.str();
 }
 
+// A folder of this process alone: test runs of other checkouts may run at once.
 fs::path cartafolNovo(const std::string& nome) {
-  fs::path cartafol = fs::path(::testing::TempDir()) / nome;
+  fs::path cartafol = fs::path(::testing::TempDir()) / (nome + "-" + std::to_string(::getpid()));
   fs::remove_all(cartafol);
   fs::create_directories(cartafol);
   return cartafol;
