@@ -623,6 +623,12 @@ bool XanelaPrincipal::eventFilter(QObject* obxecto, QEvent* evento) {
       const int tecla = static_cast<QKeyEvent*>(evento)->key();
       QMetaObject::invokeMethod(
           this, [this, tecla] { teclaPremida(tecla); }, Qt::QueuedConnection);
+      // The page list moves through its own entries on the page keys, and
+      // opens on F4: the page would move twice, or the list open over the
+      // save dialog. These keys are the window's alone there.
+      if (control == numpaxinap_ &&
+          teclas::comandoDaTecla(tecla, !panelsonavega_->isHidden()) != teclas::Comando::Nada)
+        return true;
     }
   } else if (obxecto == sprspl_ && evento->type() == QEvent::MouseMove) {
     // Dragging the splitter widens the resource panel; the page properties

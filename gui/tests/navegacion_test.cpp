@@ -226,6 +226,25 @@ class NavegacionTest : public QObject {
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kIdentif));
   }
 
+  void theNavigationKeysMoveOnePageWhenThePageListHasTheFocus() {
+    // The list would also move through its entries on these keys (and F4
+    // would open it): the window's command is the only one that runs.
+    XanelaProba x;
+    libroCon(x, {"uno", "dos", "tres"});
+    x->saltaapaxina(2);
+    auto* lista = x.control<QComboBox>("numpaxinap");
+    x->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_PageUp);
+    QTRY_COMPARE(x->libro().paxactual, 3);
+    QTest::keyClick(lista, Qt::Key_Home);
+    QTRY_COMPARE(x->libro().paxactual, 1);
+    QCOMPARE(lista->currentIndex(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(x->libro().paxactual, 1);
+  }
+
   void aJumpToAnUntypedPageNeverTakesThePreviousEditor() {
     XanelaProba x;
     libroCon(x, {"uno", "dos"});
