@@ -24,7 +24,7 @@ class Pestanas : public QStackedWidget {
   void seleccionar(int indice);
   int seleccionada() const { return currentIndex(); }
   QString caption(int indice) const;
-  // The page whose caption is given, or nullptr.
+  // The first page whose caption is given, or nullptr.
   QWidget* paxinaDe(const QString& caption) const;
 
   QSize sizeHint() const override;

@@ -437,6 +437,20 @@ void ponerCaption(QWidget* control, const QString& texto) {
     control->setProperty("text", texto);
 }
 
+// The control named nome, outside the tabs when pestana is null, else on the
+// tab of that caption. "escoller" captions both the chooser and the editor
+// of type 24, so every tab of the caption is searched.
+QWidget* buscarControl(QWidget* xanela, const Pestanas& tipaxinas, const char* pestana,
+                       const char* nome) {
+  const QString control = QString::fromUtf8(nome);
+  if (!pestana) return xanela->findChild<QWidget*>(control);
+  for (int i = 0; i < tipaxinas.count(); ++i) {
+    if (tipaxinas.caption(i) != QString::fromUtf8(pestana)) continue;
+    if (auto* atopado = tipaxinas.widget(i)->findChild<QWidget*>(control)) return atopado;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ponerTextosXanela(QWidget* xanela, const Pestanas& tipaxinas,
@@ -444,8 +458,7 @@ void ponerTextosXanela(QWidget* xanela, const Pestanas& tipaxinas,
   for (const Asignacion& a : asignacions()) {
     const QString texto = compor(a.texto, textos);
     for (const Destino& d : a.destinos) {
-      QWidget* onde = d.pestana ? tipaxinas.paxinaDe(QString::fromUtf8(d.pestana)) : xanela;
-      QWidget* control = onde ? onde->findChild<QWidget*>(QString::fromUtf8(d.control)) : nullptr;
+      QWidget* control = buscarControl(xanela, tipaxinas, d.pestana, d.control);
       // Controls of editors that are not built yet keep no text.
       if (!control) continue;
       switch (d.onde) {

@@ -4,7 +4,8 @@
 // tab, the import tab and one editor tab per page type.
 //
 // Other parts of the program find their places by objectName: the tab pages
-// (tipaxinas()->paxinaDe("identif"), "exporta", a type's name), the resource
+// (tipaxinas()->paxinaDe("identif"), "exporta"; a type's editor by its
+// catalogue tab, as "escoller" is also the chooser's caption), the resource
 // panel "Panel1" with its gallery panels, and the common page controls.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "book/catalogo.h"
+#include "platform/edit_etiquetada.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
 
@@ -60,6 +61,19 @@ class XanelaPrincipalTest : public QObject {
     QCOMPARE(x.control("txtcabe")->toolTip(), QString("Texto de cabecera"));
     QCOMPARE(x.control<QComboBox>("comboidiomas")->currentText(), QString("Español"));
     QCOMPARE(x.control<QComboBox>("comboidiomas")->count(), 12);
+  }
+
+  void theChoosingEditorTakesItsCaptionsThoughTheChooserTabHasItsName() {
+    // "escoller" names both tab 1, the palette, and the editor of type 24.
+    XanelaProba x("ESP");
+    QWidget* editor = x->tipaxinas()->widget(tovaru::tipopaxina(24)->tab);
+    auto* texto1 = new EditEtiquetada(editor);
+    texto1->setObjectName("txtescolle1");
+    auto* fondo = new QLabel(editor);
+    fondo->setObjectName("bcescolle");
+    x->gardaridioma(1);
+    QCOMPARE(texto1->etiqueta()->text(), x->texto(63));
+    QCOMPARE(fondo->text(), x->texto(44));
   }
 
   void choosingALanguageRewritesCaptionsPaletteAndTheConfiguration() {
