@@ -119,8 +119,6 @@ struct Lectura {
   int paxdesde = 0;       // first ordinal of the paxina elements taken
   int paxata = 0;         // last ordinal of the paxina elements taken
   int paxdestino = 0;     // row of the last page read
-  std::string dirlectura;
-  std::string dirrecursoslectura;
   std::string erroarquivo;  // text of the last failed read
   std::string nomerecursos;  // resource folder of the last opened book, when a bare name
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "text/arquivos.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 namespace {
@@ -41,11 +42,7 @@ TEST(Tipoarquivo, MatchesTheLowerCaseExtensionInsideTheGalleryMasks) {
 class Cartafol : public ::testing::Test {
  protected:
   void SetUp() override {
-    raiz_ =
-        fs::temp_directory_path() /
-        ("tovaru_arquivos_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(raiz_);
+    raiz_ = cartafolproba("tovaru_arquivos_");
     fs::create_directories(raiz_ / "curso" / "recursos" / "sons");
     fs::create_directories(raiz_ / "outros");
   }

@@ -11,6 +11,7 @@
 #include "bookfile/escritura.h"
 #include "bookfile/volcado.h"
 #include "text/arquivos.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 namespace {
@@ -278,8 +279,7 @@ TEST(Escritura, PageTypeEdgeCases) {
 }
 
 TEST(Escritura, PublishedFormDiffersOnlyWhereItShould) {
-  std::string dir = ::testing::TempDir() + "publicado_adxuntos-" + std::to_string(::getpid());
-  std::filesystem::create_directories(dir);
+  const std::string dir = cartafolproba("publicado_adxuntos-").string();
   std::ofstream(dir + "/doc.pdf") << "x";
   Libro libro = libroBaleiro();
   libro.config.adxuntos = {dir + "/doc.pdf", dir + "/gone.pdf"};

@@ -7,6 +7,7 @@
 #include "media/galerias.h"
 #include "media/seleccion.h"
 #include "media/son_local.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 namespace {
@@ -16,11 +17,7 @@ namespace fs = std::filesystem;
 class CartafolTemporal : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tovaru_media_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = cartafolproba("tovaru_media_");
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path escribir(const std::string& nome, const std::string& texto) {

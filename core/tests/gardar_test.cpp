@@ -9,6 +9,7 @@
 
 #include "book/novo_libro.h"
 #include "bookfile/gardar.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 namespace {
@@ -22,14 +23,6 @@ std::string ler(const fs::path& ruta) {
   return texto.str();
 }
 
-// A folder of this process alone: test runs of other checkouts may run at once.
-fs::path cartafolNovo(const std::string& nome) {
-  fs::path cartafol = fs::path(::testing::TempDir()) / (nome + "-" + std::to_string(::getpid()));
-  fs::remove_all(cartafol);
-  fs::create_directories(cartafol);
-  return cartafol;
-}
-
 Libro libroDunhaPaxina(const fs::path& cartafol) {
   Libro libro;
   inicializar(libro, Cartafoles{});
@@ -41,7 +34,7 @@ Libro libroDunhaPaxina(const fs::path& cartafol) {
 }
 
 TEST(Gardalocal, ReplacesTheBookWholeAndLeavesNothingBeside) {
-  fs::path cartafol = cartafolNovo("gardar_substitue");
+  fs::path cartafol = cartafolproba("gardar_substitue");
   fs::path ficheiro = cartafol / "libro.qobe";
   std::ofstream(ficheiro) << std::string(100000, 'x');
   fs::permissions(ficheiro, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -60,7 +53,7 @@ TEST(Gardalocal, ReplacesTheBookWholeAndLeavesNothingBeside) {
 }
 
 TEST(Gardalocal, MediaAreRelativeToTheFolderTheBookIsIn) {
-  fs::path cartafol = cartafolNovo("gardar_relativo");
+  fs::path cartafol = cartafolproba("gardar_relativo");
   fs::create_directories(cartafol / "outro");
   for (const fs::path& ficheiro :
        {cartafol / "libro.qobe", cartafol / "outro" / ".." / "libro.qobe",
@@ -74,7 +67,7 @@ TEST(Gardalocal, MediaAreRelativeToTheFolderTheBookIsIn) {
 }
 
 TEST(Gardalocal, SavingThroughALinkReplacesTheBookItLinksTo) {
-  fs::path cartafol = cartafolNovo("gardar_ligazon");
+  fs::path cartafol = cartafolproba("gardar_ligazon");
   fs::path libro = cartafol / "libro.qobe";
   std::ofstream(libro) << "old";
   fs::create_symlink(libro, cartafol / "ligazon.qobe");
@@ -85,7 +78,7 @@ TEST(Gardalocal, SavingThroughALinkReplacesTheBookItLinksTo) {
 }
 
 TEST(Gardalocal, AFailedSaveKeepsWhatWasThere) {
-  fs::path cartafol = cartafolNovo("gardar_falla");
+  fs::path cartafol = cartafolproba("gardar_falla");
   // Nothing can be renamed over a folder that holds a file: the save fails
   // at its last step, after the whole text was written.
   fs::path ocupado = cartafol / "libro.qobe";
@@ -101,7 +94,7 @@ TEST(Gardalocal, AFailedSaveKeepsWhatWasThere) {
 }
 
 TEST(ProbeWrite, WritesTheDumpedBookAndReportsFailures) {
-  fs::path cartafol = cartafolNovo("probe_write");
+  fs::path cartafol = cartafolproba("probe_write");
   fs::path volcado = cartafol / "libro.dump";
   std::ofstream(volcado) << "numpaxinas=1\ntxttitulo=Mates\npage 1 col 0=27\npage 1 col 1="
                          << (cartafol / "recursos" / "a.png").string() << "\n";

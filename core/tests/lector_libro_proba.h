@@ -12,16 +12,14 @@
 
 #include "book/libro.h"
 #include "bookfile/volcado.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 
 class LectorProba : public ::testing::Test {
  protected:
   void SetUp() override {
-    cartafol_ = std::filesystem::temp_directory_path() /
-                ("tovaru-lector-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(cartafol_);
+    cartafol_ = cartafolproba("tovaru-lector-");
     std::filesystem::create_directories(cartafol_ / "rec");
   }
   void TearDown() override { std::filesystem::remove_all(cartafol_); }

@@ -6,6 +6,7 @@
 #include "publish/nomes_exporta.h"
 #include "publish/paxina_flash.h"
 #include "publish/url_local.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 namespace {
@@ -97,10 +98,7 @@ TEST(PaxinaFlash, IsNamedAfterTheHtmlPage) {
 class EscribirFlash : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tovaru_flash_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
+    dir_ = cartafolproba("tovaru_flash_");
     fs::create_directories(dir_ / "destino");
     fs::create_directories(dir_ / "programa");
     libro_ = libro_de_proba();

@@ -5,6 +5,7 @@
 
 #include "publish/plantilla.h"
 #include "text/linas_texto.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 namespace {
@@ -19,9 +20,7 @@ struct Avisos : VistaPublicar {
 class Plantilla : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("tovaru_plantilla_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(base_);
+    base_ = cartafolproba("tovaru_plantilla_");
     fs::create_directories(base_ / "data" / "tpl" / "scqob" / "img");
     fs::create_directories(base_ / "out");
     escribir(base_ / "data" / "tpl" / "scqob" / "qob.js", "js");

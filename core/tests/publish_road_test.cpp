@@ -10,6 +10,7 @@
 #include "book/novo_libro.h"
 #include "publish/publicar.h"
 #include "text/linas_texto.h"
+#include "cartafol_proba.h"
 
 namespace tovaru {
 namespace {
@@ -52,10 +53,7 @@ std::string lerzip(const fs::path& arquivo, const std::string& nome) {
 class Camino : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("tovaru_camino_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(base_);
+    base_ = cartafolproba("tovaru_camino_");
     for (const char* cartafol : {"data/tpl/scqob", "libro/recursos", "outro", "dest"})
       fs::create_directories(base_ / cartafol);
     escribir("data/tpl/html.tlm",
