@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "book/catalogo.h"
+#include "editors/ranuras.h"
 #include "editors/titulos.h"
 #include "platform/edit_etiquetada.h"
 
@@ -20,13 +20,6 @@ QString texto(const std::string& s) {
 }
 std::string texto(const QLineEdit* e) {
   return e->text().toStdString();
-}
-
-// A file name without its folder; book paths may use either separator.
-QString soNome(const std::string& camino) {
-  const QString p = texto(camino);
-  const auto corte = std::max({p.lastIndexOf('\\'), p.lastIndexOf('/'), p.lastIndexOf(':')});
-  return p.mid(corte + 1);
 }
 }  // namespace
 
@@ -56,7 +49,7 @@ void CargaPaxina::entrapaxina(int modo, int tipo) {
     c_.proppaxld->setText(texto(p[tovaru::col::maisir]));
     c_.benpax->setText(texto(p[tovaru::col::crt]));
     c_.malpax->setText(texto(p[tovaru::col::icrt]));
-    c_.txtson->setText(soNome(p[tovaru::col::son]));
+    c_.txtson->setText(nomeArquivo(p[tovaru::col::son]));
     c_.autoson->setChecked(p[tovaru::col::sonauto] == "1");
     c_.plson->setEnabled(!c_.txtson->text().isEmpty());
   } else if (modo == kModoConfig) {

@@ -337,13 +337,15 @@ class NavegacionTest : public QObject {
   void theSoundColumnIsShownByNameAndNeverStored() {
     XanelaProba x;
     libroCon(x, {"son"});
-    x->libro().paxinas[1][tovaru::col::son] = "/libros/recursos/campa.mp3";
+    // A colon is a plain character of a file name here.
+    x->libro().paxinas[1][tovaru::col::son] = "/libros/recursos/campa 10:30.mp3";
     x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
     x->tipaxinas()->seleccionar(pestanaTipo(2));
-    QCOMPARE(x.control<QLineEdit>("txtson")->text(), QString("campa.mp3"));
+    QCOMPARE(x.control<QLineEdit>("txtson")->text(), QString("campa 10:30.mp3"));
     QVERIFY(x.control("plson")->isEnabled());
     x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
-    QCOMPARE(x->libro().paxinas[1][tovaru::col::son], std::string("/libros/recursos/campa.mp3"));
+    QCOMPARE(x->libro().paxinas[1][tovaru::col::son],
+             std::string("/libros/recursos/campa 10:30.mp3"));
   }
 
   void theWordSearchKeepsItsOwnSoundFlag() {
