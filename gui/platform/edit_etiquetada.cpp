@@ -2,17 +2,13 @@
 
 #include <QHideEvent>
 
-EditEtiquetada::EditEtiquetada(QWidget* parent, Posicion posicion)
-    : QLineEdit(parent), etiqueta_(new QLabel(parent)), posicion_(posicion) {
+EditEtiquetada::EditEtiquetada(QWidget* parent) : QLineEdit(parent), etiqueta_(new QLabel(parent)) {
   etiqueta_->setBuddy(this);
 }
 
 void EditEtiquetada::colocar() {
   etiqueta_->adjustSize();
-  if (posicion_ == Posicion::Arriba)
-    etiqueta_->move(x(), y() - etiqueta_->height() - 2);
-  else
-    etiqueta_->move(x() - etiqueta_->width() - 4, y() + (height() - etiqueta_->height()) / 2);
+  etiqueta_->move(x(), y() - etiqueta_->height() - 2);
 }
 
 void EditEtiquetada::moveEvent(QMoveEvent* evento) {

@@ -1,4 +1,4 @@
-// An edit with its own label, kept beside it as the edit moves and shown or
+// An edit with its own label, kept above it as the edit moves and shown or
 // hidden with it. The caption table writes the label's text.
 #pragma once
 
@@ -8,9 +8,7 @@
 class EditEtiquetada : public QLineEdit {
   Q_OBJECT
  public:
-  enum class Posicion { Arriba, Esquerda };
-
-  explicit EditEtiquetada(QWidget* parent, Posicion posicion = Posicion::Arriba);
+  explicit EditEtiquetada(QWidget* parent);
   QLabel* etiqueta() const { return etiqueta_; }
 
  protected:
@@ -23,5 +21,4 @@ class EditEtiquetada : public QLineEdit {
   void colocar();
 
   QLabel* etiqueta_;
-  Posicion posicion_;
 };
