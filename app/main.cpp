@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
 
 #include "languages/idiomas.h"
 #include "platform/erros.h"
@@ -30,14 +29,16 @@ int main(int argc, char** argv) {
   const QString configuracion =
       QString::fromStdString((tovaru::cartafolconfiguracion() / "tovaru.cfg").string());
   XanelaPrincipal xanela(dirprograma(), configuracion, QLocale::system().name().left(2));
+  xanela.show();
+  // The splash closes once the main window is on screen, and before the
+  // book is read: it stays on top and would hide a notice that the book
+  // cannot be read.
+  splash.close();
   const QStringList argumentos = app.arguments();
   // The book named on the command line opens on its first page, so that it
-  // is seen at once.
+  // is seen at once; nothing has been painted yet.
   if (argumentos.size() > 1 && !argumentos.at(1).isEmpty() &&
       xanela.cargar(QFileInfo(argumentos.at(1)).absoluteFilePath()))
     xanela.bpaxinasClick();
-  xanela.show();
-  // The splash closes once the main window is on screen.
-  QTimer::singleShot(0, &splash, &QWidget::close);
   return app.exec();
 }
