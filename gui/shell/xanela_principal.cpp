@@ -82,30 +82,26 @@ class XanelaPrincipal::Vistas : public tovaru::VistaInicializar {
   explicit Vistas(XanelaPrincipal& x) : x_(x) {}
   void esquecerNomeGardar() override {
     x_.nomegardar_.clear();
-    for (auto* v : x_.vistas_) v->esquecerNomeGardar();
+    todas(&VistaInicializar::esquecerNomeGardar);
   }
   void baleirarListaPaxinas() override {
     x_.numpaxinap_->clear();
-    for (auto* v : x_.vistas_) v->baleirarListaPaxinas();
+    todas(&VistaInicializar::baleirarListaPaxinas);
   }
   void baleirarVisores() override {
     for (VisorHtml* visor : x_.visores_) visor->cargar(QString());
-    for (auto* v : x_.vistas_) v->baleirarVisores();
+    todas(&VistaInicializar::baleirarVisores);
   }
-  void quitarImaxesLibro() override {
-    for (auto* v : x_.vistas_) v->quitarImaxesLibro();
-  }
-  void pintarMostrasCores() override {
-    for (auto* v : x_.vistas_) v->pintarMostrasCores();
-  }
-  void colorcape() override {
-    for (auto* v : x_.vistas_) v->colorcape();
-  }
-  void baleirarNomesMedios() override {
-    for (auto* v : x_.vistas_) v->baleirarNomesMedios();
-  }
+  void quitarImaxesLibro() override { todas(&VistaInicializar::quitarImaxesLibro); }
+  void pintarMostrasCores() override { todas(&VistaInicializar::pintarMostrasCores); }
+  void colorcape() override { todas(&VistaInicializar::colorcape); }
+  void baleirarNomesMedios() override { todas(&VistaInicializar::baleirarNomesMedios); }
 
  private:
+  void todas(void (VistaInicializar::*paso)()) {
+    for (VistaInicializar* v : x_.vistas_) (v->*paso)();
+  }
+
   XanelaPrincipal& x_;
 };
 
