@@ -23,10 +23,7 @@ void ListaOrde::moverSeleccionada(const QPoint& punto) {
 }
 
 void ListaOrde::dragEnterEvent(QDragEnterEvent* evento) {
-  if (evento->source() == this)
-    evento->acceptProposedAction();
-  else
-    evento->ignore();
+  dragMoveEvent(evento);
 }
 
 void ListaOrde::dragMoveEvent(QDragMoveEvent* evento) {

@@ -49,46 +49,35 @@ void XanelaPrincipal::encherListaPaxinas() {
   seleccionarListaPaxinas();
 }
 
+void XanelaPrincipal::irAPaxina(int n) {
+  tipaxinas_->seleccionar(kPasar);
+  libro_.paxactual = n;
+  seleccionarListaPaxinas();
+  abrirPaxinaActual(SenTipo::QuedaPasar);
+}
+
 void XanelaPrincipal::SpeedButton10Click() {
   if (libro_.numpaxinas <= 0 || libro_.paxactual >= libro_.numpaxinas ||
       libro_.paxactual >= tovaru::kFilaReserva)
     return;
-  tipaxinas_->seleccionar(kPasar);
-  libro_.paxactual += 1;
-  seleccionarListaPaxinas();
-  abrirPaxinaActual(SenTipo::QuedaPasar);
+  irAPaxina(libro_.paxactual + 1);
 }
 
 void XanelaPrincipal::SpeedButton9Click() {
-  if (libro_.paxactual <= 1) return;
-  tipaxinas_->seleccionar(kPasar);
-  libro_.paxactual -= 1;
-  seleccionarListaPaxinas();
-  abrirPaxinaActual(SenTipo::QuedaPasar);
+  if (libro_.paxactual > 1) irAPaxina(libro_.paxactual - 1);
 }
 
 void XanelaPrincipal::SpeedButton12Click() {
-  if (libro_.paxactual <= 0 || libro_.paxactual >= tovaru::kFilaReserva) return;
-  tipaxinas_->seleccionar(kPasar);
-  libro_.paxactual = libro_.numpaxinas;
-  seleccionarListaPaxinas();
-  abrirPaxinaActual(SenTipo::QuedaPasar);
+  if (libro_.paxactual > 0 && libro_.paxactual < tovaru::kFilaReserva) irAPaxina(libro_.numpaxinas);
 }
 
 void XanelaPrincipal::SpeedButton8Click() {
-  if (libro_.paxactual <= 1) return;
-  tipaxinas_->seleccionar(kPasar);
-  libro_.paxactual = 1;
-  seleccionarListaPaxinas();
-  abrirPaxinaActual(SenTipo::QuedaPasar);
+  if (libro_.paxactual > 1) irAPaxina(1);
 }
 
 void XanelaPrincipal::saltaapaxina(int n) {
   if (n == libro_.paxactual || libro_.numpaxinas < 1) return;
-  n = std::max(std::min(n, libro_.numpaxinas), 1);
-  tipaxinas_->seleccionar(kPasar);
-  libro_.paxactual = n;
-  abrirPaxinaActual(SenTipo::QuedaPasar);
+  irAPaxina(std::max(std::min(n, libro_.numpaxinas), 1));
 }
 
 void XanelaPrincipal::bpaxinasClick() {

@@ -162,6 +162,8 @@ class XanelaPrincipal : public QMainWindow {
   // type that is empty, not a number or above 51 never opens a wrong tab.
   enum class SenTipo { QuedaPasar, Escoller };
   void abrirPaxinaActual(SenTipo sen_tipo);
+  // Every move: tab 2 stores the open page, then page n's tab loads it.
+  void irAPaxina(int n);
   void seleccionarListaPaxinas();
   void encherListaPaxinas();
   void habilitarLibro();
