@@ -105,7 +105,7 @@ class XanelaPrincipalTest : public QObject {
     // F8 works on the start page, before any book exists.
     x->teclaPremida(Qt::Key_F8);
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kEscoller));
-    // PageDown needs the navigation panel.
+    // So does F2: the new book opens on its settings.
     x->teclaPremida(Qt::Key_F2);
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kIdentif));
     // A key typed into a control reaches the window as well.
