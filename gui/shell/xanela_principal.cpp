@@ -619,10 +619,11 @@ bool XanelaPrincipal::eventFilter(QObject* obxecto, QEvent* evento) {
       const int tecla = static_cast<QKeyEvent*>(evento)->key();
       QMetaObject::invokeMethod(
           this, [this, tecla] { teclaPremida(tecla); }, Qt::QueuedConnection);
-      // The page list moves through its own entries on the page keys, and
-      // opens on F4: the page would move twice, or the list open over the
-      // save dialog. These keys are the window's alone there.
-      if (control == numpaxinap_ &&
+      // A list (the page list, the language list) moves through its own
+      // entries on the page keys, and opens on F4: the page would move
+      // twice, or the list open over the save dialog. These keys are the
+      // window's alone there.
+      if (qobject_cast<QComboBox*>(control) &&
           teclas::comandoDaTecla(tecla, !panelsonavega_->isHidden()) != teclas::Comando::Nada)
         return true;
     }

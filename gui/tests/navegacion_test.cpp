@@ -245,6 +245,20 @@ class NavegacionTest : public QObject {
     QCOMPARE(x->libro().paxactual, 1);
   }
 
+  void F4OnTheLanguageListSavesWithoutOpeningTheList() {
+    XanelaProba x;
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kInicio));
+    auto* lista = x.control<QComboBox>("comboidiomas");
+    x->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+    lista->setFocus();
+    const QString nome = x.cartafol.filePath("libro");
+    x.dialogos->arquivos = {nome};
+    QTest::keyClick(lista, Qt::Key_F4);
+    QVERIFY(!lista->view()->isVisible());
+    QTRY_VERIFY(x.dialogos->arquivos.empty());
+  }
+
   void aJumpToAnUntypedPageNeverTakesThePreviousEditor() {
     XanelaProba x;
     libroCon(x, {"uno", "dos"});
