@@ -15,7 +15,9 @@ void XanelaPrincipal::gardaridioma(int indiceidioma) {
 void XanelaPrincipal::cambiartextos() {
   // A language outside the list (a caption file) leaves the selection.
   const int indice = idiomas_->indiceidioma();
-  if (indice >= 0 && indice < comboidiomas_->count()) comboidiomas_->setCurrentIndex(indice);
+  const bool daLista = indice >= 0 && indice < comboidiomas_->count();
+  if (daLista) comboidiomas_->setCurrentIndex(indice);
+  traducionqt_.poner(daLista ? tovaru::codigosidioma[static_cast<size_t>(indice)] : "");
   paleta_->crearpaneltipos();
   ponerTextosXanela(this, *tipaxinas_, [this](int n) { return texto(n); });
 }

@@ -19,6 +19,7 @@
 #include "book/novo_libro.h"
 #include "editors/carga_paxina.h"
 #include "platform/dialogos.h"
+#include "shell/traducion_qt.h"
 
 class EditEtiquetada;
 class ListaOrde;
@@ -177,6 +178,7 @@ class XanelaPrincipal : public QMainWindow {
   tovaru::Cartafoles cartafoles_;
   QTemporaryDir temporal_;
   std::unique_ptr<tovaru::Idiomas> idiomas_;
+  TraducionQt traducionqt_;
   std::unique_ptr<Dialogos> dialogos_;
   std::unique_ptr<Vistas> vista_;
   std::vector<tovaru::VistaInicializar*> vistas_;

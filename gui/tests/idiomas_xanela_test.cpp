@@ -1,7 +1,9 @@
 // Starts the main window in each of the twelve interface languages and checks
 // that the window, the start page and the palette speak that language.
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -76,6 +78,30 @@ class IdiomasXanelaTest : public QObject {
       QCOMPARE(x->paleta().botonestipo()[k]->text(), q(t[tipos[k].lenda]));
     }
     QCOMPARE(x->paleta().botonescategoria()[4]->text(), q(t[211]));
+  }
+
+  void qtsOwnButtonsFollowTheLanguage() {
+    // Qt's buttons speak the interface language where Qt ships it, at
+    // start-up and after every switch; elsewhere they stay English.
+    auto cancelar = [] {
+      QDialogButtonBox caixa(QDialogButtonBox::Cancel);
+      return caixa.button(QDialogButtonBox::Cancel)->text();
+    };
+    XanelaProba x("DEU");
+    QCOMPARE(cancelar(), QString("Abbrechen"));
+    const struct {
+      const char* codigo;
+      const char* texto;
+    } casos[] = {
+        {"ESP", "Cancelar"}, {"GAL", "Cancel"}, {"VAL", "Cancel·la"}, {"BRA", "Cancelar"},
+        {"POR", "Cancel"},   {"EUS", "Cancel"}, {"FRA", "Annuler"},   {"DEU", "Abbrechen"},
+    };
+    for (const auto& c : casos) {
+      int indice = 0;
+      while (tovaru::codigosidioma[indice] != c.codigo) ++indice;
+      x->gardaridioma(indice);
+      QCOMPARE(cancelar(), QString::fromUtf8(c.texto));
+    }
   }
 
   void everyLanguageChangesThePaletteAndTheToolBar() {
