@@ -607,6 +607,7 @@ void XanelaPrincipal::teclaPremida(int tecla) {
 }
 
 bool XanelaPrincipal::eventFilter(QObject* obxecto, QEvent* evento) {
+  if (soltarLibroNoControl(obxecto, evento)) return true;
   if (evento->type() == QEvent::KeyPress) {
     // The window sees each key once, at the control that receives it first,
     // and passes it on. The command runs once the key has finished its way
@@ -649,6 +650,33 @@ void XanelaPrincipal::closeEvent(QCloseEvent* evento) {
     evento->accept();
   else
     evento->ignore();
+}
+
+namespace {
+// A drag whose first file is a book file (what the Open dialog offers).
+bool arrastraLibro(const QMimeData* datos) {
+  if (!datos || !datos->hasUrls() || datos->urls().isEmpty()) return false;
+  const QUrl& primeiro = datos->urls().first();
+  if (!primeiro.isLocalFile()) return false;
+  const QString sufixo = QFileInfo(primeiro.toLocalFile()).suffix().toLower();
+  return sufixo == "qobe" || sufixo == "qob" || sufixo == "xml";
+}
+}  // namespace
+
+bool XanelaPrincipal::soltarLibroNoControl(QObject* obxecto, QEvent* evento) {
+  const auto tipo = evento->type();
+  if (tipo != QEvent::DragEnter && tipo != QEvent::DragMove && tipo != QEvent::Drop) return false;
+  // A text field would take the book file's name as text: a book dropped
+  // anywhere on the window is opened by the window.
+  auto* control = qobject_cast<QWidget*>(obxecto);
+  if (!control || control == this || control->window() != this) return false;
+  auto* arrastre = static_cast<QDropEvent*>(evento);
+  if (!arrastraLibro(arrastre->mimeData())) return false;
+  if (tipo == QEvent::Drop)
+    dropEvent(arrastre);
+  else
+    arrastre->acceptProposedAction();
+  return true;
 }
 
 void XanelaPrincipal::dragEnterEvent(QDragEnterEvent* evento) {

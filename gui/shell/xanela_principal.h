@@ -144,6 +144,10 @@ class XanelaPrincipal : public QMainWindow {
  private:
   class Vistas;
 
+  // A book file dragged over or dropped on a control of the window: taken
+  // by the window (true), not by the control.
+  bool soltarLibroNoControl(QObject* obxecto, QEvent* evento);
+
   // Construction, one piece of the window each.
   void crearBarra();
   void crearRecursos();

@@ -87,6 +87,50 @@ class AbrirLibroTest : public QObject {
     QCOMPARE(x.control<QLineEdit>("txtcabe")->text(), QString("O meu libro"));
   }
 
+  void aBookDroppedOnATextFieldOpensAsABook() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    auto* cabeceira = x.control<QLineEdit>("txtcabe");
+    cabeceira->setText("cabeceira");
+    const QString mostra = copiarMostra(x.cartafol);
+    x.dialogos->respostas = {true};
+    QMimeData datos;
+    datos.setUrls({QUrl::fromLocalFile(mostra)});
+    datos.setText(QUrl::fromLocalFile(mostra).toString());
+    QDragEnterEvent entrar(QPoint(2, 2), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cabeceira, &entrar);
+    QVERIFY(entrar.isAccepted());
+    QDropEvent soltar(QPointF(2, 2), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cabeceira, &soltar);
+    // The question of an open page was asked, and the book replaced it.
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    QCOMPARE(x->libro().numpaxinas, 4);
+    QVERIFY(!x.control<QLineEdit>("txttitulo")->text().contains("mostra.qobe"));
+    QVERIFY(!cabeceira->text().contains("mostra.qobe"));
+  }
+
+  void textAndOtherFilesDroppedOnATextFieldStayText() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    auto* cabeceira = x.control<QLineEdit>("txtcabe");
+    // A file manager sends a file's address as text too.
+    for (const auto& arrastre :
+         {std::pair<QString, QUrl>{"palabra", {}},
+          std::pair<QString, QUrl>{"file:///foto.png", QUrl::fromLocalFile("/foto.png")}}) {
+      cabeceira->clear();
+      QMimeData datos;
+      datos.setText(arrastre.first);
+      if (!arrastre.second.isEmpty()) datos.setUrls({arrastre.second});
+      QDragEnterEvent entrar(QPoint(2, 2), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(cabeceira, &entrar);
+      QDropEvent soltar(QPointF(2, 2), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(cabeceira, &soltar);
+      QVERIFY2(!cabeceira->text().isEmpty(), qPrintable(datos.text()));
+    }
+    QCOMPARE(x->libro().numpaxinas, 1);
+    QVERIFY(x.dialogos->preguntas.isEmpty());
+  }
+
   void aDroppedFileOpensAfterTheQuestion() {
     XanelaProba x;
     const QString mostra = copiarMostra(x.cartafol);
