@@ -10,20 +10,13 @@
 #include "book/novo_libro.h"
 #include "bookfile/gardar.h"
 #include "bookfile/volcado.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 #include "text/texto.h"
 
 namespace tovaru {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ler(const fs::path& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
 
 TEST(Mostra, TheSampleBookIsWhatTheWriterMakesOfItsDump) {
   const fs::path mostra = fs::path(TOVARU_EXAMPLES_DIR) / "mostra";
