@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "text/arquivos.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 namespace {

@@ -11,17 +11,10 @@
 #include "bookfile/escritura.h"
 #include "bookfile/volcado.h"
 #include "text/arquivos.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 namespace {
-
-std::string ler(const std::string& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
 
 Libro libroBaleiro() {
   Libro libro;

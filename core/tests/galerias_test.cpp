@@ -7,7 +7,7 @@
 #include "media/galerias.h"
 #include "media/seleccion.h"
 #include "media/son_local.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 namespace {
@@ -23,10 +23,6 @@ class CartafolTemporal : public ::testing::Test {
   fs::path escribir(const std::string& nome, const std::string& texto) {
     std::ofstream(dir_ / nome, std::ios::binary) << texto;
     return dir_ / nome;
-  }
-  static std::string ler(const fs::path& arquivo) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(entrada), {});
   }
   fs::path dir_;
 };

@@ -9,19 +9,12 @@
 
 #include "book/novo_libro.h"
 #include "bookfile/gardar.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ler(const fs::path& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  std::ostringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
 
 Libro libroDunhaPaxina(const fs::path& cartafol) {
   Libro libro;

@@ -12,7 +12,7 @@
 
 #include "book/libro.h"
 #include "bookfile/volcado.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 
@@ -30,10 +30,6 @@ class LectorProba : public ::testing::Test {
     std::filesystem::create_directories(camino.parent_path());
     std::ofstream(camino, std::ios::binary) << contido;
     return camino.string();
-  }
-  static std::string ler(const std::string& camino) {
-    std::ifstream entrada(camino, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
   }
   // The test folder with a trailing separator, as the reader keeps folders.
   std::string cartafol() const { return cartafol_.string() + "/"; }

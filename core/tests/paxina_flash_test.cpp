@@ -6,7 +6,7 @@
 #include "publish/nomes_exporta.h"
 #include "publish/paxina_flash.h"
 #include "publish/url_local.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 namespace {
@@ -119,8 +119,7 @@ TEST_F(EscribirFlash, WritesThePageWithCrLfAndNoPlayerWhenNoneIsAtHand) {
   EXPECT_EQ(resultado.paxina, "matesf.html");
   EXPECT_FALSE(resultado.reprodutor);
   EXPECT_FALSE(fs::exists(dir_ / "destino" / "qob.swf"));
-  std::ifstream entrada(dir_ / "destino" / "matesf.html", std::ios::binary);
-  const std::string texto(std::istreambuf_iterator<char>(entrada), {});
+  const std::string texto = ler(dir_ / "destino" / "matesf.html");
   EXPECT_EQ(texto.substr(0, 8), "\r\n<html ");
   EXPECT_EQ(texto.substr(texto.size() - 9), "</html>\r\n");
 }

@@ -5,7 +5,7 @@
 
 #include "publish/plantilla.h"
 #include "text/linas_texto.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 namespace {

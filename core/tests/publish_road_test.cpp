@@ -10,7 +10,7 @@
 #include "book/novo_libro.h"
 #include "publish/publicar.h"
 #include "text/linas_texto.h"
-#include "cartafol_proba.h"
+#include "arquivos_proba.h"
 
 namespace tovaru {
 namespace {

@@ -1,5 +1,6 @@
-// Scratch folders for tests. Each belongs to one process and one test, so
-// parallel ctest runs, or runs of several checkouts at once, never share one.
+// Files for tests: scratch folders and reading a file whole. Each scratch
+// folder belongs to one process and one test, so parallel ctest runs, or runs
+// of several checkouts at once, never share one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 
 #include <filesystem>
 #include <string>
+
+#include "text/linas_texto.h"
 
 namespace tovaru {
 
@@ -19,6 +22,11 @@ inline std::filesystem::path cartafolproba(const std::string& prefixo) {
   std::filesystem::remove_all(cartafol);
   std::filesystem::create_directories(cartafol);
   return cartafol;
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string ler(const std::filesystem::path& arquivo) {
+  return lerarquivo(arquivo).value_or("");
 }
 
 }  // namespace tovaru
