@@ -22,20 +22,24 @@ struct CampoTexto {
   int x, y, ancho;
 };
 
+// Three columns fit the page area of the window at its default size: the
+// book's texts on the left, the page preview with its pictures and colours
+// in the middle, logo, evaluation, sound and menu on the right. An edit's
+// label stands above it.
 constexpr CampoTexto kTextos[] = {
-    {"txttitulo", &Config::txttitulo, 10, 62, 270},
-    {"txtsub", &Config::txtsub, 10, 104, 270},
-    {"txtautor", &Config::txtautor, 10, 146, 270},
-    {"txtiden", &Config::txtiden, 10, 188, 270},
-    {"txtag", &Config::txtag, 10, 230, 270},
-    {"txcaracter", &Config::txcaracter, 10, 272, 270},
-    {"tipolibro", &Config::tipolibro, 10, 314, 270},
-    {"txtenlacefinal", &Config::txtenlacefinal, 10, 440, 270},
-    {"saltologo", &Config::saltologo, 620, 142, 220},
-    {"trpf", &Config::trpf, 540, 320, 60},
-    {"sonvol", &Config::sonvol, 620, 422, 50},
-    {"txtben", &Config::txtben, 620, 200, 190},
-    {"txtmal", &Config::txtmal, 620, 284, 190},
+    {"txttitulo", &Config::txttitulo, 6, 60, 225},
+    {"txtsub", &Config::txtsub, 6, 102, 225},
+    {"txtautor", &Config::txtautor, 6, 144, 225},
+    {"txtiden", &Config::txtiden, 6, 186, 225},
+    {"txtag", &Config::txtag, 6, 228, 225},
+    {"txcaracter", &Config::txcaracter, 6, 270, 225},
+    {"tipolibro", &Config::tipolibro, 6, 312, 225},
+    {"txtenlacefinal", &Config::txtenlacefinal, 6, 438, 225},
+    {"saltologo", &Config::saltologo, 548, 128, 172},
+    {"trpf", &Config::trpf, 360, 316, 60},
+    {"sonvol", &Config::sonvol, 548, 406, 50},
+    {"txtben", &Config::txtben, 548, 194, 148},
+    {"txtmal", &Config::txtmal, 548, 282, 148},
 };
 
 // Check boxes that hold a settings flag.
@@ -43,22 +47,22 @@ struct CampoMarca {
   const char* nome;
   const char* texto;
   bool Config::*membro;
-  int x, y;
+  int x, y, ancho;
 };
 
 constexpr CampoMarca kMarcas[] = {
-    {"desordenpax", "Sin orden", &Config::desordenpax, 10, 470},
-    {"bmaxi", "Maximizar", &Config::bmaxi, 10, 490},
-    {"bson", "Sonido", &Config::bson, 10, 510},
-    {"binfor", "Informe", &Config::binfor, 150, 470},
-    {"pel", "Máscara", &Config::pel, 150, 490},
-    {"chkrepiteson", "Repetir", &Config::chkrepiteson, 680, 422},
-    {"chkben", "", &Config::chkben, 815, 200},
-    {"chkmal", "", &Config::chkmal, 815, 284},
-    {"chhorizontal", "Horizontal", &Config::chhorizontal, 620, 460},
-    {"chdereita", "Derecha", &Config::chdereita, 620, 480},
-    {"chskin1", "", &Config::chskin1, 425, 515},
-    {"chskin2", "", &Config::chskin2, 585, 515},
+    {"desordenpax", "Sin orden", &Config::desordenpax, 6, 470, 124},
+    {"bmaxi", "Maximizar", &Config::bmaxi, 6, 492, 124},
+    {"bson", "Sonido", &Config::bson, 6, 514, 124},
+    {"binfor", "Informe", &Config::binfor, 134, 470, 97},
+    {"pel", "Máscara", &Config::pel, 134, 492, 97},
+    {"chkrepiteson", "Repetir", &Config::chkrepiteson, 604, 407, 116},
+    {"chkben", "", &Config::chkben, 700, 195, 20},
+    {"chkmal", "", &Config::chkmal, 700, 283, 20},
+    {"chhorizontal", "Horizontal", &Config::chhorizontal, 548, 434, 130},
+    {"chdereita", "Derecha", &Config::chdereita, 548, 456, 130},
+    {"chskin1", "", &Config::chskin1, 361, 513, 20},
+    {"chskin2", "", &Config::chskin2, 511, 513, 20},
 };
 
 }  // namespace
@@ -70,7 +74,7 @@ Identif::Identif(ContextoEditores contexto, QWidget* paxina, QWidget* xanela, QL
 }
 
 void Identif::crear(QWidget* paxina) {
-  paxina->setMinimumSize(860, 545);
+  paxina->setMinimumSize(720, 540);
   crearTextos(paxina);
   crearMedios(paxina);
   crearCores(paxina);
@@ -79,7 +83,7 @@ void Identif::crear(QWidget* paxina) {
 }
 
 void Identif::crearTextos(QWidget* paxina) {
-  txtlibro = colocar(new EditEtiquetada(paxina), "txtlibro", 10, 20, 270, 22);
+  txtlibro = colocar(new EditEtiquetada(paxina), "txtlibro", 6, 18, 225, 22);
   connect(txtlibro, &QLineEdit::textChanged, this, [this](const QString& texto) {
     c_.libro.txtlibro = texto.toStdString();
     txtlibroChange();
@@ -92,19 +96,21 @@ void Identif::crearTextos(QWidget* paxina) {
   }
   for (const auto& campo : kMarcas) {
     auto* marca =
-        colocar(new QCheckBox(campo.texto, paxina), campo.nome, campo.x, campo.y, 130, 20);
+        colocar(new QCheckBox(campo.texto, paxina), campo.nome, campo.x, campo.y, campo.ancho, 20);
     const auto membro = campo.membro;
     connect(marca, &QCheckBox::toggled, this, [this, membro](bool si) { config().*membro = si; });
   }
-  auto* grupo = colocar(new QGroupBox(paxina), "GroupBox58", 612, 172, 240, 190);
+  // No caption of the language table names the book's mode: its design one.
+  paxina->findChild<EditEtiquetada*>("tipolibro")->etiqueta()->setText("Modo");
+  auto* grupo = colocar(new QGroupBox(paxina), "GroupBox58", 544, 156, 176, 196);
   grupo->lower();
 
-  txtdirrec = colocar(new EditEtiquetada(paxina), "txtdirrec", 10, 356, 240, 22);
+  txtdirrec = colocar(new EditEtiquetada(paxina), "txtdirrec", 6, 354, 200, 22);
   connect(txtdirrec, &QLineEdit::textChanged, this,
           [this](const QString& texto) { config().txtdirrec = texto.toStdString(); });
   // Return and leaving the edit both end the editing.
   connect(txtdirrec, &QLineEdit::editingFinished, this, &Identif::ponrecursos);
-  SpeedButton19 = botonPequeno(paxina, "SpeedButton19", "…", 256, 356);
+  SpeedButton19 = botonPequeno(paxina, "SpeedButton19", "…", 209, 354);
   connect(SpeedButton19, &QToolButton::clicked, this, [this] {
     const QString cartafol = c_.dialogos.escollerCartafol(c_.textos(37));
     if (cartafol.isEmpty()) return;
@@ -112,7 +118,7 @@ void Identif::crearTextos(QWidget* paxina) {
     emit ponrecursos();
   });
 
-  axuda = colocar(new EditEtiquetada(paxina), "axuda", 10, 398, 270, 22);
+  axuda = colocar(new EditEtiquetada(paxina), "axuda", 6, 396, 225, 22);
   // A typed name or web address replaces a dropped file.
   connect(axuda, &QLineEdit::textEdited, this,
           [this](const QString& texto) { config().axuda = texto.toStdString(); });
@@ -134,7 +140,8 @@ void Identif::crearMenu(QWidget* paxina) {
     connect(txliga, &QLineEdit::textChanged, this,
             [this, n](const QString& t) { config().txliga[n] = t.toStdString(); });
   }
-  auto* btmenu = botonPequeno(paxina, "btmenu", "[+]", 620, 505);
+  // Right of the menu panel, so that it closes the panel it opened.
+  auto* btmenu = botonPequeno(paxina, "btmenu", "[+]", 686, 445);
   btmenu->setFixedWidth(34);
   connect(btmenu, &QToolButton::clicked, this, [this] {
     panelmenu->setVisible(panelmenu->isHidden());

@@ -41,20 +41,24 @@ const Mostra& mostra(std::string Config::*membro) {
 }  // namespace
 
 void Identif::crearCores(QWidget* paxina) {
-  auto* grupo = colocar(new QGroupBox(paxina), "GroupBox1", 300, 345, 297, 95);
+  auto* grupo = colocar(new QGroupBox(paxina), "GroupBox1", 236, 344, 305, 100);
   grupo->lower();
-  int x = 310;
-  for (const auto& m : kMostras) {
-    colocar(new QLabel(m.texto, paxina), m.etiqueta, x, 362, 55, 16);
-    auto* b = colocar(new QPushButton(paxina), m.boton, x, 380, 40, 22);
+  // Two swatches a row, each with its caption on the left: a caption as
+  // long as "Hintergrund" does not fit above a swatch.
+  for (size_t i = 0; i < std::size(kMostras); ++i) {
+    const auto& m = kMostras[i];
+    const int x = i % 2 == 0 ? 246 : 390;
+    const int y = 364 + 26 * static_cast<int>(i / 2);
+    colocar(new QLabel(m.texto, paxina), m.etiqueta, x, y + 3, 80, 16);
+    auto* b = colocar(new QPushButton(paxina), m.boton, x + 82, y, 34, 22);
     b->setFlat(true);
     botonscor.push_back({m.membro, b});
     const auto membro = m.membro;
     connect(b, &QPushButton::clicked, this, [this, membro] { escollerCor(membro); });
-    x += 57;
   }
-  chbanda = colocar(new QCheckBox(paxina), "chbanda", 424, 408, 20, 20);
-  chbarra = colocar(new QCheckBox(paxina), "chbarra", 481, 408, 20, 20);
+  // Beside the band and bar swatches.
+  chbanda = colocar(new QCheckBox(paxina), "chbanda", 364, 391, 20, 20);
+  chbarra = colocar(new QCheckBox(paxina), "chbarra", 508, 391, 20, 20);
   connect(chbanda, &QCheckBox::toggled, this, [this](bool si) { config().chbanda = si; });
   connect(chbarra, &QCheckBox::toggled, this, [this](bool si) { config().chbarra = si; });
 }

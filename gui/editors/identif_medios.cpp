@@ -40,12 +40,12 @@ int enteiro(const std::string& texto) {
 }  // namespace
 
 void Identif::crearMedios(QWidget* paxina) {
-  logo = colocar(new Imaxe(paxina), "logo", 620, 20, 100, 60);
+  logo = colocar(new Imaxe(paxina), "logo", 548, 0, 100, 60);
   logo->setFrameShape(QFrame::Box);
-  txtlogo = nomeMedio(paxina, "txtlogo", 620, 100, 190);
-  botonPequeno(paxina, "SpeedButton5", "✕", 815, 100);
+  txtlogo = nomeMedio(paxina, "txtlogo", 548, 84, 148);
+  botonPequeno(paxina, "SpeedButton5", "✕", 698, 84);
 
-  Panel19 = colocar(new QFrame(paxina), "Panel19", 300, 20, 297, 247);
+  Panel19 = colocar(new QFrame(paxina), "Panel19", 240, 4, 297, 247);
   Panel19->setAutoFillBackground(true);
   Panel19->setFrameShape(QFrame::Box);
   bimaxe = colocar(new QFrame(Panel19), "bimaxe", 0, 0, 0, 0);
@@ -61,33 +61,36 @@ void Identif::crearMedios(QWidget* paxina) {
   Panel58->setAutoFillBackground(true);
   Image53 = colocar(new Imaxe(Panel58), "Image53", 2, 0, 17, 17);
   Image53->setProporcional(false);
-  txtimaxe = nomeMedio(paxina, "txtimaxe", 300, 290, 200);
-  botonPequeno(paxina, "SpeedButton6", "✕", 505, 290);
-  fondox = colocar(new QLineEdit(paxina), "fondox", 300, 320, 50, 22);
-  fondoy = colocar(new QLineEdit(paxina), "fondoy", 356, 320, 50, 22);
+  txtimaxe = nomeMedio(paxina, "txtimaxe", 240, 272, 200);
+  botonPequeno(paxina, "SpeedButton6", "✕", 444, 272);
+  fondox = colocar(new QLineEdit(paxina), "fondox", 240, 316, 50, 22);
+  fondoy = colocar(new QLineEdit(paxina), "fondoy", 296, 316, 50, 22);
   for (auto* edit : {fondox, fondoy}) edit->setReadOnly(true);
   connect(fondox, &QLineEdit::textChanged, this,
           [this](const QString& t) { config().fondox = t.toStdString(); });
   connect(fondoy, &QLineEdit::textChanged, this,
           [this](const QString& t) { config().fondoy = t.toStdString(); });
 
-  nomimbarra = nomeMedio(paxina, "nomimbarra", 300, 450, 200);
-  botonPequeno(paxina, "SpeedButton174", "✕", 505, 450);
-  skin[0] = colocar(new QLineEdit(paxina), "skin1", 300, 490, 120, 22);
-  skin[1] = colocar(new QLineEdit(paxina), "skin2", 460, 490, 120, 22);
-  botonPequeno(paxina, "noskin1", "✕", 300, 515);
-  botonPequeno(paxina, "noskin2", "✕", 460, 515);
-  for (auto* edit : skin) edit->setReadOnly(true);
+  nomimbarra = nomeMedio(paxina, "nomimbarra", 240, 468, 200);
+  botonPequeno(paxina, "SpeedButton174", "✕", 444, 468);
+  // No caption of the language table names the skins: their design ones.
+  auto* skin1 = nomeMedio(paxina, "skin1", 240, 512, 95);
+  skin1->etiqueta()->setText("Aspecto superior");
+  auto* skin2 = nomeMedio(paxina, "skin2", 390, 512, 95);
+  skin2->etiqueta()->setText("Aspecto inferior");
+  skin = {skin1, skin2};
+  botonPequeno(paxina, "noskin1", "✕", 337, 512);
+  botonPequeno(paxina, "noskin2", "✕", 487, 512);
 
-  benson = nomeMedio(paxina, "benson", 620, 242, 150);
-  bnson = botonPequeno(paxina, "bnson", "▶", 775, 242);
-  botonPequeno(paxina, "SpeedButton165", "✕", 800, 242);
-  malson = nomeMedio(paxina, "malson", 620, 326, 150);
-  mlson = botonPequeno(paxina, "mlson", "▶", 775, 326);
-  botonPequeno(paxina, "SpeedButton166", "✕", 800, 326);
-  soncontinuo = nomeMedio(paxina, "soncontinuo", 620, 380, 150);
-  btsoncontinuo = botonPequeno(paxina, "btsoncontinuo", "▶", 775, 380);
-  botonPequeno(paxina, "brsoncontinuo", "✕", 800, 380);
+  benson = nomeMedio(paxina, "benson", 548, 238, 124);
+  bnson = botonPequeno(paxina, "bnson", "▶", 674, 238);
+  botonPequeno(paxina, "SpeedButton165", "✕", 698, 238);
+  malson = nomeMedio(paxina, "malson", 548, 326, 124);
+  mlson = botonPequeno(paxina, "mlson", "▶", 674, 326);
+  botonPequeno(paxina, "SpeedButton166", "✕", 698, 326);
+  soncontinuo = nomeMedio(paxina, "soncontinuo", 548, 376, 124);
+  btsoncontinuo = botonPequeno(paxina, "btsoncontinuo", "▶", 674, 376);
+  botonPequeno(paxina, "brsoncontinuo", "✕", 698, 376);
   for (auto* tocar : {bnson, mlson, btsoncontinuo}) tocar->setEnabled(false);
 }
 

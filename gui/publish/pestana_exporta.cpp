@@ -70,29 +70,31 @@ PestanaExporta::PestanaExporta(ContextoEditores contexto, tovaru::Cartafoles& ca
 }
 
 void PestanaExporta::crear(QWidget* paxina) {
-  paxina->setMinimumSize(860, 500);
-  auto* Panel5 = colocar(new QFrame(paxina), "Panel5", 0, 0, 860, 500);
-  etiqueta(Panel5, "Label31", 20, 10, 600);
-  etiqueta(Panel5, "Label29", 20, 40);
-  donde = colocar(new QLineEdit(Panel5), "donde", 20, 58, 400, 22);
-  auto* SpeedButton71 = botonPequeno(Panel5, "SpeedButton71", "…", 425, 58);
-  auto* SpeedButton170 = botonPequeno(Panel5, "SpeedButton170", "↗", 450, 58);
-  etiqueta(Panel5, "Label28", 20, 90, 200);
-  nalmacen = colocar(new QLineEdit(Panel5), "nalmacen", 20, 108, 200, 22);
-  etiqueta(Panel5, "Label30", 240, 90, 200);
-  nlibro = colocar(new QLineEdit(Panel5), "nlibro", 240, 108, 180, 22);
+  // Two columns fit the page area of the window at its default size: where
+  // and what to publish on the left, attachments and licence on the right.
+  paxina->setMinimumSize(720, 470);
+  auto* Panel5 = colocar(new QFrame(paxina), "Panel5", 0, 0, 720, 470);
+  etiqueta(Panel5, "Label31", 10, 8, 700);
+  etiqueta(Panel5, "Label29", 10, 34, 440);
+  donde = colocar(new QLineEdit(Panel5), "donde", 10, 52, 390, 22);
+  auto* SpeedButton71 = botonPequeno(Panel5, "SpeedButton71", "…", 404, 52);
+  auto* SpeedButton170 = botonPequeno(Panel5, "SpeedButton170", "↗", 428, 52);
+  etiqueta(Panel5, "Label28", 10, 82, 210);
+  nalmacen = colocar(new QLineEdit(Panel5), "nalmacen", 10, 100, 200, 22);
+  etiqueta(Panel5, "Label30", 230, 82, 220);
+  nlibro = colocar(new QLineEdit(Panel5), "nlibro", 230, 100, 200, 22);
 
   crearOpcions(Panel5);
   crearAdxuntos(Panel5);
 
-  progresoexporta = colocar(new QProgressBar(Panel5), "progresoexporta", 20, 420, 440, 20);
+  progresoexporta = colocar(new QProgressBar(Panel5), "progresoexporta", 10, 390, 400, 20);
   progresoexporta->setRange(0, 100);
   progresoexporta->hide();
-  imaxebenexporta = colocar(new QLabel("✔", Panel5), "imaxebenexporta", 470, 412, 32, 32);
+  imaxebenexporta = colocar(new QLabel("✔", Panel5), "imaxebenexporta", 420, 384, 32, 32);
   imaxebenexporta->hide();
-  auto* SpeedButton83 = colocar(new QToolButton(Panel5), "SpeedButton83", 20, 455, 130, 30);
+  auto* SpeedButton83 = colocar(new QToolButton(Panel5), "SpeedButton83", 10, 425, 130, 30);
   SpeedButton83->setText("Publicar");
-  SpeedButton164 = colocar(new QToolButton(Panel5), "SpeedButton164", 160, 455, 130, 30);
+  SpeedButton164 = colocar(new QToolButton(Panel5), "SpeedButton164", 150, 425, 130, 30);
   SpeedButton164->setText("Vista previa");
 
   for (const auto& campo : kTextos) {
@@ -135,29 +137,30 @@ void PestanaExporta::crear(QWidget* paxina) {
 }
 
 void PestanaExporta::crearOpcions(QWidget* pai) {
-  sihtml = colocar(new QCheckBox("HTML", pai), "sihtml", 20, 145, 70, 20);
-  chkflash = colocar(new QCheckBox("FLASH", pai), "chkflash", 100, 145, 80, 20);
-  txthtml = colocar(new QLineEdit(pai), "txthtml", 20, 190, 200, 22);
-  etiqueta(pai, "Label61", 240, 172, 150);
-  txdimx = colocar(new QLineEdit(pai), "txdimx", 240, 190, 60, 22);
-  txdimy = colocar(new QLineEdit(pai), "txdimy", 310, 190, 60, 22);
-  txplant = colocar(new EditEtiquetada(pai), "txplant", 20, 240, 350, 22);
+  sihtml = colocar(new QCheckBox("HTML", pai), "sihtml", 10, 134, 80, 20);
+  chkflash = colocar(new QCheckBox("FLASH", pai), "chkflash", 100, 134, 90, 20);
+  txthtml = colocar(new QLineEdit(pai), "txthtml", 10, 180, 200, 22);
+  etiqueta(pai, "Label61", 230, 162, 220);
+  txdimx = colocar(new QLineEdit(pai), "txdimx", 230, 180, 60, 22);
+  txdimy = colocar(new QLineEdit(pai), "txdimy", 300, 180, 60, 22);
+  txplant = colocar(new EditEtiquetada(pai), "txplant", 10, 230, 350, 22);
   txplant->etiqueta()->setText("Plantilla");
-  auto* botplant = botonPequeno(pai, "botplant", "…", 375, 240);
+  auto* botplant = botonPequeno(pai, "botplant", "…", 364, 230);
   // Covers the HTML options while no HTML is produced.
-  Panel2 = colocar(new QFrame(pai), "Panel2", 15, 168, 450, 100);
+  Panel2 = colocar(new QFrame(pai), "Panel2", 5, 158, 450, 100);
   Panel2->setAutoFillBackground(true);
   Panel2->hide();
 
-  empa = colocar(new QCheckBox("Empaquetar", pai), "empa", 20, 290, 120, 20);
-  txtempa = colocar(new QLineEdit(pai), "txtempa", 20, 320, 200, 22);
-  chscorm = colocar(new QCheckBox("SCORM 1.2", pai), "chscorm", 240, 320, 120, 20);
-  edlomes = colocar(new EditEtiquetada(pai), "edlomes", 20, 365, 300, 22);
+  empa = colocar(new QCheckBox("Empaquetar", pai), "empa", 10, 272, 200, 20);
+  txtempa = colocar(new QLineEdit(pai), "txtempa", 10, 300, 200, 22);
+  chscorm = colocar(new QCheckBox("SCORM 1.2", pai), "chscorm", 230, 301, 120, 20);
+  edlomes = colocar(new EditEtiquetada(pai), "edlomes", 10, 346, 300, 22);
   edlomes->etiqueta()->setText("LOM");
   edlomes->setReadOnly(true);
   edlomes->installEventFilter(this);
-  auto* btlomes = botonPequeno(pai, "btlomes", "…", 325, 365);
-  pltempa = colocar(new QFrame(pai), "pltempa", 15, 315, 450, 80);
+  auto* btlomes = botonPequeno(pai, "btlomes", "…", 314, 346);
+  // Covers the package options while no package is made.
+  pltempa = colocar(new QFrame(pai), "pltempa", 5, 294, 450, 80);
   pltempa->setAutoFillBackground(true);
 
   connect(botplant, &QToolButton::clicked, this, [this] {
@@ -171,16 +174,16 @@ void PestanaExporta::crearOpcions(QWidget* pai) {
 }
 
 void PestanaExporta::crearAdxuntos(QWidget* pai) {
-  etiqueta(pai, "lbadxuntos", 490, 40);
-  adxuntos = colocar(new QListWidget(pai), "adxuntos", 490, 58, 340, 200);
+  etiqueta(pai, "lbadxuntos", 470, 34, 245);
+  adxuntos = colocar(new QListWidget(pai), "adxuntos", 470, 52, 245, 200);
   adxuntos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  auto* btadxuntosad = botonPequeno(pai, "btadxuntosad", "+", 490, 262);
-  auto* btadxuntosbr = botonPequeno(pai, "btadxuntosbr", "−", 515, 262);
-  etiqueta(pai, "labellicencia", 490, 300);
-  txtlicencia = colocar(new EditEtiquetada(pai), "txtlicencia", 490, 318, 340, 22);
-  chkencoded = colocar(new QCheckBox("Encoded", pai), "chkencoded", 490, 350, 100, 20);
+  auto* btadxuntosad = botonPequeno(pai, "btadxuntosad", "+", 470, 256);
+  auto* btadxuntosbr = botonPequeno(pai, "btadxuntosbr", "−", 495, 256);
+  etiqueta(pai, "labellicencia", 470, 290, 245);
+  txtlicencia = colocar(new EditEtiquetada(pai), "txtlicencia", 470, 308, 245, 22);
+  chkencoded = colocar(new QCheckBox("Encoded", pai), "chkencoded", 470, 340, 100, 20);
   chkencoded->hide();
-  dirax = colocar(new EditEtiquetada(pai), "dirax", 490, 390, 340, 22);
+  dirax = colocar(new EditEtiquetada(pai), "dirax", 470, 390, 245, 22);
   dirax->hide();
   dirax->etiqueta()->hide();
 
