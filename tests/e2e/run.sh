@@ -8,4 +8,4 @@ raiz=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$raiz/build}" && pwd)
 cd "$raiz/tests/e2e"
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
-TOVARU_BUILD="$build" exec node --test --test-reporter=spec --test-timeout=240000 ./*.test.js
+TOVARU_BUILD="$build" exec node --test --test-timeout=240000 ./*.test.js

@@ -4,4 +4,4 @@
 # used: the scripts are tested from the sources.
 set -euo pipefail
 cd "$(dirname "$0")"
-exec node --test --test-reporter=spec ./*.test.js
+exec node --test ./*.test.js
