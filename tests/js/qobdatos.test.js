@@ -29,6 +29,16 @@ test('plain texts get back the apostrophe the export turned into a reference', (
   assert.deepEqual([...datos.partes('a||b||')], ['a', 'b', '']);
 });
 
+test('a plain text splits into its lines only at the breaks the export wrote', () => {
+  const casos = [
+    ['un<br>dous<BR/>tres', ['un', 'dous', 'tres']],
+    ['<b>x</b> &amp; l&#39;a', ["<b>x</b> &amp; l'a"]],
+    ['<br>', ['', '']],
+    [undefined, ['']],
+  ];
+  for (const [valor, linhas] of casos) assert.deepEqual([...datos.linhas(valor)], linhas, String(valor));
+});
+
 test('pages are kept in panel order and start where the preview asks', () => {
   const paxinas = [pax(2, {}), pax(0, {}), pax(1, {})];
   assert.deepEqual([...new datos.Libro({}, paxinas).paxinas.map((p) => p.panel)], [0, 1, 2]);

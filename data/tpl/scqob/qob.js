@@ -50,13 +50,15 @@ window.QOB = QOB;
     window.open(alvo, '_blank', 'noopener');
   };
 
-  // Activities report here whether the pupil got the page right.
+  // Activities report here whether the pupil got the page right. The SCORM
+  // script numbers its interactions like the page panels, without the gaps
+  // that pages without a type leave in the ids.
   QOB.resultado = (id, ben) => {
-    if (!libro || !libro.resultado(id, ben)) return;
-    scorm(ben ? 'avben' : 'avmal', id);
     const pax = paxinas.find((p) => p.props.id === String(id));
-    const mensaxe = ben ? (pax && pax.props.mensaben) || conf.ben || textos.correcto
-      : (pax && pax.props.mensamal) || conf.mal || textos.incorrecto;
+    if (!libro || !pax || !libro.resultado(id, ben)) return;
+    scorm(ben ? 'avben' : 'avmal', pax.panel + 1);
+    const mensaxe = ben ? pax.props.mensaben || conf.ben || textos.correcto
+      : pax.props.mensamal || conf.mal || textos.incorrecto;
     amosarmensaxe(mensaxe, ben);
     const son = ben ? conf.sonben : conf.sonmal;
     if (son) tocar(new Audio(son));
@@ -110,11 +112,15 @@ window.QOB = QOB;
     if (conf.modomenu === '2') document.body.classList.add('qob-menu-dereita');
   };
 
+  // The page's title texts come from the settings, where they are escaped;
+  // the template does not take the same texts raw.
   const cabeceira = () => {
     ponertexto('qob-titulo', conf.titulo);
     ponertexto('qob-subtitulo', conf.subtitulo);
     ponertexto('qob-autor', conf.autor);
-    if (conf.titulo) document.title = texto(conf.titulo);
+    document.title = texto(conf.titulo);
+    const claves = document.querySelector('meta[name="keywords"]');
+    if (claves) claves.content = texto(conf.tag);
     if (conf.logo) {
       const imaxe = el('img', { src: conf.logo, alt: '', class: 'qob-logo' });
       const logo = conf.lnklogo
@@ -123,19 +129,19 @@ window.QOB = QOB;
     }
   };
 
-  // The menu arrives as HTML from the page; a horizontal menu comes only as
-  // the settings' list and is built here.
+  // The book menu is built from the settings' list, "caption||target" per
+  // entry, so that its texts stay text.
   const menu = () => {
     const nav = porid('qob-menu');
     const entradas = Array.isArray(conf.menu) ? conf.menu : [];
-    if (!nav.querySelector('li') && entradas.length) {
+    if (entradas.length) {
       const items = entradas.map((entrada) => {
         const [caption, destino] = partes(entrada);
         return el('li', {}, [botonliga(caption, destino, QOB.salto, 'qob-boton-menu')]);
       });
-      nav.appendChild(el('ul', { class: 'qob-menu-horizontal' }, items));
+      nav.appendChild(el('ul', conf.modomenu === '1' ? { class: 'qob-menu-horizontal' } : {}, items));
     }
-    nav.hidden = !nav.querySelector('li');
+    nav.hidden = !entradas.length;
   };
 
   const pe = () => {
@@ -207,7 +213,7 @@ window.QOB = QOB;
     const escena = el('div', { class: 'qob-escena' });
     if (cor(props.cfondo)) escena.style.backgroundColor = cor(props.cfondo);
     if (cor(props.ctexto)) escena.style.color = cor(props.ctexto);
-    if (props.imaxe && !renderer.fragmento) {
+    if (props.imaxe && !renderer.imaxepropia) {
       const imaxe = el('div', { class: 'qob-imaxe-paxina' }, [media(props.imaxe, props.altim)]);
       if (props.posx || props.posy) {
         imaxe.classList.add('qob-situada');

@@ -27,6 +27,11 @@ QOB.datos = (() => {
   const texto = (valor) =>
     String(valor === undefined || valor === null ? '' : valor).replace(/&#39;/g, "'");
 
+  // Plain texts (what the author typed in a memo) arrive with each line
+  // break written as "<br>"; the lines are shown as text, whatever else they
+  // hold.
+  const linhas = (valor) => texto(valor).split(/<br\s*\/?>/i);
+
   const extension = (nome) => {
     const limpo = String(nome || '').split(/[?#]/)[0];
     const punto = limpo.lastIndexOf('.');
@@ -137,5 +142,5 @@ QOB.datos = (() => {
     }
   }
 
-  return { partes, texto, extension, tipomedia, recurso, numero, esactividade, Libro };
+  return { partes, texto, linhas, extension, tipomedia, recurso, numero, esactividade, Libro };
 })();

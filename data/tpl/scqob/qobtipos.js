@@ -9,7 +9,7 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 QOB.tipos = (() => {
-  const { partes, texto, tipomedia } = QOB.datos;
+  const { partes, texto, linhas, tipomedia } = QOB.datos;
 
   const el = (etiqueta, atributos = {}, fillos = []) => {
     const nodo = document.createElement(etiqueta);
@@ -19,6 +19,16 @@ QOB.tipos = (() => {
       else nodo.setAttribute(clave, valor);
     });
     fillos.forEach((f) => f && nodo.appendChild(f));
+    return nodo;
+  };
+
+  // An author's plain text: its lines as text nodes, never parsed as markup.
+  const textoplano = (etiqueta, valor, atributos = {}) => {
+    const nodo = el(etiqueta, atributos);
+    linhas(valor).forEach((linha, i) => {
+      if (i) nodo.appendChild(document.createElement('br'));
+      nodo.appendChild(document.createTextNode(linha));
+    });
     return nodo;
   };
 
@@ -35,7 +45,7 @@ QOB.tipos = (() => {
       case 'flash':
         return el('span', { class: 'qob-flash', texto: valor.split('/').pop() });
       default:
-        return el('span', { class: 'qob-texto', texto: texto(valor) });
+        return textoplano('span', valor, { class: 'qob-texto' });
     }
   };
 
@@ -51,8 +61,7 @@ QOB.tipos = (() => {
 
   // How one member is shown.
   const XEITOS = {
-    html: (v) => el('div', { class: 'qob-html-texto', html: v }),
-    texto: (v) => el('p', { class: 'qob-enunciado', texto: texto(v) }),
+    texto: (v) => textoplano('p', v, { class: 'qob-enunciado' }),
     media: (v) => el('div', { class: 'qob-medias' }, [media(v)]),
     lista: (v) => el('ul', { class: 'qob-lista' }, lista(v).map((x) => el('li', {}, [media(x)]))),
     // A row names the same picture twice when it has no enlarged version.
@@ -82,7 +91,7 @@ QOB.tipos = (() => {
     avalia: false,
     mostrar(props, ctx) {
       const caixa = el('div', { class: 'qob-contido' });
-      if (props.texto) caixa.appendChild(XEITOS.html(props.texto));
+      if (props.texto) caixa.appendChild(XEITOS.texto(props.texto));
       const ir = lista(props.ir);
       const botons = lista(props.liga).map((caption, i) => botonliga(caption, ir[i], ctx.salto));
       caixa.appendChild(el('div', { class: 'qob-ligas' }, botons));
@@ -102,24 +111,25 @@ QOB.tipos = (() => {
     },
   };
 
-  // The export writes these pages as HTML of their own; a template page may
-  // add a button, "caption||target".
-  const fragmento = {
+  // The export writes these pages as HTML of their own, which holds the page
+  // picture on text and template pages but not on menu pages; a template
+  // page may add a button, "caption||target".
+  const fragmento = (imaxepropia) => ({
     avalia: false,
-    fragmento: true,
+    imaxepropia,
     mostrar(props, ctx) {
       if (!props.boton) return null;
       const [caption, destino] = partes(props.boton);
       return el('div', { class: 'qob-contido' }, [botonliga(caption, destino, ctx.salto)]);
     },
-  };
+  });
 
   const taboa = new Map(Object.entries({
-    test: campos(['texto', 'html'], ['respuestas', 'lista']),
-    imaxetexto: fragmento,
+    test: campos(['texto', 'texto'], ['respuestas', 'lista']),
+    imaxetexto: fragmento(true),
     puzzle: campos(['imfondo', 'media']),
     sopa: campos(['enunciado', 'texto'], ['enunciados', 'lista'], ['palabras', 'lista']),
-    raiosx: campos(['texto', 'html'], ['imfondo', 'media']),
+    raiosx: campos(['texto', 'texto'], ['imfondo', 'media']),
     clasificar: campos(['txcaixas', 'lista'], ['textos', 'lista'], ['imfondo', 'lista']),
     clasificarimx: campos(['txcaixas', 'lista'], ['imaxes', 'lista'], ['imfondo', 'lista']),
     frases: campos(['imaxes', 'lista'], ['textos', 'lista'], ['sons', 'lista']),
@@ -129,30 +139,30 @@ QOB.tipos = (() => {
     galeriaimx: campos(['etiquetas', 'filas']),
     unir: campos(['textos', 'lista'], ['unir', 'lista']),
     unirimx: campos(['etiquetas', 'filas']),
-    menu: fragmento,
+    menu: fragmento(false),
     externa,
     parellas: campos(['imaxes', 'filas'], ['sons', 'lista'], ['etiquetas', 'filas']),
     completar: campos(['textos', 'filas']),
-    secreta: campos(['texto', 'html']),
+    secreta: campos(['texto', 'texto']),
     etiquetas: campos(['etiquetas', 'filas']),
     galeriasons: campos(['etiquetas', 'filas']),
     moverimx: campos(['etiquetas', 'filas']),
     seleccionar: campos(['etiquetas', 'filas']),
-    reloxo: campos(['texto', 'html']),
+    reloxo: campos(['texto', 'texto']),
     operacion: campos(['numeros', 'lista']),
     paneldeb: campos(['etiquetas', 'lista']),
-    texto: campos(['texto', 'html']),
+    texto: campos(['texto', 'texto']),
     etiquetastxt: campos(['etiquetas', 'filas']),
     medidas: campos(['texto', 'texto'], ['etiquetas', 'filas']),
     serie: campos(['etiquetas', 'lista']),
     ordenar: campos(['texto', 'texto']),
     ordenarimx: campos(['imaxes', 'lista']),
     cuadros: campos(['cadros', 'lista']),
-    piramide: campos(['texto', 'html'], ['palabras', 'lista']),
-    plantilla: fragmento,
+    piramide: campos(['texto', 'texto'], ['palabras', 'lista']),
+    plantilla: fragmento(true),
     fraccion: campos(['numeros', 'lista']),
     esquema: campos(['texto', 'esquema']),
-    letras: campos(['texto', 'html'], ['imaxes', 'lista'], ['sons', 'lista'], ['palabras', 'lista']),
+    letras: campos(['texto', 'texto'], ['imaxes', 'lista'], ['sons', 'lista'], ['palabras', 'lista']),
     dictado: campos(['son', 'media']),
     relacionar: campos(['palabras', 'filas'], ['etiquetas', 'lista']),
     formulas: campos(['etiquetas', 'filas']),
@@ -160,7 +170,7 @@ QOB.tipos = (() => {
   }));
 
   // A page of a kind this player does not know still shows its texts.
-  const sentipo = campos(['texto', 'html']);
+  const sentipo = campos(['texto', 'texto']);
 
   return {
     el,
