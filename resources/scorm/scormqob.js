@@ -114,6 +114,8 @@ function qob_sc(variable, valor) {
   var api = qobScorm.api;
   var n = parseInt(valor, 10);
   if (variable === 'totalp') {
+    // No raw score per page: SCORM 1.2 interactions have none, and a
+    // platform refuses the value.
     qobScorm.npaxinas = n;
     qobScorm.totalactiv = qob_numero(qob_dato('get', 'total_activ'), 0);
     for (var t = 0; t < n; t++) {
