@@ -34,6 +34,9 @@ test('every page type shows its content', async () => {
     assert.deepEqual(baleiras, [], 'pages that show nothing');
     assert.equal(await pagina.locator(`#qob-paxina-${total - 1} .qob-fila`).count(), 0);
     assert.deepEqual(await imaxesrotas(pagina), []);
+    // Only where "posx" and "posy" are the page picture's own is it placed by them.
+    const situadas = await pagina.locator('.qob-situada').evaluateAll((l) => l.map((e) => e.closest('.qob-paxina').id));
+    assert.deepEqual(situadas, [`qob-paxina-${paxinastipo.findIndex((p) => p.type === 'etiquetastxt')}`]);
     assert.deepEqual(erros, []);
     assert.deepEqual(pedidos.filter((u) => !u.startsWith('file://')), []);
   } finally {

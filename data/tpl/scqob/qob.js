@@ -215,7 +215,7 @@ window.QOB = QOB;
     if (cor(props.ctexto)) escena.style.color = cor(props.ctexto);
     if (props.imaxe && !renderer.imaxepropia) {
       const imaxe = el('div', { class: 'qob-imaxe-paxina' }, [media(props.imaxe, props.altim)]);
-      if (props.posx || props.posy) {
+      if (renderer.imaxesituada && (props.posx || props.posy)) {
         imaxe.classList.add('qob-situada');
         imaxe.style.left = numero(props.posx, 0) + 'px';
         imaxe.style.top = numero(props.posy, 0) + 'px';

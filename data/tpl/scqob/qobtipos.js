@@ -152,7 +152,9 @@ QOB.tipos = (() => {
     operacion: campos(['numeros', 'lista']),
     paneldeb: campos(['etiquetas', 'lista']),
     texto: campos(['texto', 'texto']),
-    etiquetastxt: campos(['etiquetas', 'filas']),
+    // Its "posx" and "posy" place the page picture; other types use the
+    // same names for their own things.
+    etiquetastxt: { ...campos(['etiquetas', 'filas']), imaxesituada: true },
     medidas: campos(['texto', 'texto'], ['etiquetas', 'filas']),
     serie: campos(['etiquetas', 'lista']),
     ordenar: campos(['texto', 'texto']),
