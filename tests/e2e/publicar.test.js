@@ -1,8 +1,9 @@
 // Publishes a book with ZIP and SCORM through tovaru-probe, checks the
 // archive and its manifest, and plays the HTML5 page in headless Chromium:
 // from the unpacked folder, and inside a learning platform's frame. Runs on
-// the sample book and on a small book whose resource names need publishing
-// names and whose pages carry the page HTML of menu and template pages.
+// the sample book, on a small book whose resource names need publishing
+// names and whose pages carry the page HTML of menu and template pages, and
+// on a book whose texts hold quotes, markup and line breaks.
 'use strict';
 
 const { describe, test, before, after } = require('node:test');
@@ -22,6 +23,7 @@ const PROBE = path.join(BUILD, 'tools', 'probe', 'tovaru-probe');
 const LIBROS = process.env.TOVARU_E2E_LIBRO ? [process.env.TOVARU_E2E_LIBRO] : [
   path.join(RAIZ, 'examples', 'mostra', 'mostra.qobe'),
   path.join(__dirname, 'fixtures', 'libro', 'libro.qobe'),
+  path.join(__dirname, 'fixtures', 'libro', 'autor.qobe'),
 ];
 const HTML = 'libro.html';
 const ZIP = 'libro.zip';
@@ -100,6 +102,8 @@ for (const LIBRO of LIBROS) {
         assert.equal(await ultima.locator('.qob-txcabe').textContent(), libro.paxinas[total - 1].cabeceira);
       }
       assert.deepEqual(await imaxesrotas(pagina), [], 'pictures that did not load');
+      // What the author typed never became markup on the way.
+      assert.equal(await pagina.evaluate(() => window.inxectado), undefined);
 
       assert.deepEqual(erros, []);
       assert.deepEqual(pedidos.filter((u) => !u.startsWith('file://')), []);
