@@ -28,7 +28,14 @@ std::string escapajson(std::string_view texto) {
       case '\t':
         saida += "\\t";
         break;
+      // The JSON stands inside a script element of the page: "</script"
+      // would end it, and "<!--" would let a later "<script" keep it open
+      // past its end.
       case '<':
+        if (texto.substr(i + 1, 3) == "!--") {
+          saida += "\\u003C";
+          break;
+        }
         saida += '<';
         if (minusculas(texto.substr(i + 1, 7)) == "/script") saida += '\\';
         break;

@@ -10,6 +10,7 @@ namespace {
 TEST(Json, StringsAreAlwaysValid) {
   EXPECT_EQ(escapajson("a\"b\\c\r\n\t\x01z"), "a\\\"b\\\\c\\r\\n\\t\\u0001z");
   EXPECT_EQ(escapajson("<b></b></SCRIPT>"), "<b></b><\\/SCRIPT>");
+  EXPECT_EQ(escapajson("<!-- <script> <!- <!"), "\\u003C!-- <script> <!- <!");
   EXPECT_EQ(textojson({"[x]", false}), "\"[x]\"");
   EXPECT_EQ(textojson({"[\"x\"]", true}), "[\"x\"]");
 }
