@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "text/arquivos.h"
 #include "arquivos_proba.h"
+#include "text/arquivos.h"
 
 namespace tovaru {
 namespace {
@@ -32,6 +32,8 @@ TEST(Tipoarquivo, MatchesTheLowerCaseExtensionInsideTheGalleryMasks) {
            Caso{"sen_extension", 0},
            Caso{".png", 0},  // a leading dot names the file
            Caso{"/x.png/nome", 0},
+           Caso{"/curso/x:.png", 1},  // ":" ends no folder part
+           Caso{"..png", 1},
            Caso{"", 0},
        }) {
     EXPECT_EQ(tipoarquivo(nome), tipo) << nome;

@@ -100,8 +100,12 @@ std::string_view nomesimple(std::string_view camino) {
 }
 
 int tipoarquivo(std::string_view nome) {
-  // sonome cuts exactly the extension, so what it leaves out is the extension.
-  std::string ext(nome.substr(sonome(nome).size()));
+  // Only "\" and "/" end the folder part here: on this system ":" may be part
+  // of a file name, so "x:.png" is a picture.
+  const std::string_view arquivo = nomesimple(nome);
+  const std::size_t punto = arquivo.rfind('.');
+  if (punto == std::string_view::npos || punto == 0) return kArquivoOutro;
+  std::string ext(arquivo.substr(punto));
   if (ext.size() <= 1) return kArquivoOutro;
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const std::string_view mascaras[] = {kMascaraImaxes, kMascaraSons, kMascaraAnimacions,
