@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "xml/xml_doc.h"
@@ -134,6 +135,40 @@ TEST(XmlMensaxes, CheckedSettersRejectWhatTheParserNeverMakes) {
   TXMLDeclaration declaracion;
   EXPECT_THROW(declaracion.SetVersion("2.0"), EXMLException);
   declaracion.SetStandalone("no");
+  EXPECT_EQ(declaracion.Version(), "1.0");
+}
+
+TEST(XmlMensaxes, SettersRaiseTheirOwnMessages) {
+  struct Caso {
+    const char* que;
+    std::function<void()> facer;
+    std::string mensaxe;
+  };
+  TXMLNode cdata(TXMLNodeType::CData);
+  TXMLNode comentario(TXMLNodeType::Comment);
+  TXMLDeclaration declaracion;
+  const Caso casos[] = {
+      {"cdata", [&] { cdata.SetName("a]]>b"); }, "Illegal sequence ']]>' in CDATA."},
+      {"comment --", [&] { comentario.SetName("a--b"); }, "Illegal sequence '--' in comment."},
+      {"comment -", [&] { comentario.SetName("a-"); }, "Illegal sequence '--' in comment."},
+      {"version", [&] { declaracion.SetVersion("1.1"); },
+       "Unsupported XML version, must be '1.0'."},
+      {"encoding", [&] { declaracion.SetEncoding("_utf8"); }, "Wrong XML encoding declaration."},
+      {"standalone", [&] { declaracion.SetStandalone("YES"); },
+       "Wrong XML standalone declaration, must be 'yes' or 'no'."},
+  };
+  for (const Caso& caso : casos) {
+    try {
+      caso.facer();
+      ADD_FAILURE() << caso.que;
+    } catch (const EXMLException& e) {
+      EXPECT_EQ(e.what(), caso.mensaxe) << caso.que;
+    }
+  }
+  // An unchanged value is no change, so it is not checked again.
+  declaracion.SetEncoding("");
+  EXPECT_EQ(declaracion.Version(), "");
+  declaracion.SetEncoding("ISO-8859_1.x");
   EXPECT_EQ(declaracion.Version(), "1.0");
 }
 
