@@ -1,39 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "arquivos_proba.h"
+#include "executar_probe.h"
+
+namespace tovaru {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Saida {
-  int codigo;
-  std::string texto;
-};
+using Saida = SaidaProbe;
 
 // Runs `tovaru-probe xml` on a file holding contido.
 Saida probarxml(const std::string& contido) {
-  const fs::path arquivo =
-      fs::temp_directory_path() /
-      ("tovaru_probe_" + std::to_string(::getpid()) + "_" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".xml");
+  const std::filesystem::path arquivo = cartafolproba("tovaru_probe_") / "proba.xml";
   std::ofstream(arquivo, std::ios::binary) << contido;
-  const std::string orde = std::string(TOVARU_PROBE_PATH) + " xml '" + arquivo.string() + "'";
-  Saida saida{-1, ""};
-  if (FILE* p = ::popen(orde.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
-      saida.texto.append(buffer, n);
-    const int estado = ::pclose(p);
-    saida.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  }
-  fs::remove(arquivo);
+  const Saida saida = executarprobe({"xml", arquivo.string()});
+  std::filesystem::remove_all(arquivo.parent_path());
   return saida;
 }
 
@@ -86,3 +71,4 @@ TEST(ProbeXml, BehavesOnEmptyFilesAndBinaryGarbage) {
 }
 
 }  // namespace
+}  // namespace tovaru
