@@ -6,6 +6,7 @@
 #include "bookfile/escrita_config.h"
 #include "bookfile/escrita_paxina.h"
 #include "bookfile/linas.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 
@@ -24,9 +25,11 @@ std::string textolibro(Libro& libro, const Escritura& escritura) {
       EscritaPaxina(libro.paxinas[i], libro.textospax[i], escritura, linas).escribir(i);
   linas.engadir(4, "</libro>");
   linas.engadir(0, "</qob>");
+  // Whatever a text holds, the file stays well-formed XML in UTF-8.
+  const std::string texto = textoxml(linas.texto());
   if (escritura.forma == FormaLibro::publicar && libro.exporta.chkencoded)
-    return en64(linas.texto()) + "\r\n";
-  return linas.texto();
+    return en64(texto) + "\r\n";
+  return texto;
 }
 
 }  // namespace tovaru

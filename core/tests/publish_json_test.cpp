@@ -120,7 +120,14 @@ TEST(MenuHtml, LinksOfTheBookMenu) {
   c.txliga[3] = "99";
   EXPECT_EQ(menuhtml(c),
             "\r<ul>\r<li><a href=\"javascript:QOB.salto('1')\">Inicio</a></li>\r"
-            "<li><a href=\"javascript:QOB.salto('99')\">O \\\"fin\\\"</a></li>\r</ul>\r");
+            "<li><a href=\"javascript:QOB.salto('99')\">O &quot;fin&quot;</a></li>\r</ul>\r");
+  // Captions are text and links stay inside their script string.
+  c.txmenu[3] = "<b>fin</b>";
+  c.txliga[3] = "');alert('x";
+  EXPECT_EQ(menuhtml(c),
+            "\r<ul>\r<li><a href=\"javascript:QOB.salto('1')\">Inicio</a></li>\r"
+            "<li><a href=\"javascript:QOB.salto('\\&#39;);alert(\\&#39;x')\">&lt;b&gt;fin&lt;/b&gt;</a>"
+            "</li>\r</ul>\r");
   c.chhorizontal = true;
   EXPECT_EQ(menuhtml(c), "");
   c.chhorizontal = false;
