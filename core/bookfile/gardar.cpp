@@ -1,11 +1,11 @@
 #include "bookfile/gardar.h"
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "bookfile/escritura.h"
 #include "text/arquivos.h"
+#include "text/escrita_duradeira.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -33,14 +33,9 @@ bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto)
   fs::path destino = fs::weakly_canonical(fs::absolute(ficheiro, erro), erro);
   if (erro) return false;
   fs::path temporal = nometemporal(destino);
-  {
-    std::ofstream saida(temporal, std::ios::binary | std::ios::trunc);
-    saida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    saida.close();
-    if (!saida) {
-      fs::remove(temporal, erro);
-      return false;
-    }
+  if (!escribirnodisco(temporal, texto)) {
+    fs::remove(temporal, erro);
+    return false;
   }
   // The new file keeps the permissions the author gave the old one.
   fs::file_status anterior = fs::status(destino, erro);
@@ -51,7 +46,9 @@ bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto)
     fs::remove(temporal, erro);
     return false;
   }
-  return true;
+  // Without this a power loss could undo the rename, or keep the new name
+  // pointing at a file that was never written.
+  return sincronizarcartafol(destino.parent_path());
 }
 
 bool gardalocal(Libro& libro, const std::string& ficheiro) {

@@ -15,8 +15,11 @@ namespace tovaru {
 // caller then shows `serrolibro`.
 bool gardalocal(Libro& libro, const std::string& ficheiro);
 
-// Writes texto to ficheiro the same way: a file in the same folder, then
-// renamed over ficheiro. Shared by both book-file writers.
+// Writes texto to ficheiro the same way: a file in the same folder, flushed
+// to the disk, renamed over ficheiro, and the folder flushed, so that after
+// a power loss too ficheiro is either the old file or the whole new one.
+// Shared by both book-file writers and the gallery pictures the image
+// adjuster saves.
 bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto);
 
 }  // namespace tovaru
