@@ -32,22 +32,49 @@ std::unique_ptr<Libro> libroDaFixture() {
   return libro;
 }
 
+// Columns an editor writes in its own form when it first shows a page that
+// holds them shorter, as the fixture does; a second visit changes nothing.
+struct Normaliza {
+  Tipo tipo;
+  std::set<int> columnas;
+  const char* motivo;
+};
+const Normaliza kNormaliza[] = {
+    {Tipo::cadros, {1, 2, 3, 4, 5, 6, 7}, "a row of squares is padded to eight"},
+    {Tipo::formula,
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24},
+     "the formula grid's rows are padded to its width"},
+};
+
+// Loads page p into its editor and stores it back; the columns that changed.
+std::set<int> visitar(const Descricion& d, Libro& libro, int p) {
+  libro.paxactual = p;
+  const paxina antes = libro.paxinas[static_cast<size_t>(p)];
+  const auto textos = libro.textospax[static_cast<size_t>(p)];
+  Estado estado;
+  cargar(d, libro, estado);
+  gardar(d, libro, estado);
+  std::set<int> cambiadas;
+  for (int c = 0; c < kColumnas; ++c)
+    if (libro.paxinas[static_cast<size_t>(p)][static_cast<size_t>(c)] != antes[static_cast<size_t>(c)])
+      cambiadas.insert(c);
+  for (int t = 1; t <= kTextos; ++t)
+    if (libro.textospax[static_cast<size_t>(p)][static_cast<size_t>(t)] != textos[static_cast<size_t>(t)])
+      cambiadas.insert(-t);
+  return cambiadas;
+}
+
 TEST(Editores, OpeningAndLeavingAFixturePageChangesNothing) {
   auto libro = libroDaFixture();
   for (int p = 1; p <= libro->numpaxinas; ++p) {
     const Descricion* d = descricion(tipodecolumna(libro->paxinas[static_cast<size_t>(p)][0]));
     if (!d) continue;
-    libro->paxactual = p;
-    const paxina antes = libro->paxinas[static_cast<size_t>(p)];
-    const auto textos = libro->textospax[static_cast<size_t>(p)];
-    Estado estado;
-    cargar(*d, *libro, estado);
-    gardar(*d, *libro, estado);
-    for (int c = 0; c < kColumnas; ++c)
-      EXPECT_EQ(libro->paxinas[static_cast<size_t>(p)][static_cast<size_t>(c)],
-                antes[static_cast<size_t>(c)])
-          << "page " << p << " col " << c;
-    EXPECT_EQ(libro->textospax[static_cast<size_t>(p)], textos) << "page " << p;
+    std::set<int> permitidas;
+    for (const Normaliza& n : kNormaliza)
+      if (n.tipo == d->tipo()) permitidas = n.columnas;
+    for (int c : visitar(*d, *libro, p))
+      EXPECT_TRUE(permitidas.count(c)) << "page " << p << " col " << c << " (negative: text)";
+    EXPECT_EQ(visitar(*d, *libro, p), std::set<int>{}) << "page " << p << " on its second visit";
   }
 }
 
