@@ -59,6 +59,24 @@ std::string fffd(unsigned char) { return "\xEF\xBF\xBD"; }
 
 }  // namespace
 
+void engadirutf8(std::string& saida, std::uint32_t codigo) {
+  if (codigo < 0x80) {
+    saida += static_cast<char>(codigo);
+  } else if (codigo < 0x800) {
+    saida += static_cast<char>(0xC0 | codigo >> 6);
+    saida += static_cast<char>(0x80 | (codigo & 0x3F));
+  } else if (codigo < 0x10000) {
+    saida += static_cast<char>(0xE0 | codigo >> 12);
+    saida += static_cast<char>(0x80 | (codigo >> 6 & 0x3F));
+    saida += static_cast<char>(0x80 | (codigo & 0x3F));
+  } else {
+    saida += static_cast<char>(0xF0 | codigo >> 18);
+    saida += static_cast<char>(0x80 | (codigo >> 12 & 0x3F));
+    saida += static_cast<char>(0x80 | (codigo >> 6 & 0x3F));
+    saida += static_cast<char>(0x80 | (codigo & 0x3F));
+  }
+}
+
 std::string normalizarutf8(std::string_view texto) {
   return filtrarutf8(texto, [](std::string_view) { return true; }, fffd);
 }
@@ -67,7 +85,9 @@ std::string utf8oulatin1(std::string_view texto) {
   return filtrarutf8(
       texto, [](std::string_view) { return true; },
       [](unsigned char c) {
-        return std::string{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        std::string letra;
+        engadirutf8(letra, c);
+        return letra;
       });
 }
 

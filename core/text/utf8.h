@@ -1,6 +1,7 @@
-// UTF-8 clean-up of texts that come from files.
+// UTF-8 clean-up of texts that come from files, and encoding code points.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,8 @@ std::string utf8oulatin1(std::string_view texto);
 // of book files, manifests, pages and JSON puts out, so that whatever a text
 // holds the file stays well-formed.
 std::string textoxml(std::string_view texto);
+
+// Appends the UTF-8 form of the code point codigo (at most U+10FFFF).
+void engadirutf8(std::string& saida, std::uint32_t codigo);
 
 }  // namespace tovaru
