@@ -82,7 +82,8 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   if (entrada.bad()) throw fallo("non se pode ler");
 
   std::string texto = textodelibro(contido);
-  if (texto.starts_with("[*]")) texto = de64(texto);
+  // The text inside an envelope is read like a plain file, line ends and all.
+  if (texto.starts_with("[*]")) texto = textodelibro(de64(texto));
   doc.SetXML(texto);
   if (!declarautf8(doc)) {
     std::string convertido = latin1autf8(texto);

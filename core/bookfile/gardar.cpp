@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
 #include "bookfile/escritura.h"
+#include "bookfile/estado_lectura.h"
 #include "text/arquivos.h"
 #include "text/substitucion.h"
 #include "text/web.h"
@@ -57,9 +59,20 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
   limpartemporais(destino.parent_path());
   limpartemporaisantigos(destino);
   Escritura escritura;
-  // A web address read from a book stays one: the reader keeps it as it is.
-  escritura.referencia = [&libroabsoluto](std::string_view ruta) {
-    return esenderezoweb(ruta) ? std::string(ruta) : preparaprevia(libroabsoluto, ruta);
+  // A medium is held as a full path. A text that is none (a value another
+  // page type stored in the same column) is written where the next reading
+  // will find it, against the book's folder or else by its name in the
+  // resource folder the file states; so a save, a reading and a second save
+  // agree. A web address stays one.
+  std::string dirlibro = destino.parent_path().string();
+  if (!dirlibro.ends_with('/')) dirlibro += '/';
+  std::string estado = libro.config.txtdirrec;
+  std::replace(estado.begin(), estado.end(), '\\', '/');
+  const std::string reserva = cartafolreserva(estado, dirlibro);
+  escritura.referencia = [&](std::string_view ruta) {
+    if (esenderezoweb(ruta)) return std::string(ruta);
+    if (ruta.starts_with('/')) return preparaprevia(libroabsoluto, ruta);
+    return preparaprevia(libroabsoluto, pathabsoluto(ruta, dirlibro, reserva));
   };
   return substituirarquivo(destino, textolibro(libro, escritura));
 }

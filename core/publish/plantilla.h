@@ -35,6 +35,9 @@ struct DestinoPlantilla {
 // delim2.
 std::string extraerTexto(std::string_view texto, std::string_view delim1, std::string_view delim2);
 
+// Every occurrence of esto replaced by por, ASCII letter case ignored.
+std::string cambiasencaso(std::string_view texto, std::string_view esto, std::string_view por);
+
 // A placeholder of a template and the text put in its place.
 struct Marcador {
   std::string_view nome;

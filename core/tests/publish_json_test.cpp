@@ -11,6 +11,9 @@ TEST(Json, StringsAreAlwaysValid) {
   EXPECT_EQ(escapajson("a\"b\\c\r\n\t\x01z"), "a\\\"b\\\\c\\r\\n\\t\\u0001z");
   EXPECT_EQ(escapajson("<b></b></SCRIPT>"), "<b></b><\\/SCRIPT>");
   EXPECT_EQ(escapajson("<!-- <script> <!- <!"), "\\u003C!-- <script> <!- <!");
+  // Bytes that are no UTF-8 (a name from an old disk) would make the page's
+  // script refuse the whole JSON.
+  EXPECT_EQ(escapajson("espa\xF1" "a \xC3\xB1"), "espa\xEF\xBF\xBD" "a \xC3\xB1");
   EXPECT_EQ(textojson({"[x]", false}), "\"[x]\"");
   EXPECT_EQ(textojson({"[\"x\"]", true}), "[\"x\"]");
 }
