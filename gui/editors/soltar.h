@@ -13,3 +13,9 @@ inline constexpr char kMimeRecurso[] = "application/x-tovaru-recurso";
 // Makes destino a drop target: acepta is its drag-over test, soltar its drop
 // handler. Drags of anything else (text, files from outside) are refused.
 void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar);
+
+// The same for a target that takes drags of its own (a memo moving its
+// text): only drags from the galleries are judged here, others are left to
+// destino.
+void aceptarSoltarDaGaleria(QWidget* destino, std::function<bool()> acepta,
+                            std::function<void()> soltar);

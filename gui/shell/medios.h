@@ -17,6 +17,7 @@ class PestanaExporta;
 class Ranuras;
 class XanelaPrincipal;
 class Dialogos;
+class EditoresTexto;
 
 class Medios : public QObject {
   Q_OBJECT
@@ -27,6 +28,7 @@ class Medios : public QObject {
 
   Son& son() { return son_; }
   Galerias& galerias() { return *galerias_; }
+  EditoresTexto& editorestexto() { return *editorestexto_; }
   Ranuras& ranuras() { return *ranuras_; }
   Posicionamento& posicionamento() { return posicionamento_; }
   Identif& identif() { return *identif_; }
@@ -50,6 +52,7 @@ class Medios : public QObject {
   Posicionamento posicionamento_;
   std::function<bool(const QUrl&)> abrir_;
   Galerias* galerias_ = nullptr;
+  EditoresTexto* editorestexto_ = nullptr;
   std::unique_ptr<Ranuras> ranuras_;
   Identif* identif_ = nullptr;
   PestanaExporta* exporta_ = nullptr;
