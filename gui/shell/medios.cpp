@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "dialogs/ctrlimx.h"
 #include "dialogs/editores_texto.h"
 #include "editors/fabrica_editores.h"
 #include "editors/galerias.h"
@@ -83,6 +84,8 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   galerias_ = new Galerias(x_.libro().config, x_.cartafoles(), son_, *dialogos_, textos, Panel1);
   Panel1->layout()->addWidget(galerias_);
   ranuras_ = std::make_unique<Ranuras>(x_.libro(), galerias_->seleccion(), nojpg());
+  axuste_ = new AxusteImaxe(*dialogos_, textos, &x_);
+  connect(galerias_, &Galerias::axustarImaxe, axuste_, &AxusteImaxe::axustar);
   editorestexto_ = new EditoresTexto(galerias_->seleccion(), *dialogos_, textos, &x_);
   ContextoEditores contexto{x_.libro(), *ranuras_, son_,           posicionamento_,
                             *dialogos_, textos,    *editorestexto_};

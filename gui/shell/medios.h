@@ -16,6 +16,7 @@ class Identif;
 class PestanaExporta;
 class Ranuras;
 class XanelaPrincipal;
+class AxusteImaxe;
 class Dialogos;
 class EditoresTexto;
 
@@ -29,6 +30,7 @@ class Medios : public QObject {
   Son& son() { return son_; }
   Galerias& galerias() { return *galerias_; }
   EditoresTexto& editorestexto() { return *editorestexto_; }
+  AxusteImaxe& axuste() { return *axuste_; }
   Ranuras& ranuras() { return *ranuras_; }
   Posicionamento& posicionamento() { return posicionamento_; }
   Identif& identif() { return *identif_; }
@@ -53,6 +55,7 @@ class Medios : public QObject {
   std::function<bool(const QUrl&)> abrir_;
   Galerias* galerias_ = nullptr;
   EditoresTexto* editorestexto_ = nullptr;
+  AxusteImaxe* axuste_ = nullptr;
   std::unique_ptr<Ranuras> ranuras_;
   Identif* identif_ = nullptr;
   PestanaExporta* exporta_ = nullptr;
