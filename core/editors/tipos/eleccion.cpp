@@ -15,6 +15,7 @@ Descricion multiple() {
   d.marcas("chktest", 4, 19);
   d.texto("altimxtest", col::imaxealt);
   d.imaxe("Image4", "txtresp", col::imaxe, "SpeedButton24");
+  d.lendas({{"altimxtest", "Alt"}});
   return d;
 }
 
@@ -59,7 +60,7 @@ Descricion segreda() {
   d.texto("altimsegreda", col::imaxealt);
   d.rotulo("labelsegreda");
   d.texto("tecladosegreda", 6).lonxitudeMaxima = 40;
-  d.lendas({{"chsegreda1", "Non mostrar imaxe"}, {"chsegreda2", "Exacto"}});
+  d.lendas({{"chsegreda1", "Non mostrar imaxe"}, {"chsegreda2", "Exacto"}, {"altimsegreda", "Alt"}});
   return d;
 }
 
