@@ -12,6 +12,64 @@ constexpr int kNumTipos = 51;
 constexpr int kTabPrimeiroTipo = 6;  // type N is edited on tab N + 6
 constexpr int kTabIdentif = 4;       // book settings tab, pseudo-type 0
 
+// The page types by the names of their editor tabs; the value is the
+// type number the book file and column 0 hold.
+enum class Tipo : int {
+  multiple = 1,
+  imaxetext = 2,
+  puzle = 3,
+  sopa = 4,
+  raios = 5,
+  txtclasifica = 6,
+  imgclasifica = 7,
+  frases = 8,
+  liga = 9,
+  pregunta = 10,
+  idenimax = 11,
+  Galeriaimax = 12,
+  txtarrastra = 13,
+  imgarrastra = 14,
+  menu = 15,
+  externa = 16,
+  caras = 17,
+  rellena = 18,
+  segreda = 19,
+  etiquetas = 20,
+  galeriasons = 21,
+  idensons = 22,
+  moveimx = 23,
+  escoller = 24,
+  reloxo = 25,
+  opera = 26,
+  paneld = 27,
+  ligas2 = 28,
+  textos = 29,
+  etiquetas2 = 30,
+  contar = 31,
+  series_imx = 32,
+  opera_alea = 33,
+  ordea_tx = 34,
+  ordea_imx = 35,
+  cadros = 36,
+  piramide = 37,
+  plantilla = 38,
+  parellas2 = 39,
+  fraccion = 40,
+  aleafrac = 41,
+  esquema = 42,
+  tabortograf = 43,
+  tabidentif2 = 44,
+  tabdictado = 45,
+  relaciona = 46,
+  clasifica2 = 47,
+  frases2 = 48,
+  formula = 49,
+  letras = 50,
+  cadros2 = 51,
+};
+
+constexpr int numero(Tipo tipo) { return static_cast<int>(tipo); }
+
 struct TipoPaxina {
   int tipo;
   std::string_view nome;

@@ -32,6 +32,21 @@ constexpr int mais = 38;
 constexpr int maisir = 39;
 constexpr int crt = 40;
 constexpr int icrt = 41;
+
+// Columns that several page types name alike; each type's editor and book
+// lines say which of them it uses.
+constexpr int imfondo = 6;      // background picture
+constexpr int forma = 8;        // layout, clock face, operation ...
+constexpr int fondocaixa1 = 9;  // background picture of box 1
+constexpr int fondocaixa2 = 10; // background picture of box 2
+constexpr int cfondo = 18;      // background colour
+constexpr int valor = 18;       // a number: squares, total, text size ...
+constexpr int ctexto = 19;      // text colour
+constexpr int chtml = 21;       // the texts are HTML
+constexpr int tempo = 28;       // time in seconds
+constexpr int imaxeposx = 28;   // picture position
+constexpr int imaxeposy = 29;
+constexpr int ctapa = 29;       // cover colour
 }  // namespace col
 
 // One page row: 42 text columns; empty means "not set".

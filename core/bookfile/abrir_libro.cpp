@@ -55,8 +55,8 @@ bool cargar(Libro& libro, Cartafoles& cartafoles, const std::string& arquivo) {
     libro = std::move(*novo);
     cartafoles = std::move(novoscartafoles);
     return true;
-  } catch (const std::exception&) {
-    libro.lectura.erroarquivo = textoerroarquivo(arquivo);
+  } catch (const std::exception& e) {
+    libro.lectura.erroarquivo = textoerroarquivo(arquivo, e);
     return false;
   }
 }

@@ -10,6 +10,14 @@
 
 namespace tovaru {
 
+namespace {
+
+std::string nomearquivo(const std::string& arquivo) {
+  return std::filesystem::path(arquivo).filename().string();
+}
+
+}  // namespace
+
 std::string textodelibro(const std::string& contido) {
   std::string texto;
   texto.reserve(contido.size() + contido.size() / 16 + 2);
@@ -59,13 +67,19 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   constexpr std::uintmax_t kMaximo = 32u << 20;
   std::error_code erro;
   const std::filesystem::path camino(arquivo);
-  if (!std::filesystem::is_regular_file(camino, erro)) throw ErroLibro("not a file: " + arquivo);
+  const auto fallo = [&arquivo](const char* motivo) {
+    return ErroArquivo("O arquivo :: " + nomearquivo(arquivo) + " :: " + motivo);
+  };
+  const std::filesystem::file_status estado = std::filesystem::status(camino, erro);
+  if (!std::filesystem::exists(estado)) throw fallo("non existe");
+  if (!std::filesystem::is_regular_file(estado)) throw fallo("non é un arquivo");
   const std::uintmax_t tamano = std::filesystem::file_size(camino, erro);
-  if (erro || tamano > kMaximo) throw ErroLibro("too large: " + arquivo);
+  if (erro) throw fallo("non se pode ler");
+  if (tamano > kMaximo) throw fallo("é demasiado grande para ser un libro");
   std::ifstream entrada(camino, std::ios::binary);
-  if (!entrada) throw ErroLibro("cannot open " + arquivo);
+  if (!entrada) throw fallo("non se pode ler");
   std::string contido{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-  if (entrada.bad()) throw ErroLibro("cannot read " + arquivo);
+  if (entrada.bad()) throw fallo("non se pode ler");
 
   std::string texto = textodelibro(contido);
   if (texto.starts_with("[*]")) texto = de64(texto);
@@ -89,9 +103,9 @@ const TXMLNode& raizlibro(const TXMLDoc& doc) {
   throw ErroLibro("not a book file");
 }
 
-std::string textoerroarquivo(const std::string& arquivo) {
-  return "O arquivo :: " + std::filesystem::path(arquivo).filename().string() +
-         " :: non é correcto. Comprobe a sintaxi";
+std::string textoerroarquivo(const std::string& arquivo, const std::exception& erro) {
+  if (dynamic_cast<const ErroArquivo*>(&erro)) return erro.what();
+  return "O arquivo :: " + nomearquivo(arquivo) + " :: non é correcto. Comprobe a sintaxi";
 }
 
 }  // namespace tovaru

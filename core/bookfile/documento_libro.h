@@ -17,6 +17,12 @@ struct ErroLibro : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The file itself could not be taken (missing, not a file, unreadable, too
+// large); what() is the text shown to the author.
+struct ErroArquivo : ErroLibro {
+  using ErroLibro::ErroLibro;
+};
+
 // The text the reader parses: the file's lines (ended by CR LF, LF or CR)
 // each followed by CR LF, without the bytes below 0x21 at its start.
 std::string textodelibro(const std::string& contido);
@@ -35,7 +41,9 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc);
 // throws ErroLibro otherwise.
 const TXMLNode& raizlibro(const TXMLDoc& doc);
 
-// The text the reader leaves in erroarquivo when arquivo cannot be read.
-std::string textoerroarquivo(const std::string& arquivo);
+// The text the reader leaves in erroarquivo when arquivo cannot be read
+// because of erro: what went wrong with the file itself, or else the syntax
+// message.
+std::string textoerroarquivo(const std::string& arquivo, const std::exception& erro);
 
 }  // namespace tovaru

@@ -48,8 +48,8 @@ std::optional<int> paraengadir(Libro& libro, const std::string& arquivo) {
       if (fillo.NodeType() == TXMLNodeType::Element && fillo.Name() == "paxina") ++n;
     }
     return n;
-  } catch (const std::exception&) {
-    libro.lectura.erroarquivo = textoerroarquivo(arquivo);
+  } catch (const std::exception& e) {
+    libro.lectura.erroarquivo = textoerroarquivo(arquivo, e);
     return std::nullopt;
   }
 }
@@ -57,6 +57,11 @@ std::optional<int> paraengadir(Libro& libro, const std::string& arquivo) {
 ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, int ata) {
   ResultadoEngadir resultado{.ok = true, .ata = ata};
   if (arquivo.empty()) return resultado;
+  // The range edits take any whole number; no book holds pages outside
+  // 1..99, and the count below must not overflow.
+  desde = std::clamp(desde, 1, kMaxPaxinas + 1);
+  ata = std::clamp(ata, 0, kMaxPaxinas);
+  resultado.ata = ata;
   int n = ata - desde + 1;
   if (libro.numpaxinas + n > kMaxPaxinas) {
     n = kMaxPaxinas - libro.numpaxinas;
@@ -80,8 +85,8 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
                          .dirlectura = cartafol,
                          .dirrecursoslectura = cartafol};
     LoadItem(raiz, estado);
-  } catch (const std::exception&) {
-    libro.lectura.erroarquivo = textoerroarquivo(arquivo);
+  } catch (const std::exception& e) {
+    libro.lectura.erroarquivo = textoerroarquivo(arquivo, e);
     return {.ok = false, .ata = resultado.ata};
   }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bookfile/abrir_libro.h"
 #include "bookfile/engadir.h"
 #include "lector_libro_proba.h"
@@ -62,6 +64,22 @@ TEST_F(Engadir, TheBookNeverPassesNinetyNinePages) {
   EXPECT_EQ(volcado(*libro_), antes);
   r = engadir(*libro_, escribir("o.qobe", paxinas(10, "o")), 5, 2);
   EXPECT_EQ(volcado(*libro_), antes);
+}
+
+TEST_F(Engadir, ExtremePageNumbersAreClampedToTheBook) {
+  const int maximo = std::numeric_limits<int>::max(), minimo = std::numeric_limits<int>::min();
+  struct Caso {
+    int desde, ata, engadidas;
+  };
+  for (const Caso caso : {Caso{1, maximo, 3}, Caso{minimo, 2, 2}, Caso{minimo, maximo, 3},
+                          Caso{maximo, maximo, 0}, Caso{maximo, minimo, 0}, Caso{3, minimo, 0}}) {
+    abrir(2);
+    ResultadoEngadir r = engadir(*libro_, escribir("o.qobe", paxinas(3, "o")), caso.desde, caso.ata);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.engadidas, caso.engadidas) << caso.desde << ".." << caso.ata;
+    EXPECT_EQ(libro_->numpaxinas, 2 + caso.engadidas);
+    EXPECT_LE(r.ata, kMaxPaxinas);
+  }
 }
 
 TEST_F(Engadir, AFailedImportChangesNothing) {

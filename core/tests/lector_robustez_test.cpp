@@ -3,6 +3,7 @@
 #include <random>
 
 #include "bookfile/abrir_libro.h"
+#include "bookfile/engadir.h"
 #include "executar_probe.h"
 #include "lector_libro_proba.h"
 
@@ -68,6 +69,35 @@ TEST_F(LerRoto, HugeAndDeepInputsAreReadOrRefused) {
   std::ofstream(enorme, std::ios::binary | std::ios::app) << "</qob>";
   EXPECT_FALSE(cargar(*libro_, cartafoles_, enorme));
   EXPECT_EQ(volcado(*libro_), antes);
+}
+
+TEST_F(LerRoto, EachFailureSaysWhatReallyHappened) {
+  const std::string enorme = escribir("enorme.qobe", "<qob v=\"1\">");
+  std::filesystem::resize_file(enorme, 64u << 20);
+  const std::string pechado = escribir("pechado.qobe", librocompleto(recursos()));
+  std::filesystem::permissions(pechado, std::filesystem::perms::none);
+  // root reads whatever the permissions say: then the file is no unreadable case.
+  const bool lexible = std::ifstream(pechado).good();
+  struct Caso {
+    std::string arquivo, texto;
+  };
+  std::vector<Caso> casos{
+      {cartafol() + "non.qobe", "O arquivo :: non.qobe :: non existe"},
+      {cartafol() + "rec", "O arquivo :: rec :: non é un arquivo"},
+      {enorme, "O arquivo :: enorme.qobe :: é demasiado grande para ser un libro"},
+      {escribir("mal.qobe", "<qob v=\"1\"><config>"),
+       "O arquivo :: mal.qobe :: non é correcto. Comprobe a sintaxi"},
+      {escribir("html.qobe", "<html/>"),
+       "O arquivo :: html.qobe :: non é correcto. Comprobe a sintaxi"}};
+  if (!lexible) casos.push_back({pechado, "O arquivo :: pechado.qobe :: non se pode ler"});
+  for (const Caso& caso : casos) {
+    EXPECT_FALSE(cargar(*libro_, cartafoles_, caso.arquivo));
+    EXPECT_EQ(libro_->lectura.erroarquivo, caso.texto);
+    EXPECT_FALSE(engadir(*libro_, caso.arquivo, 1, 1).ok);
+    EXPECT_EQ(libro_->lectura.erroarquivo, caso.texto);
+    EXPECT_EQ(paraengadir(*libro_, caso.arquivo), std::nullopt);
+    EXPECT_EQ(libro_->lectura.erroarquivo, caso.texto);
+  }
 }
 
 TEST_F(ProbeRead, PrintsTheDumpOrTheReadError) {

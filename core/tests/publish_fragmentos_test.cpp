@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "publish/exportar_html5.h"
 #include "publish/fragmentos.h"
 
 namespace tovaru {
@@ -107,6 +108,20 @@ TEST(Fragmentos, ThreePageTypes) {
             "class=\"clplan-z4m\"><video width=\"100%\" height=\"100%\" controls  "
             "src=\"rec/v.webm\" class=\"clplan-im\" ></video></div></div>");
   EXPECT_EQ(fragmentopaxina(1, plantilla, plantilla, textos, kRec), "");
+}
+
+// The page template holds the page's HTML in an inert <template> element:
+// a text of the book that ends it would put its markup into the live page.
+TEST(Fragmentos, PageHtmlCannotEndTheTemplateThatHoldsIt) {
+  Libro libro;
+  libro.numpaxinas = 1;
+  libro.paxinas[1][col::tipo] = "2";
+  libro.textospax[1][1] = "a</TEMPLATE ><img src=x onerror=alert(1)></template>";
+  const TextosHtml5 t = textoshtml5(libro, kRec);
+  ASSERT_EQ(t.htmls.size(), 1u);
+  EXPECT_NE(t.htmls[0].find("a&lt;/template ><img src=x onerror=alert(1)>&lt;/template>"),
+            std::string::npos)
+      << t.htmls[0];
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ EditEtiquetada::EditEtiquetada(QWidget* parent) : QLineEdit(parent), etiqueta_(n
 }
 
 void EditEtiquetada::colocar() {
+  if (!propia_) return;
   etiqueta_->adjustSize();
   etiqueta_->move(x(), y() - etiqueta_->height() - 2);
 }

@@ -9,6 +9,9 @@ class EditEtiquetada : public QLineEdit {
   Q_OBJECT
  public:
   explicit EditEtiquetada(QWidget* parent);
+  // In a form laid out by a layout, the layout places the label; the edit
+  // then leaves it where the layout put it.
+  void ponerNaDisposicion() { propia_ = false; }
   QLabel* etiqueta() const { return etiqueta_; }
 
  protected:
@@ -21,4 +24,5 @@ class EditEtiquetada : public QLineEdit {
   void colocar();
 
   QLabel* etiqueta_;
+  bool propia_ = true;
 };

@@ -318,7 +318,7 @@ void PestanaExporta::progreso(int posicion) {
 void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
   titular_->setText(c_.textos(resumo.correcto ? texto::sfinalizada : texto::serrolibro));
   progresoexporta->hide();
-  imaxebenexporta->show();
+  imaxebenexporta->setVisible(resumo.correcto);
   QStringList notas;
   if (resumo.flashsenxogador)
     notas << "O reprodutor Flash qob.swf non se incluíu: póñao xunto á páxina Flash para vela.";

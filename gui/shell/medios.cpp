@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "editors/fabrica_editores.h"
 #include "editors/galerias.h"
 #include "editors/identif.h"
 #include "editors/imaxe.h"
@@ -86,6 +87,7 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   identif_ = new Identif(contexto, tipaxinas->paxinaDe("identif"), &x_,
                          filla<QLineEdit>(&x_, "txtcabe"), filla<QLineEdit>(&x_, "txtpe"));
   x_.engadirVista(identif_);
+  editores_ = new FabricaEditores(contexto, *tipaxinas, x_.carga(), this);
   exporta_ = new PestanaExporta(contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"),
                                 filla<QLabel>(&x_, "titular"),
                                 [this](const QUrl& url) { return abrir_(url); });

@@ -10,6 +10,7 @@
 #include "editors/posicionamento.h"
 #include "editors/son.h"
 
+class FabricaEditores;
 class Galerias;
 class Identif;
 class PestanaExporta;
@@ -30,6 +31,7 @@ class Medios : public QObject {
   Posicionamento& posicionamento() { return posicionamento_; }
   Identif& identif() { return *identif_; }
   PestanaExporta& exporta() { return *exporta_; }
+  FabricaEditores& editores() { return *editores_; }
   // Opens files and addresses with the desktop's default program.
   void ponerAbrir(std::function<bool(const QUrl&)> abrir) { abrir_ = std::move(abrir); }
 
@@ -51,4 +53,5 @@ class Medios : public QObject {
   std::unique_ptr<Ranuras> ranuras_;
   Identif* identif_ = nullptr;
   PestanaExporta* exporta_ = nullptr;
+  FabricaEditores* editores_ = nullptr;
 };

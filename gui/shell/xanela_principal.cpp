@@ -350,18 +350,16 @@ void XanelaPrincipal::crearPestanas() {
   tipaxinas_->ponerManexadores(
       kExporta, [this] { emit exportaAmosada(); }, [this] { emit exportaOcultada(); });
 
+  // The editors fill their tabs (FabricaEditores); the tabs load and store
+  // through the page loader.
   for (const tovaru::TipoPaxina& t : tovaru::catalogo()) {
-    QWidget* p = pestana(t.componente.data(), t.nome.data());
-    auto* titulo = nomeado(new QLabel(p), (std::string("titulo") + t.nome.data()).c_str());
-    titulo->setGeometry(20, 20, 600, 40);
-    titulo->setFont(QFont("Verdana", 16, QFont::Bold));
+    pestana(t.componente.data(), t.nome.data());
     const int tipo = t.tipo;
     tipaxinas_->ponerManexadores(
         t.tab,
-        [this, tipo, titulo] {
+        [this, tipo] {
           libro_.tipoactual = tipo;
           carga_->entrapaxina(CargaPaxina::kModoEditor, tipo);
-          titulo->setText(titular_->text());
         },
         [this] { carga_->pasar(libro_.tipoactual); });
   }

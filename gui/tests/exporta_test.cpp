@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "languages/textos_idioma.h"
 #include "platform/pestanas.h"
 #include "publish/pestana_exporta.h"
 #include "shell/medios.h"
@@ -126,6 +127,22 @@ class ExportaTest : public QObject {
     f.e->SpeedButton164Click();
     QCOMPARE(f.x.dialogos->avisos.size(), avisos + 1);
     QCOMPARE(f.x.dialogos->avisos.last(), f.x->texto(160));
+  }
+
+  void theFinishedMarkShowsOnlyASuccess() {
+    Fixture f;
+    f.amosar();
+    f.edit("donde")->setText(f.destino.path());
+    // A folder where the book file goes: the publication fails.
+    QVERIFY(QDir(f.destino.path()).mkdir("mates.qob"));
+    f.x.control<QToolButton>("SpeedButton83")->click();
+    QCOMPARE(f.x.control<QLabel>("titular")->text(), f.x->texto(tovaru::texto::serrolibro));
+    QVERIFY(f.x.control("imaxebenexporta")->isHidden());
+
+    QVERIFY(QDir(f.destino.path()).rmdir("mates.qob"));
+    f.x.control<QToolButton>("SpeedButton83")->click();
+    QCOMPARE(f.x.control<QLabel>("titular")->text(), f.x->texto(124));
+    QVERIFY(!f.x.control("imaxebenexporta")->isHidden());
   }
 
   void previewWritesThePageAndShowsTheEditorAgain() {

@@ -7,6 +7,11 @@ const path = require('node:path');
 
 const TPL = path.resolve(__dirname, '..', '..', 'data', 'tpl');
 
+// JSON as the export writes it into a script element of the page: nothing
+// in it may end that element.
+const json = (valor) => JSON.stringify(valor).replace(/<\/script/gi, (m) => `<\\${m.slice(1)}`)
+  .replaceAll('<!--', '\\u003C!--');
+
 // conf: the settings object; paxinas: page properties plus the page HTML in
 // "html" (ids default to the panel number + 1); crus: the texts the export
 // puts in raw (tags, titulo, subtitulo, scorm, menu).
@@ -19,12 +24,12 @@ function encher(conf, paxinas, crus = {}) {
   const paxinashtml = paxinas.map(({ html = '', ...props }, s) => valores([
     ['[[numpanel]]', String(s)],
     ['[[numpaxina]]', String(s + 1)],
-    ['[[datpanel]]', JSON.stringify({ properties: { id: String(s + 1), ...props } })],
+    ['[[datpanel]]', json({ properties: { id: String(s + 1), ...props } })],
     ['[[htmlpanel]]', html],
   ])(bloque)).join('\n');
   const globais = valores([
     ['[[tags]]', crus.tags || ''], ['[[titulo]]', crus.titulo || ''], ['[[subtitulo]]', crus.subtitulo || ''],
-    ['[[scorm]]', crus.scorm || ''], ['[[confqob]]', JSON.stringify(conf)], ['[[menu]]', crus.menu || ''],
+    ['[[scorm]]', crus.scorm || ''], ['[[confqob]]', json(conf)], ['[[menu]]', crus.menu || ''],
   ]);
   return globais(modelo.slice(0, inicio)) + paxinashtml + globais(modelo.slice(fin));
 }

@@ -13,6 +13,7 @@ function novaxanela(extra = {}) {
   const xanela = {
     status: '',
     frames: [],
+    URL,
     addEventListener(evento, funcion) {
       (ointes[evento] = ointes[evento] || []).push(funcion);
     },

@@ -17,6 +17,33 @@ test('media kinds come from the extension, in any letter case', () => {
   for (const [nome, tipo] of casos) assert.equal(datos.tipomedia(nome), tipo, nome);
 });
 
+test('file names become addresses that keep every character of the name', () => {
+  const casos = [
+    ['recursos/o&#39;neill.jpg', "recursos/o'neill.jpg"],
+    ['recursos/a#b.png', 'recursos/a%23b.png'],
+    ['recursos/c?d.png', 'recursos/c%3Fd.png'],
+    ['recursos/e%41.png', 'recursos/e%2541.png'],
+    ['recursos/foto Ñu.png', 'recursos/foto%20%C3%91u.png'],
+    ['file:///tmp/a%23b.png', 'file:///tmp/a%23b.png'],
+    ['https://exemplo.org/a.png?v=2', 'https://exemplo.org/a.png?v=2'],
+    ['', ''],
+  ];
+  for (const [nome, enderezo] of casos) assert.equal(datos.enderezo(nome), enderezo, nome);
+  assert.equal(datos.tipomedia('recursos/a#b.png'), 'imaxe');
+  assert.equal(datos.tipomedia('recursos/c?d.mp3'), 'son');
+});
+
+test('only addresses that run no script are kept', () => {
+  const casos = [
+    ['https://exemplo.org/x', true], ['http://a.b', true], ['mailto:a@b.c', true], ['recursos/a.pdf', true],
+    ['3', true], ['file:///tmp/a.png', true],
+    ['javascript:alert(1)', false], [' JavaScript:alert(1)', false], ['java\nscript:alert(1)', false],
+    ['java\tscript:alert(1)', false], ['\u0001javascript:alert(1)', false], ['data:text/html,<script>', false],
+    ['vbscript:msgbox', false], ['', false],
+  ];
+  for (const [enderezo, bo] of casos) assert.equal(datos.seguro(enderezo) !== '', bo, JSON.stringify(enderezo));
+});
+
 test('bare setting names live in the resource folder, addresses stay as they are', () => {
   assert.equal(datos.recurso({ recursos: 'rec' }, 'barra.png'), 'rec/barra.png');
   assert.equal(datos.recurso({}, 'barra.png'), 'barra.png');

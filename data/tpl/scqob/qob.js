@@ -8,7 +8,7 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 (() => {
-  const { partes, texto, tipomedia, recurso, numero, Libro } = QOB.datos;
+  const { partes, texto, tipomedia, enderezo, seguro, recurso, numero, Libro } = QOB.datos;
   const { el, media, botonliga } = QOB.tipos;
 
   const paxinas = [];  // {panel, props}, in the order of the page data
@@ -18,8 +18,35 @@ window.QOB = QOB;
 
   const porid = (id) => document.getElementById(id);
 
+  // Whatever the learning platform does, the book goes on.
   const scorm = (variable, valor) => {
-    if (typeof window.qob_sc === 'function') window.qob_sc(variable, valor);
+    try {
+      if (typeof window.qob_sc === 'function') window.qob_sc(variable, valor);
+    } catch (e) {
+      // the platform keeps no record of this step
+    }
+  };
+
+  // A learning platform opens the page in a frame or in a window of its
+  // own; the page opened from the published folder, where the SCORM script
+  // is not, does not ask for it.
+  const cargarscorm = (seguir) => {
+    const modelo = porid('qob-scorm');
+    const script = modelo && modelo.content.querySelector('script[src]');
+    let enplataforma = true;
+    try {
+      enplataforma = window.parent !== window || Boolean(window.opener);
+    } catch (e) {
+      // a parent of another origin: a platform's frame
+    }
+    if (!script || !enplataforma) {
+      seguir();
+      return;
+    }
+    const cargado = el('script', { src: script.getAttribute('src') });
+    cargado.addEventListener('load', seguir);
+    cargado.addEventListener('error', seguir);
+    document.head.appendChild(cargado);
   };
 
   QOB.configurar = (datos) => {
@@ -39,7 +66,7 @@ window.QOB = QOB;
   };
 
   // A link of the book: a page number jumps to that page, anything else is
-  // an address opened in its own window.
+  // an address opened in its own window, unless it would run script.
   QOB.salto = (destino) => {
     const alvo = texto(destino).trim();
     if (!alvo) return;
@@ -47,7 +74,7 @@ window.QOB = QOB;
       if (libro) ir(libro.posicionde(parseInt(alvo, 10)));
       return;
     }
-    window.open(alvo, '_blank', 'noopener');
+    if (seguro(alvo)) window.open(alvo, '_blank', 'noopener');
   };
 
   // Activities report here whether the pupil got the page right. The SCORM
@@ -61,7 +88,7 @@ window.QOB = QOB;
       : pax.props.mensamal || conf.mal || textos.incorrecto;
     amosarmensaxe(mensaxe, ben);
     const son = ben ? conf.sonben : conf.sonmal;
-    if (son) tocar(new Audio(son));
+    if (son) tocar(new Audio(enderezo(son)));
     actualizarbarra();
   };
 
@@ -96,7 +123,7 @@ window.QOB = QOB;
     });
     const imaxe = (id, nome) => {
       const caixa = porid(id);
-      if (caixa && nome) caixa.style.backgroundImage = `url("${encodeURI(nome)}")`;
+      if (caixa && nome) caixa.style.backgroundImage = `url("${enderezo(nome)}")`;
     };
     imaxe('qob-barra', recurso(conf, conf.imbarra));
     imaxe('qob-cabeceira', recurso(conf, conf.aspectosup));
@@ -104,7 +131,7 @@ window.QOB = QOB;
     const fondo = conf.imaxefondo;
     if (fondo && fondo.nome) {
       const capa = porid('qob-fondo');
-      capa.style.backgroundImage = `url("${encodeURI(fondo.nome)}")`;
+      capa.style.backgroundImage = `url("${enderezo(fondo.nome)}")`;
       capa.style.backgroundPosition = `${numero(fondo.posx, 0)}px ${numero(fondo.posy, 0)}px`;
       capa.style.opacity = String(Math.min(100, Math.max(0, numero(fondo.trans, 100))) / 100);
       capa.hidden = false;
@@ -122,9 +149,10 @@ window.QOB = QOB;
     const claves = document.querySelector('meta[name="keywords"]');
     if (claves) claves.content = texto(conf.tag);
     if (conf.logo) {
-      const imaxe = el('img', { src: conf.logo, alt: '', class: 'qob-logo' });
-      const logo = conf.lnklogo
-        ? el('a', { href: conf.lnklogo, target: '_blank', rel: 'noopener' }, [imaxe]) : imaxe;
+      const ligalogo = seguro(conf.lnklogo);
+      // A linked logo is named by where it leads.
+      const imaxe = el('img', { src: enderezo(conf.logo), alt: ligalogo ? texto(conf.lnklogo) : '', class: 'qob-logo' });
+      const logo = ligalogo ? el('a', { href: ligalogo, target: '_blank', rel: 'noopener' }, [imaxe]) : imaxe;
       porid('qob-logo').appendChild(logo);
     }
   };
@@ -150,7 +178,7 @@ window.QOB = QOB;
     const adxuntos = (conf.adxuntos || '').split(',').filter((n) => n);
     const caixa = porid('qob-adxuntos');
     adxuntos.forEach((nome) => caixa.appendChild(
-      el('a', { href: recurso(conf, nome), target: '_blank', rel: 'noopener', texto: nome })));
+      el('a', { href: enderezo(recurso(conf, nome)), target: '_blank', rel: 'noopener', texto: texto(nome) })));
     if (adxuntos.length) caixa.prepend(el('span', { texto: textos.adxuntos + ': ' }));
     caixa.hidden = !adxuntos.length;
   };
@@ -171,8 +199,8 @@ window.QOB = QOB;
       if (!ir(parseInt(lista.value, 10))) lista.value = String(libro.pos);
     });
     const axuda = porid('qob-axuda');
-    if (conf.axuda) {
-      axuda.href = conf.axuda;
+    if (seguro(enderezo(conf.axuda))) {
+      axuda.href = seguro(enderezo(conf.axuda));
       axuda.textContent = textos.axuda;
       axuda.hidden = false;
     }
@@ -186,7 +214,7 @@ window.QOB = QOB;
   const sonfondo = () => {
     if (!conf.sonido) return;
     const [nome, volume, repite] = partes(conf.sonido);
-    const audio = new Audio(nome);
+    const audio = new Audio(enderezo(nome));
     const v = parseFloat(volume);
     if (!Number.isNaN(v)) audio.volume = Math.min(1, Math.max(0, v > 1 ? v / 100 : v));
     audio.loop = repite === '1';
@@ -209,7 +237,7 @@ window.QOB = QOB;
   const construir = (pax, seccion) => {
     const props = pax.props;
     const renderer = QOB.tipos.renderer(props.type);
-    const fragmento = seccion.querySelector('.qob-html');
+    const modelo = seccion.querySelector('template.qob-html');
     const escena = el('div', { class: 'qob-escena' });
     if (cor(props.cfondo)) escena.style.backgroundColor = cor(props.cfondo);
     if (cor(props.ctexto)) escena.style.color = cor(props.ctexto);
@@ -222,9 +250,15 @@ window.QOB = QOB;
       }
       escena.appendChild(imaxe);
     }
-    if (fragmento) escena.appendChild(fragmento);
+    if (modelo) {
+      const html = el('div', { class: 'qob-html' });
+      html.appendChild(QOB.html.limpar(modelo));
+      ligasdohtml(html);
+      escena.appendChild(html);
+    }
     const ctx = {
       conf,
+      textos,
       salto: QOB.salto,
       resultado: (ben) => QOB.resultado(props.id, ben),
     };
@@ -249,17 +283,36 @@ window.QOB = QOB;
     seccion.dataset.construida = '1';
   };
 
+  // Links of the book's HTML follow the book's links: a page number jumps,
+  // an address opens in its own window.
+  const ligasdohtml = (html) => {
+    html.querySelectorAll('a[href]').forEach((liga) => liga.addEventListener('click', (evento) => {
+      evento.preventDefault();
+      QOB.salto(liga.getAttribute('href'));
+    }));
+  };
+
   // The menu page's tabs: one entry open at a time, the first at the start.
+  // The export writes each tab as a link that leads nowhere: it becomes a
+  // button, and the entry's picture is named by the entry's caption.
   const activarmenupaxina = (escena) => {
     escena.querySelectorAll('.clmenu-tab').forEach((tab) => {
       const items = [...tab.children].filter((n) => n.tagName === 'LI');
-      const abrir = (item) => items.forEach((i) => i.classList.toggle('qob-aberto', i === item));
-      items.forEach((item) => {
-        const boton = item.querySelector('.clmenu-bottab');
-        if (boton) boton.addEventListener('click', (evento) => {
-          evento.preventDefault();
-          abrir(item);
+      const botons = items.map((item) => {
+        const liga = item.querySelector('.clmenu-bottab');
+        if (!liga) return null;
+        const boton = el('button', { type: 'button', class: 'clmenu-bottab' });
+        boton.append(...liga.childNodes);
+        liga.replaceWith(boton);
+        item.querySelectorAll('img').forEach((imaxe) => {
+          if (!imaxe.alt) imaxe.alt = boton.textContent.trim();
         });
+        boton.addEventListener('click', () => abrir(item));
+        return boton;
+      });
+      const abrir = (aberto) => items.forEach((item, n) => {
+        item.classList.toggle('qob-aberto', item === aberto);
+        if (botons[n]) botons[n].setAttribute('aria-expanded', String(item === aberto));
       });
       if (items.length) abrir(items[0]);
     });
@@ -310,5 +363,5 @@ window.QOB = QOB;
     amosar();
   };
 
-  window.addEventListener('load', iniciar);
+  window.addEventListener('load', () => cargarscorm(iniciar));
 })();

@@ -32,8 +32,15 @@ QOB.datos = (() => {
   // hold.
   const linhas = (valor) => texto(valor).split(/<br\s*\/?>/i);
 
+  const ESQUEMA = /^[a-z][a-z0-9+.-]*:/i;
+
+  // A name with a scheme is already an address; a file name of the book is
+  // not, and may hold "#", "?" or "%" as part of the name.
+  const esenderezo = (nome) => ESQUEMA.test(nome);
+
   const extension = (nome) => {
-    const limpo = String(nome || '').split(/[?#]/)[0];
+    const cru = texto(nome);
+    const limpo = esenderezo(cru) ? cru.split(/[?#]/)[0] : cru;
     const punto = limpo.lastIndexOf('.');
     return punto < 0 || punto < limpo.lastIndexOf('/') ? '' : limpo.slice(punto + 1).toLowerCase();
   };
@@ -46,6 +53,30 @@ QOB.datos = (() => {
     if (VIDEOS.includes(ext)) return 'video';
     if (FLASH.includes(ext)) return 'flash';
     return '';
+  };
+
+  // A file name of the book as an address: the export's apostrophe
+  // reference undone, then every part of the path percent-encoded, so that
+  // "'", "#", "?" and "%" stay part of the name.
+  const enderezo = (nome) => {
+    const cru = texto(nome);
+    if (!cru || esenderezo(cru)) return cru;
+    return cru.split('/').map(encodeURIComponent).join('/');
+  };
+
+  // Addresses a link or a picture of the book may lead to; any other scheme
+  // (javascript:, data:, vbscript: ...) could run script in the page.
+  // The URL parser decides the scheme, as the browser would: it drops tabs
+  // and line breaks that would hide "javascript:" from a plain comparison.
+  const PROTOCOLOS = ['http:', 'https:', 'mailto:', 'file:', 'ftp:'];
+  const seguro = (valor) => {
+    const cru = texto(valor).trim();
+    if (!cru) return '';
+    try {
+      return PROTOCOLOS.includes(new URL(cru, 'file:///libro/').protocol) ? cru : '';
+    } catch (e) {
+      return '';
+    }
   };
 
   // Names of the settings that the export writes bare (skins, bar image,
@@ -142,5 +173,7 @@ QOB.datos = (() => {
     }
   }
 
-  return { partes, texto, linhas, extension, tipomedia, recurso, numero, esactividade, Libro };
+  return {
+    partes, texto, linhas, extension, tipomedia, enderezo, seguro, recurso, numero, esactividade, Libro,
+  };
 })();

@@ -6,16 +6,16 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 QOB.textos = (() => {
-  const CLAVES = ['anterior', 'seguinte', 'paxina', 'paxinas', 'axuda', 'son', 'fin', 'adxuntos', 'correcto', 'incorrecto', 'menu'];
+  const CLAVES = ['anterior', 'seguinte', 'paxina', 'paxinas', 'axuda', 'son', 'fin', 'adxuntos', 'correcto', 'incorrecto', 'menu', 'externa'];
   const TABLA = {
-    ESP: ['Anterior', 'Siguiente', 'Página', 'Páginas', 'Ayuda', 'Sonido', 'Fin', 'Archivos adjuntos', 'Correcto', 'Incorrecto', 'Menú'],
-    GAL: ['Anterior', 'Seguinte', 'Páxina', 'Páxinas', 'Axuda', 'Son', 'Fin', 'Arquivos adxuntos', 'Correcto', 'Incorrecto', 'Menú'],
-    CAT: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú'],
-    EUS: ['Aurrekoa', 'Hurrengoa', 'Orria', 'Orriak', 'Laguntza', 'Soinua', 'Amaiera', 'Erantsitako fitxategiak', 'Zuzena', 'Okerra', 'Menua'],
-    POR: ['Anterior', 'Seguinte', 'Página', 'Páginas', 'Ajuda', 'Som', 'Fim', 'Ficheiros anexos', 'Correto', 'Incorreto', 'Menu'],
-    ENG: ['Previous', 'Next', 'Page', 'Pages', 'Help', 'Sound', 'End', 'Attached files', 'Right', 'Wrong', 'Menu'],
-    AST: ['Anterior', 'Siguiente', 'Páxina', 'Páxines', 'Ayuda', 'Soníu', 'Fin', 'Ficheros axuntos', 'Correutu', 'Incorreutu', 'Menú'],
-    VAL: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú'],
+    ESP: ['Anterior', 'Siguiente', 'Página', 'Páginas', 'Ayuda', 'Sonido', 'Fin', 'Archivos adjuntos', 'Correcto', 'Incorrecto', 'Menú', 'Actividad externa'],
+    GAL: ['Anterior', 'Seguinte', 'Páxina', 'Páxinas', 'Axuda', 'Son', 'Fin', 'Arquivos adxuntos', 'Correcto', 'Incorrecto', 'Menú', 'Actividade externa'],
+    CAT: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú', 'Activitat externa'],
+    EUS: ['Aurrekoa', 'Hurrengoa', 'Orria', 'Orriak', 'Laguntza', 'Soinua', 'Amaiera', 'Erantsitako fitxategiak', 'Zuzena', 'Okerra', 'Menua', 'Kanpoko jarduera'],
+    POR: ['Anterior', 'Seguinte', 'Página', 'Páginas', 'Ajuda', 'Som', 'Fim', 'Ficheiros anexos', 'Correto', 'Incorreto', 'Menu', 'Atividade externa'],
+    ENG: ['Previous', 'Next', 'Page', 'Pages', 'Help', 'Sound', 'End', 'Attached files', 'Right', 'Wrong', 'Menu', 'External activity'],
+    AST: ['Anterior', 'Siguiente', 'Páxina', 'Páxines', 'Ayuda', 'Soníu', 'Fin', 'Ficheros axuntos', 'Correutu', 'Incorreutu', 'Menú', 'Actividá esterna'],
+    VAL: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú', 'Activitat externa'],
   };
 
   const para = (idioma) => {

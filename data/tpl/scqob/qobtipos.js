@@ -9,13 +9,12 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 QOB.tipos = (() => {
-  const { partes, texto, linhas, tipomedia } = QOB.datos;
+  const { partes, texto, linhas, tipomedia, enderezo, seguro, numero } = QOB.datos;
 
   const el = (etiqueta, atributos = {}, fillos = []) => {
     const nodo = document.createElement(etiqueta);
     Object.entries(atributos).forEach(([clave, valor]) => {
       if (clave === 'texto') nodo.textContent = valor;
-      else if (clave === 'html') nodo.innerHTML = valor;
       else nodo.setAttribute(clave, valor);
     });
     fillos.forEach((f) => f && nodo.appendChild(f));
@@ -37,13 +36,13 @@ QOB.tipos = (() => {
   const media = (valor, alt = '') => {
     switch (tipomedia(valor)) {
       case 'imaxe':
-        return el('img', { src: valor, alt: texto(alt), title: texto(alt), class: 'qob-imaxe' });
+        return el('img', { src: enderezo(valor), alt: texto(alt), title: texto(alt), class: 'qob-imaxe' });
       case 'son':
-        return el('audio', { src: valor, controls: '', preload: 'none', class: 'qob-son' });
+        return el('audio', { src: enderezo(valor), controls: '', preload: 'none', class: 'qob-son' });
       case 'video':
-        return el('video', { src: valor, controls: '', preload: 'none', class: 'qob-video' });
+        return el('video', { src: enderezo(valor), controls: '', preload: 'none', class: 'qob-video' });
       case 'flash':
-        return el('span', { class: 'qob-flash', texto: valor.split('/').pop() });
+        return el('span', { class: 'qob-flash', texto: texto(valor).split('/').pop() });
       default:
         return textoplano('span', valor, { class: 'qob-texto' });
     }
@@ -99,14 +98,26 @@ QOB.tipos = (() => {
     },
   };
 
-  // An external activity: embedding code is the author's HTML; an address
-  // opens in its own window so nothing is fetched until the pupil asks.
+  // An external activity: embedding code is the author's HTML and plays as
+  // written, but in a sandboxed frame of no origin, where it cannot reach
+  // the player's page; an address opens in its own window so nothing is
+  // fetched until the pupil asks.
   const externa = {
     avalia: false,
-    mostrar(props) {
-      const valor = props.externa || '';
-      if (valor.trim().startsWith('<')) return el('div', { class: 'qob-contido qob-externa', html: valor });
-      const liga = el('a', { href: valor, target: '_blank', rel: 'noopener', texto: valor });
+    mostrar(props, ctx) {
+      const valor = texto(props.externa);
+      if (valor.trim().startsWith('<')) {
+        const marco = el('iframe', {
+          sandbox: 'allow-scripts allow-forms allow-popups allow-popups-to-escape-sandbox',
+          srcdoc: valor, title: ctx.textos.externa, class: 'qob-marco',
+        });
+        if (numero(props.dimx, 0) > 0) marco.width = String(numero(props.dimx, 0));
+        if (numero(props.dimy, 0) > 0) marco.height = String(numero(props.dimy, 0));
+        return el('div', { class: 'qob-contido qob-externa' }, [marco]);
+      }
+      const destino = seguro(valor);
+      const liga = destino ? el('a', { href: destino, target: '_blank', rel: 'noopener', texto: valor })
+        : el('span', { texto: valor });
       return el('div', { class: 'qob-contido qob-externa' }, [liga]);
     },
   };

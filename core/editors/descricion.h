@@ -1,0 +1,70 @@
+// The description of one page type's editor: its rows in load order, built
+// with a few verbs so that each type reads like the table of its controls.
+// Families of numbered controls (txtmult1..txtmult4) are one call.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "book/catalogo.h"
+#include "editors/campo.h"
+
+namespace tovaru::editores {
+
+class Descricion {
+ public:
+  explicit Descricion(Tipo tipo) : tipo_(tipo) {}
+
+  Tipo tipo() const { return tipo_; }
+  const std::vector<Campo>& campos() const { return campos_; }
+
+  // An edit of a column (a memo with multilina), or of page text n.
+  Campo& texto(const std::string& control, int columna);
+  Campo& memo(const std::string& control, int textopaxina);
+  Campo& memoColumna(const std::string& control, int columna);
+  // Edits prefixo+primeiro .. prefixo+(primeiro+cantos-1) on consecutive
+  // columns from columna.
+  void textos(const std::string& prefixo, int cantos, int columna, int primeiro = 1);
+  Campo& nome(const std::string& control, int columna);
+  Campo& visor(const std::string& control, int textopaxina);
+  // A check box ticked when the column is "1", storing "1"/"0"; the
+  // returned row can be given other encodings (see Campo).
+  Campo& marca(const std::string& control, int columna);
+  void marcas(const std::string& prefixo, int cantos, int columna, int primeiro = 1);
+  Campo& radio(const std::string& grupo, int columna,
+               std::vector<std::pair<std::string, std::string>> botons);
+  Campo& lista(const std::string& control, int columna, std::vector<std::string> elementos);
+  Campo& cor(const std::string& control, int columna, const std::string& defecto);
+  Campo& posicion(const std::string& control, Eixo eixo, int columna, int defecto);
+  Campo& imaxe(const std::string& imaxe, const std::string& nome, int columna,
+               const std::string& borrar);
+  Campo& son(const std::string& tocar, const std::string& nome, int columna,
+             const std::string& borrar);
+  Campo& rotulo(const std::string& control, const std::string& encabeza = "");
+  Campo& gancho(std::function<void(Contexto&)> alCargar, std::function<void(Contexto&)> alGardar,
+                std::vector<int> columnas = {});
+
+  // Columns that handlers of the tab write at once (drops, colour choices)
+  // without a row of their own.
+  void columnasManexadores(std::vector<int> columnas);
+  const std::vector<int>& columnasDeManexadores() const { return columnasmanexadores_; }
+
+  // The captions the window's design gives controls that no caption of
+  // the language table names (check boxes, radio buttons, labels).
+  void lendas(std::vector<std::pair<std::string, std::string>> lendas);
+  const std::map<std::string, std::string>& lendasDeseno() const { return lendas_; }
+
+  // The row of a control, or nullptr.
+  const Campo* campo(const std::string& control) const;
+
+ private:
+  Campo& engadir(Campo campo);
+
+  Tipo tipo_;
+  std::vector<Campo> campos_;
+  std::vector<int> columnasmanexadores_;
+  std::map<std::string, std::string> lendas_;
+};
+
+}  // namespace tovaru::editores

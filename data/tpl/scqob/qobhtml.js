@@ -1,0 +1,103 @@
+// The book's HTML (rich page texts, the menu page's entries, the pages the
+// export writes as HTML) comes from whoever wrote the book file. It is read
+// in an inert template, where nothing loads or runs, and only an allow-list
+// of elements and attributes is copied into the page: the formatting the
+// rich-text editor writes, lists, tables, links and pictures; no scripts,
+// event handlers, frames or addresses of other schemes.
+'use strict';
+
+var QOB = window.QOB || {};
+window.QOB = QOB;
+
+QOB.html = (() => {
+  const { enderezo, seguro } = QOB.datos;
+  const HTML = 'http://www.w3.org/1999/xhtml';
+
+  const COMUNS = ['class', 'style', 'title', 'align', 'dir', 'lang'];
+  const ETIQUETAS = {
+    a: ['href'],
+    img: ['src', 'alt', 'width', 'height', 'border'],
+    video: ['src', 'controls', 'width', 'height', 'poster'],
+    audio: ['src', 'controls'],
+    source: ['src', 'type'],
+    font: ['color', 'face', 'size'],
+    table: ['border', 'cellpadding', 'cellspacing', 'width'],
+    td: ['colspan', 'rowspan', 'width', 'height', 'valign'],
+    th: ['colspan', 'rowspan', 'width', 'height', 'valign'],
+    ol: ['start', 'type'],
+    li: ['value'],
+  };
+  ['abbr', 'b', 'big', 'blockquote', 'br', 'caption', 'center', 'code', 'del', 'div', 'em', 'h1', 'h2',
+    'h3', 'h4', 'h5', 'h6', 'hr', 'i', 'ins', 'p', 'pre', 's', 'small', 'span', 'strike', 'strong', 'sub',
+    'sup', 'tbody', 'tfoot', 'thead', 'tr', 'u', 'ul'].forEach((nome) => {
+    ETIQUETAS[nome] = [];
+  });
+  const ENDEREZOS = new Set(['href', 'src', 'poster']);
+
+  // Elements dropped with all they hold; any other element not listed above
+  // leaves its content in its place.
+  const FORA = new Set(['script', 'style', 'template', 'iframe', 'frame', 'frameset', 'object', 'embed',
+    'applet', 'noscript', 'noembed', 'title', 'textarea', 'select', 'option', 'form', 'input', 'button',
+    'link', 'meta', 'base', 'head', 'xmp', 'plaintext', 'noframes']);
+
+  // Styles may place and colour, never fetch or run anything.
+  const ESTILOPERIGOSO = /url\s*\(|expression\s*\(|@import|behaviou?r\s*:|-moz-binding|javascript:/i;
+
+  // The media the export places (its cl...-im and cl...-vi boxes) name
+  // resource files as they are; they become addresses here. Addresses the
+  // author wrote stay as written.
+  const daexport = (nodo) => [nodo, nodo.parentElement].some((n) =>
+    n && [...n.classList].some((c) => /^cl[a-z]+-(im|vi)$/.test(c)));
+
+  const atributo = (orixe, nome, valor) => {
+    if (ENDEREZOS.has(nome)) {
+      const enderezado = nome === 'src' && daexport(orixe) ? enderezo(valor) : valor;
+      return seguro(enderezado) || null;
+    }
+    if (nome === 'style' && ESTILOPERIGOSO.test(valor)) return null;
+    return valor;
+  };
+
+  const copiar = (orixe, destino) => {
+    orixe.childNodes.forEach((nodo) => {
+      if (nodo.nodeType === Node.TEXT_NODE) {
+        destino.appendChild(document.createTextNode(nodo.data));
+        return;
+      }
+      if (nodo.nodeType !== Node.ELEMENT_NODE || nodo.namespaceURI !== HTML) return;
+      const nome = nodo.localName;
+      if (FORA.has(nome)) return;
+      const permitidos = ETIQUETAS[nome];
+      if (!permitidos) {
+        copiar(nodo, destino);
+        return;
+      }
+      const novo = document.createElement(nome);
+      [...nodo.attributes].forEach(({ name, value }) => {
+        if (!COMUNS.includes(name) && !permitidos.includes(name)) return;
+        const limpo = atributo(nodo, name, value);
+        if (limpo !== null) novo.setAttribute(name, limpo);
+      });
+      // A picture without a text alternative is named by its title, or
+      // else marked as decoration.
+      if (nome === 'img' && !novo.hasAttribute('alt')) novo.setAttribute('alt', novo.title);
+      copiar(nodo, novo);
+      destino.appendChild(novo);
+    });
+  };
+
+  // The book's HTML, as a text or as the page's own inert template, as
+  // nodes of this page, made safe.
+  const limpar = (html) => {
+    let modelo = html;
+    if (!(html instanceof HTMLTemplateElement)) {
+      modelo = document.createElement('template');
+      modelo.innerHTML = String(html === undefined || html === null ? '' : html);
+    }
+    const saida = document.createDocumentFragment();
+    copiar(modelo.content, saida);
+    return saida;
+  };
+
+  return { limpar };
+})();

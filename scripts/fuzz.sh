@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each in turn, from a corpus seeded
+# with the test fixtures and with the book file's dictionary.
+#   scripts/fuzz.sh [-t SECONDS | -r RUNS] [TARGET...]
+# -t: time for each target (default 15); -r: executions for each target.
+# Targets: xml abrir engadir ida_volta (default: all). A finding stops the
+# script with exit 1 and leaves the reproducer in build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+limite=(-max_total_time=15)
+while getopts "t:r:" opcion; do
+  case "$opcion" in
+    t) limite=(-max_total_time="$OPTARG") ;;
+    r) limite=(-runs="$OPTARG") ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+alvos=("${@:-xml abrir engadir ida_volta}")
+read -r -a alvos <<<"${alvos[*]}"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOVARU_FUZZ=ON -DTOVARU_BUILD_GUI=OFF -DTOVARU_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" >/dev/null
+
+sementes=(core/tests/fixtures/bookfile/tipos51.qobe core/tests/fixtures/publish/tipos51.qob
+          examples/mostra/mostra.qobe fuzz/sementes/*)
+for alvo in "${alvos[@]}"; do
+  corpus=build-fuzz/corpus/$alvo
+  mkdir -p "$corpus"
+  for semente in "${sementes[@]}"; do
+    nome=$corpus/semente-$(basename "$semente")
+    [ -e "$nome" ] && continue
+    # The import target reads a range and the book's page count first.
+    if [ "$alvo" = engadir ]; then
+      { printf '\001\000\000\000\003\000\000\000\002'; cat "$semente"; } >"$nome"
+    else
+      cp "$semente" "$nome"
+    fi
+  done
+  echo "fuzz_$alvo:"
+  (cd build-fuzz && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "fuzz/fuzz_$alvo" "corpus/$alvo" -dict=../fuzz/libro.dict -max_len=8192 \
+    -print_final_stats=1 "${limite[@]}" 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|artifact_prefix|Test unit written)" || true
+    test "${PIPESTATUS[0]}" -eq 0)
+done
