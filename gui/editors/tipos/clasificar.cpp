@@ -28,7 +28,7 @@ void caixasDestino(QGridLayout* l, QWidget* pai, const std::array<NomesCaixa, 2>
     auto* g = pezas::caixa(pai, c[0], k == 0 ? "Caixa 1" : "Caixa 2");
     auto* gl = new QGridLayout(g);
     pezas::fila(gl, 0, pezas::edit(g, c[1]));
-    gl->addWidget(pezas::imaxe(g, c[2]), 1, 1);
+    gl->addWidget(imaxeNomeada(g, c[2]), 1, 1);
     gl->addWidget(pezas::quitar(g, c[3]), 1, 2);
     pezas::fila(gl, 2, pezas::edit(g, c[4], QStringLiteral("Opacidade "), 3));
     gl->addWidget(new QLabel(QStringLiteral("%"), g), 2, 2);
@@ -85,7 +85,7 @@ void construirImgclasifica(EditorTipo&, QVBoxLayout* disposicion) {
   for (int item = 1; item <= 6; ++item) {
     auto* g = pezas::caixa(corpo, kCaixasImgclasifica[item - 1], QString::number(item) + " ");
     auto* gl = new QGridLayout(g);
-    gl->addWidget(pezas::imaxe(g, n("climx", item), 72, 60), 0, 0, 2, 1);
+    gl->addWidget(imaxeNomeada(g, n("climx", item), 72, 60), 0, 0, 2, 1);
     gl->addWidget(pezas::quitar(g, kBorrarImgclasifica[item - 1]), 0, 1);
     auto* botons = new QVBoxLayout;
     // Item 1 names its box-1 button first; the others their box-2 one.
@@ -163,14 +163,12 @@ void construirImgarrastra(EditorTipo&, QVBoxLayout* disposicion) {
     QGroupBox* fila = item <= 3 ? fixas : arrastrar;
     auto* g = pezas::caixa(fila, kCaixasImgarrastra[item - 1], {});
     auto* gl = new QGridLayout(g);
-    gl->addWidget(pezas::imaxe(g, n("arrimx", item)), 0, 0, 1, 2);
+    gl->addWidget(imaxeNomeada(g, n("arrimx", item)), 0, 0, 1, 2);
     gl->addWidget(pezas::nomeRanura(g, n("imarrtxt", item)), 1, 0);
     gl->addWidget(pezas::quitar(g, kBorrar[item - 1]), 1, 1);
     if (item <= 3) {
       pezas::fila(gl, 2, pezas::edit(g, n("txtarrastra", item), QStringLiteral("Texto")));
-      auto* tocar = new QToolButton(g);
-      tocar->setObjectName(kTocar[item - 1]);
-      tocar->setText(QStringLiteral("▶"));
+      auto* tocar = botonNomeado(g, kTocar[item - 1], QStringLiteral("▶"));
       tocar->setEnabled(false);
       gl->addWidget(tocar, 3, 0, Qt::AlignLeft);
       gl->addWidget(pezas::nomeRanura(g, n("txtarson", item)), 4, 0);

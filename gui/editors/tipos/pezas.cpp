@@ -3,16 +3,12 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "platform/limite_teclado.h"
 
 namespace pezas {
 
 EditEtiquetada* edit(QWidget* pai, const QString& nome, const QString& lenda, int maximo) {
-  auto* e = new EditEtiquetada(pai);
-  e->ponerNaDisposicion();
-  e->setObjectName(nome);
+  auto* e = editNomeado(pai, nome, maximo);
   e->etiqueta()->setText(lenda);
-  if (maximo > 0) limitarTeclado(e, maximo);
   return e;
 }
 
@@ -22,19 +18,8 @@ EditEtiquetada* nomeRanura(QWidget* pai, const QString& nome, const QString& len
   return e;
 }
 
-Imaxe* imaxe(QWidget* pai, const QString& nome, int ancho, int alto) {
-  auto* i = new Imaxe(pai);
-  i->setObjectName(nome);
-  i->setFrameShape(QFrame::Box);
-  i->setFixedSize(ancho, alto);
-  return i;
-}
-
 QToolButton* quitar(QWidget* pai, const QString& nome) {
-  auto* b = new QToolButton(pai);
-  b->setObjectName(nome);
-  b->setText(QStringLiteral("✕"));
-  return b;
+  return botonNomeado(pai, nome, QStringLiteral("✕"));
 }
 
 QGroupBox* caixa(QWidget* pai, const QString& nome, const QString& titulo) {
@@ -53,6 +38,10 @@ void pintar(QWidget* caixa, const QColor& cor) {
   QPalette paleta = caixa->palette();
   paleta.setColor(QPalette::Window, cor);
   caixa->setPalette(paleta);
+}
+
+void axustar(Imaxe* imaxe, QSize baleira) {
+  imaxe->resize(imaxe->picture().isNull() ? baleira : imaxe->picture().size());
 }
 
 }  // namespace pezas
