@@ -14,8 +14,9 @@
 void aceptarTextoEnMemo(EditorTipo& editor, Memo* memo) {
   const auto& seleccion = editor.contexto().ranuras.seleccion();
   auto& dialogos = editor.contexto().dialogos;
+  // Drags reach a memo through its viewport.
   aceptarSoltar(
-      memo, [&seleccion] { return tovaru::sobretexto(seleccion); },
+      memo->viewport(), [&seleccion] { return tovaru::sobretexto(seleccion); },
       [memo, &seleccion, &dialogos] {
         if (seleccion.tiporecursosel != 4 || seleccion.recursosel.empty()) return;
         std::string erro;
