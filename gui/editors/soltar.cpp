@@ -8,7 +8,7 @@ namespace {
 
 class DestinoSoltar : public QObject {
  public:
-  DestinoSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar,
+  DestinoSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void(QPoint)> soltar,
                 bool outros)
       : QObject(destino), acepta_(std::move(acepta)), soltar_(std::move(soltar)), outros_(outros) {}
 
@@ -38,7 +38,7 @@ class DestinoSoltar : public QObject {
         if (admite(soltura->mimeData())) {
           soltura->setDropAction(Qt::CopyAction);
           soltura->accept();
-          soltar_();
+          soltar_(soltura->position().toPoint());
         } else {
           soltura->ignore();
         }
@@ -55,13 +55,14 @@ class DestinoSoltar : public QObject {
   }
 
   std::function<bool()> acepta_;
-  std::function<void()> soltar_;
+  std::function<void(QPoint)> soltar_;
   bool outros_;  // drags from elsewhere are the target's own
 };
 
 }  // namespace
 
-void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {
+void aceptarSoltar(QWidget* destino, std::function<bool()> acepta,
+                   std::function<void(QPoint)> soltar) {
   destino->setAcceptDrops(true);
   destino->installEventFilter(
       new DestinoSoltar(destino, std::move(acepta), std::move(soltar), false));
@@ -70,6 +71,10 @@ void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function
 void aceptarSoltarDaGaleria(QWidget* destino, std::function<bool()> acepta,
                             std::function<void()> soltar) {
   destino->setAcceptDrops(true);
-  destino->installEventFilter(
-      new DestinoSoltar(destino, std::move(acepta), std::move(soltar), true));
+  destino->installEventFilter(new DestinoSoltar(
+      destino, std::move(acepta), [soltar = std::move(soltar)](QPoint) { soltar(); }, true));
+}
+
+void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {
+  aceptarSoltar(destino, std::move(acepta), [soltar = std::move(soltar)](QPoint) { soltar(); });
 }
