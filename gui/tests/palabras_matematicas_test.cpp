@@ -1,6 +1,7 @@
 // The word and maths editors through the real window: the word search's
 // switch between text and picture clues, the squares grid with its palette,
 // the formula grid's keys and double click, and text files dropped on memos.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,17 @@ std::string columna(XanelaProba& x, int paxina, int c) {
   return x->libro().paxinas[static_cast<size_t>(paxina)][static_cast<size_t>(c)];
 }
 
+// Types a text into an edit, or clicks a button when texto is null.
+void facer(XanelaProba& x, const char* control, const char* texto) {
+  QWidget* w = x.control<QWidget>(control);
+  if (!texto) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    return;
+  }
+  w->setFocus();
+  QTest::keyClicks(w, QString::fromUtf8(texto));
+}
+
 QColor corEn(QWidget* w, QPoint punto) {
   return w->grab().toImage().pixelColor(punto);
 }
@@ -60,6 +72,81 @@ class PalabrasMatematicasTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A word search, a dictation, a clock and a written operation as a
+  // teacher makes them: what is typed and chosen is in the book file and
+  // back in the controls after reopening.
+  void aPageMadeIsThereAfterSavingAndReopening_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QStringList>("accions");  // control=text, or control alone for a click
+    QTest::addColumn<QStringList>("columnas");  // column=value the page then holds
+    QTest::newRow("sopa") << numero(Tipo::sopa)
+                          << QStringList{"sopa1=LOBO", "sopae1=Ouvea", "colorea", "fondosopa=XYZ"}
+                          << QStringList{"1=LOBO", "18=Ouvea", "10=1", "28=XYZ", "26=1"};
+    QTest::newRow("tabdictado") << numero(Tipo::tabdictado)
+                                << QStringList{"texto_dictado=O can ladra", "chkerros_dictado"}
+                                << QStringList{"26=1", "8=0"};
+    // Column 4 is not in the book file: the random time comes back from
+    // column 26 alone.
+    QTest::newRow("reloxo") << numero(Tipo::reloxo)
+                            << QStringList{"txthora1=7:45", "chhora5", "chhoram2", "chkhalea"}
+                            << QStringList{"3=7:45", "8=6", "26=5"};
+    QTest::newRow("opera") << numero(Tipo::opera)
+                           << QStringList{"txtmulti1=123", "txtmulti2=45", "chnumero3"}
+                           << QStringList{"8=x", "2=123", "3=45", "26=2"};
+  }
+
+  void aPageMadeIsThereAfterSavingAndReopening() {
+    QFETCH(int, tipo);
+    QFETCH(QStringList, accions);
+    QFETCH(QStringList, columnas);
+    XanelaProba x;
+    x->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+    x.novoLibroConPaxina(tipo - 1);
+    for (const QString& a : accions) {
+      const QStringList partes = a.split('=');
+      facer(x, partes[0].toUtf8().constData(),
+            partes.size() > 1 ? partes[1].toUtf8().constData() : nullptr);
+    }
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x->bgardars();
+
+    XanelaProba outra;
+    QVERIFY(outra->cargar(nome));
+    outra->saltaapaxina(1);
+    outra->tipaxinas()->seleccionar(2);
+    for (const QString& c : columnas) {
+      const QStringList partes = c.split('=');
+      QCOMPARE(QString::fromStdString(columna(outra, 1, partes[0].toInt())), partes[1]);
+    }
+    outra->tipaxinas()->seleccionar(tipo + 6);
+    for (const QString& a : accions) {
+      const QStringList partes = a.split('=');
+      QWidget* w = outra.control<QWidget>(partes[0].toUtf8().constData());
+      if (partes.size() == 1)
+        QVERIFY2(qobject_cast<QAbstractButton*>(w)->isChecked(), qPrintable(partes[0]));
+      else if (auto* memo = qobject_cast<Memo*>(w))
+        QCOMPARE(memo->texto(), partes[1]);
+      else
+        QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), partes[1]);
+    }
+  }
+
+  void enteringAnOperandSelectsItsOperation() {
+    XanelaProba x;
+    x->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+    x.novoLibroConPaxina(numero(Tipo::opera) - 1);
+    QVERIFY(x.control<QAbstractButton>("chopera1")->isChecked());
+    for (const auto& [operando, boton] :
+         {std::pair{"txtdivd2", "chopera5"}, std::pair{"txtresta1", "chopera2"},
+          std::pair{"txtsuma4", "chopera1"}}) {
+      QTest::mouseClick(x.control<QWidget>(operando), Qt::LeftButton);
+      QVERIFY2(x.control<QAbstractButton>(boton)->isChecked(), boton);
+    }
+  }
+
   void theWordSearchSwitchesBetweenTextAndPictureClues() {
     XanelaProba x;
     QTemporaryDir rec;
