@@ -92,6 +92,10 @@ struct Campo {
   int minimo = INT_MIN;
   bool escribeDefecto = false;
 
+  // rotulo: the numbered family (its name less the number) whose column
+  // the label heads, when it heads one.
+  std::string encabeza;
+
   // imaxe and son: the slot's name edit and clear button.
   std::string nomeControl;
   std::string borrar;

@@ -124,10 +124,11 @@ Campo& Descricion::son(const std::string& tocar, const std::string& nome, int co
   return c;
 }
 
-Campo& Descricion::rotulo(const std::string& control) {
+Campo& Descricion::rotulo(const std::string& control, const std::string& encabeza) {
   Campo c;
   c.clase = Clase::rotulo;
   c.control = control;
+  c.encabeza = encabeza;
   c.gardase = false;
   return engadir(std::move(c));
 }

@@ -41,7 +41,7 @@ class Descricion {
                const std::string& borrar);
   Campo& son(const std::string& tocar, const std::string& nome, int columna,
              const std::string& borrar);
-  Campo& rotulo(const std::string& control);
+  Campo& rotulo(const std::string& control, const std::string& encabeza = "");
   Campo& gancho(std::function<void(Contexto&)> alCargar, std::function<void(Contexto&)> alGardar,
                 std::vector<int> columnas = {});
 

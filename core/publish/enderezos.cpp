@@ -25,7 +25,9 @@ std::string Enderezos::columna(std::string_view nome) const {
 }
 
 std::string Enderezos::nomesolto(std::string_view nome) const {
-  if (!exportando) return std::string(nomesimple(nome));
+  // The preview copies nothing: a bare name would point into a resource
+  // folder beside the preview page that does not exist.
+  if (!exportando) return (*this)(nome);
   return nomes ? nomes->nome(nome) : preparaexportar(nome);
 }
 

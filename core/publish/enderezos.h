@@ -26,7 +26,7 @@ struct Enderezos {
 
   // The bare file name a settings member names a file by (attachments, bar
   // image, skins): the published name when publishing, so that it is the
-  // name of the copy.
+  // name of the copy; in a preview the file's address where it lies.
   std::string nomesolto(std::string_view nome) const;
 };
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "arquivos_proba.h"
 #include "book/novo_libro.h"
 #include "publish/configuracion_json.h"
 #include "publish/json.h"
+#include "publish/url_local.h"
 
 namespace tovaru {
 namespace {
@@ -110,6 +115,27 @@ TEST(ConfiguracionJson, PreviewWritesTheOpenPage) {
   libro.paxactual = 4;
   EXPECT_TRUE(configuracionjson(libro, Enderezos{false, "", nullptr})
                   .starts_with("{\"version\":\"5.6\",\"npax\":\"4\",\"idioma\""));
+}
+
+// The preview copies no file: skins, bar image and attachments are shown
+// from where they lie, like the pictures of the pages.
+TEST(ConfiguracionJson, PreviewNamesTheSettingsFilesWhereTheyLie) {
+  const std::filesystem::path cartafol = cartafolproba("previa");
+  const std::string adxunto = (cartafol / "ficha #1.pdf").string();
+  std::ofstream(adxunto) << "x";
+  Libro libro = librobaleiro();
+  Config& c = libro.config;
+  c.imbarra = "/l/barra.png";
+  c.aspectosup = "/l/s 1.png";
+  c.aspectoinf = "http://a.org/s2.png";
+  c.adxuntos = {adxunto};
+  const std::string json = configuracionjson(libro, Enderezos{false, "rec", nullptr});
+  for (const std::string& membro : std::vector<std::string>{
+           "\"imbarra\":\"file:///l/barra.png\"", "\"aspectosup\":\"file:///l/s%201.png\"",
+        "\"aspectoinf\":\"http://a.org/s2.png\"",
+        "\"adxuntos\":\"" + url_arquivo_local(adxunto) + "\""})
+    EXPECT_NE(json.find(membro), std::string::npos) << membro << " in " << json;
+  EXPECT_NE(url_arquivo_local(adxunto).find("ficha%20%231.pdf"), std::string::npos);
 }
 
 TEST(MenuHtml, LinksOfTheBookMenu) {

@@ -37,6 +37,24 @@ std::size_t secuencia(std::string_view texto, std::size_t i) {
 
 }  // namespace
 
+void engadirutf8(std::string& saida, std::uint32_t codigo) {
+  if (codigo < 0x80) {
+    saida += static_cast<char>(codigo);
+  } else if (codigo < 0x800) {
+    saida += static_cast<char>(0xC0 | codigo >> 6);
+    saida += static_cast<char>(0x80 | (codigo & 0x3F));
+  } else if (codigo < 0x10000) {
+    saida += static_cast<char>(0xE0 | codigo >> 12);
+    saida += static_cast<char>(0x80 | (codigo >> 6 & 0x3F));
+    saida += static_cast<char>(0x80 | (codigo & 0x3F));
+  } else {
+    saida += static_cast<char>(0xF0 | codigo >> 18);
+    saida += static_cast<char>(0x80 | (codigo >> 12 & 0x3F));
+    saida += static_cast<char>(0x80 | (codigo >> 6 & 0x3F));
+    saida += static_cast<char>(0x80 | (codigo & 0x3F));
+  }
+}
+
 std::string normalizarutf8(std::string_view texto) {
   std::string saida;
   saida.reserve(texto.size());

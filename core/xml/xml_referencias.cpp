@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "text/texto.h"
+#include "text/utf8.h"
 #include "xml/xml_mensaxes.h"
 #include "xml/xml_nodo.h"
 #include "xml/xml_nomes.h"
@@ -28,24 +29,6 @@ int valordixito(char c, int base) {
   if (base == 16 && c >= 'a' && c <= 'f') v = c - 'a' + 10;
   if (base == 16 && c >= 'A' && c <= 'F') v = c - 'A' + 10;
   return v;
-}
-
-void engadirutf8(std::string& saida, std::uint32_t codigo) {
-  if (codigo < 0x80) {
-    saida += static_cast<char>(codigo);
-  } else if (codigo < 0x800) {
-    saida += static_cast<char>(0xC0 | codigo >> 6);
-    saida += static_cast<char>(0x80 | (codigo & 0x3F));
-  } else if (codigo < 0x10000) {
-    saida += static_cast<char>(0xE0 | codigo >> 12);
-    saida += static_cast<char>(0x80 | (codigo >> 6 & 0x3F));
-    saida += static_cast<char>(0x80 | (codigo & 0x3F));
-  } else {
-    saida += static_cast<char>(0xF0 | codigo >> 18);
-    saida += static_cast<char>(0x80 | (codigo >> 12 & 0x3F));
-    saida += static_cast<char>(0x80 | (codigo >> 6 & 0x3F));
-    saida += static_cast<char>(0x80 | (codigo & 0x3F));
-  }
 }
 
 // A numeric reference after "&#": decodes it into saida and returns the

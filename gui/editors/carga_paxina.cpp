@@ -87,6 +87,6 @@ void CargaPaxina::pasar(int tipo) {
   p[tovaru::col::crt] = texto(c_.benpax);
   p[tovaru::col::icrt] = texto(c_.malpax);
   // The word search keeps what its own sound handlers wrote.
-  if (tipo != 4) p[tovaru::col::sonauto] = c_.autoson->isChecked() ? "1" : "0";
+  if (tipo != tovaru::numero(tovaru::Tipo::sopa)) p[tovaru::col::sonauto] = c_.autoson->isChecked() ? "1" : "0";
   if (ramas_[static_cast<size_t>(tipo)].gardar) ramas_[static_cast<size_t>(tipo)].gardar();
 }

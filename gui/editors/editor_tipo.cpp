@@ -193,7 +193,9 @@ void EditorTipo::mostrarControis() {
         if (auto* panel = qobject_cast<PanelCor*>(w)) panel->setCor(cor(estado_[campo.control], panel->cor()));
         break;
       case Clase::posicion:
-        if (w) poner(w, campo.eixo, std::stoi(estado_[chavePosicion(campo.control, campo.eixo)]));
+        if (const auto v = estado_.find(chavePosicion(campo.control, campo.eixo));
+            w && v != estado_.end())
+          poner(w, campo.eixo, q(v->second).toInt());
         break;
       case Clase::imaxe:
       case Clase::son:

@@ -102,10 +102,12 @@ class Construtor {
     int columna = 0;
     for (size_t i = inicio; i < fin;) {
       const int membros = membrosDaFamilia(i);
+      if (const Campo* cabeceira = cabeceiraDe(familia(campos[i].control).first))
+        bloque->addWidget(rotulo(*cabeceira), 0, columna);
       for (int n = 0; n < membros; ++n) {
         const Campo& c = campos[i + static_cast<size_t>(n)];
         QWidget* w = c.clase == Clase::marca ? static_cast<QWidget*>(caixa(c)) : edit(c);
-        bloque->addWidget(w, n, columna);
+        bloque->addWidget(w, n + 1, columna);
       }
       i += static_cast<size_t>(membros);
       ++columna;
@@ -153,17 +155,28 @@ class Construtor {
       case Clase::son:
         grade_->addLayout(ranura(c), fila_++, 0, 1, 2);
         break;
-      case Clase::rotulo: {
-        auto* rotulo = new QLabel(lenda(c.control), corpo_);
-        rotulo->setObjectName(q(c.control));
-        grade_->addWidget(rotulo, fila_++, 0, 1, 2);
+      case Clase::rotulo:
+        // A label that heads a family the form builds goes above its column.
+        if (c.encabeza.empty() || e_.control(c.encabeza + "1"))
+          grade_->addWidget(rotulo(c), fila_++, 0, 1, 2);
         break;
-      }
       case Clase::visor:
       case Clase::posicion:
       case Clase::gancho:
         break;
     }
+  }
+
+  const Campo* cabeceiraDe(const std::string& familia) const {
+    for (const Campo& c : e_.descricion().campos())
+      if (c.clase == Clase::rotulo && c.encabeza == familia && falta(c)) return &c;
+    return nullptr;
+  }
+
+  QLabel* rotulo(const Campo& c) {
+    auto* rotulo = new QLabel(lenda(c.control), corpo_);
+    rotulo->setObjectName(q(c.control));
+    return rotulo;
   }
 
   QString lenda(const std::string& control) const {

@@ -129,6 +129,8 @@ void Identif::crearMenu(QWidget* paxina) {
   panelmenu->setFrameShape(QFrame::Box);
   panelmenu->setAutoFillBackground(true);
   panelmenu->hide();
+  // The caption table heads the targets' column.
+  colocar(new QLabel(panelmenu), "Label51", 110, 8, 190, 18);
   for (int i = 0; i < tovaru::kLigasMenu; ++i) {
     const auto n = static_cast<size_t>(i);
     auto* txmenu = colocar(new QLineEdit(panelmenu), "", 10, 28 * i + 30, 90, 22);

@@ -3,18 +3,19 @@
 #include "book/catalogo.h"
 
 QString tituloTipo(int tipo, const std::function<QString(int)>& textos) {
-  switch (tipo) {
-    case 8:
+  using tovaru::Tipo;
+  switch (static_cast<Tipo>(tipo)) {
+    case Tipo::frases:
       return textos(85);  // sfrase
-    case 9:
+    case Tipo::liga:
       return textos(29);  // sligazons
-    case 33:
+    case Tipo::opera_alea:
       return textos(151) + " 2";  // soperacions
-    case 35:
+    case Tipo::ordea_imx:
       return textos(171) + " " + textos(33);  // sordenar, simaxes
-    case 36:
+    case Tipo::cadros:
       return textos(175);  // scadros
-    case 39:
+    case Tipo::parellas2:
       return textos(10) + "2";  // sparellas
     default:
       break;

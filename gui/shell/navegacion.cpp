@@ -101,7 +101,7 @@ void XanelaPrincipal::iniciatipo(int indice) {
   numpaxinap_->addItem(QString::number(libro_.numpaxinas));
   tovaru::paxina& fila = libro_.paxinas[libro_.paxactual];
   fila[tovaru::col::tipo] = std::to_string(tipo);
-  if (tipo == 39) fila[tovaru::col::modo] = "1";
+  if (tipo == tovaru::numero(tovaru::Tipo::parellas2)) fila[tovaru::col::modo] = "1";
   amosarTipo(tipo);
 }
 

@@ -451,15 +451,32 @@ QWidget* buscarControl(QWidget* xanela, const Pestanas& tipaxinas, const char* p
   return nullptr;
 }
 
+// The control a target names, when it is of a kind that takes its text.
+QWidget* resolver(QWidget* xanela, const Pestanas& tipaxinas, const Destino& d) {
+  QWidget* control = buscarControl(xanela, tipaxinas, d.pestana, d.control);
+  if (d.onde == kEtiqueta && !qobject_cast<EditEtiquetada*>(control)) return nullptr;
+  return control;
+}
+
 }  // namespace
+
+std::vector<DestinoTexto> destinosSenControl(QWidget* xanela, const Pestanas& tipaxinas) {
+  std::vector<DestinoTexto> sen;
+  for (const Asignacion& a : asignacions())
+    for (const Destino& d : a.destinos)
+      if (!resolver(xanela, tipaxinas, d))
+        sen.push_back({d.pestana ? QString::fromUtf8(d.pestana) : QString(),
+                       QString::fromUtf8(d.control)});
+  return sen;
+}
 
 void ponerTextosXanela(QWidget* xanela, const Pestanas& tipaxinas,
                        const std::function<QString(int)>& textos) {
   for (const Asignacion& a : asignacions()) {
     const QString texto = compor(a.texto, textos);
     for (const Destino& d : a.destinos) {
-      QWidget* control = buscarControl(xanela, tipaxinas, d.pestana, d.control);
-      // Controls of editors that are not built yet keep no text.
+      QWidget* control = resolver(xanela, tipaxinas, d);
+      // destinosSenControl lists these: controls of editors not built yet.
       if (!control) continue;
       switch (d.onde) {
         case kCaption:
@@ -469,7 +486,7 @@ void ponerTextosXanela(QWidget* xanela, const Pestanas& tipaxinas,
           control->setToolTip(texto);
           break;
         case kEtiqueta:
-          if (auto* e = qobject_cast<EditEtiquetada*>(control)) e->etiqueta()->setText(texto);
+          qobject_cast<EditEtiquetada*>(control)->etiqueta()->setText(texto);
           break;
       }
     }

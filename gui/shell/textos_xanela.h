@@ -4,9 +4,22 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class Pestanas;
 class QWidget;
+
+// A caption target: the caption of its tab (empty: the window outside the
+// tabs) and the control's name.
+struct DestinoTexto {
+  QString pestana;
+  QString control;
+};
+
+// The targets of the caption table that name no control of the right kind
+// (a label target must be a labelled edit): the controls of editors not
+// built yet.
+std::vector<DestinoTexto> destinosSenControl(QWidget* xanela, const Pestanas& tipaxinas);
 
 // textos(n) is caption n of the current language.
 void ponerTextosXanela(QWidget* xanela, const Pestanas& tipaxinas,

@@ -77,6 +77,19 @@ function qob_getAPI() {
   return null;
 }
 
+// A platform's API may lack a method or throw: the book plays on, and what
+// the platform did not answer counts as empty.
+function qob_api(metodo) {
+  var api = qobScorm.api;
+  try {
+    if (!api || typeof api[metodo] !== 'function') return '';
+    var resposta = api[metodo].apply(api, Array.prototype.slice.call(arguments, 1));
+    return resposta === undefined || resposta === null ? '' : resposta;
+  } catch (e) {
+    return '';
+  }
+}
+
 function qob_numero(texto, senvalor) {
   var n = parseFloat(texto);
   return texto === '' || texto === null || texto === undefined || isNaN(n) ? senvalor : n;
@@ -91,16 +104,15 @@ function iniscorm() {
   }
   window.status = 'v API SCORM';
   qobScorm.conectado = true;
-  var api = qobScorm.api;
-  api.LMSInitialize('');
-  if (api.LMSGetValue('cmi.core.lesson_status') === 'not attempted') {
-    api.LMSSetValue('cmi.core.lesson_status', 'incomplete');
+  qob_api('LMSInitialize', '');
+  if (qob_api('LMSGetValue', 'cmi.core.lesson_status') === 'not attempted') {
+    qob_api('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
   }
-  qobScorm.maximo = qob_numero(api.LMSGetValue('cmi.core.score.max'), 100);
+  qobScorm.maximo = qob_numero(qob_api('LMSGetValue', 'cmi.core.score.max'), 100);
 }
 
 function qob_interaccion(n, membro, valor) {
-  qobScorm.api.LMSSetValue('cmi.interactions.' + n + '.' + membro, String(valor));
+  qob_api('LMSSetValue', 'cmi.interactions.' + n + '.' + membro, String(valor));
 }
 
 function qob_dato(nome, valor) {
@@ -111,7 +123,6 @@ function qob_dato(nome, valor) {
 
 function qob_sc(variable, valor) {
   if (!qobScorm.conectado || qobScorm.pechado) return;
-  var api = qobScorm.api;
   var n = parseInt(valor, 10);
   if (variable === 'totalp') {
     // No raw score per page: SCORM 1.2 interactions have none, and a
@@ -125,8 +136,8 @@ function qob_sc(variable, valor) {
       qobScorm.estado[t] = 0;
       qobScorm.intentos[t] = 0;
     }
-    qob_dato('nome_usuario', api.LMSGetValue('cmi.core.student_name'));
-    qobScorm.visitas = String(api.LMSGetValue('cmi.comments') || '').split('-').length;
+    qob_dato('nome_usuario', qob_api('LMSGetValue', 'cmi.core.student_name'));
+    qobScorm.visitas = String(qob_api('LMSGetValue', 'cmi.comments')).split('-').length;
   } else if (variable === 'paxina' && n >= 1) {
     qobScorm.estado[n - 1] = 0;
     if (qobScorm.npaxinas > 0 && n >= qobScorm.npaxinas) qobScorm.completo = true;
@@ -170,23 +181,25 @@ function qob_puntos() {
 function salir() {
   if (!qobScorm.conectado || qobScorm.pechado) return;
   qobScorm.pechado = true;
-  var api = qobScorm.api;
   var puntos = qob_puntos();
-  api.LMSSetValue('cmi.core.session_time', qob_tempo(Date.now() - qobScorm.inicio));
+  qob_api('LMSSetValue', 'cmi.core.session_time', qob_tempo(Date.now() - qobScorm.inicio));
   if (qobScorm.completo) {
-    api.LMSSetValue('cmi.core.lesson_status', 'completed');
-    api.LMSSetValue('cmi.comments', '[' + qobScorm.visitas + '] Completado con ' + puntos +
+    qob_api('LMSSetValue', 'cmi.core.lesson_status', 'completed');
+    qob_api('LMSSetValue', 'cmi.comments', '[' + qobScorm.visitas + '] Completado con ' + puntos +
       ' sobre ' + qobScorm.maximo + ' - ');
   } else {
-    api.LMSSetValue('cmi.core.lesson_status', 'incomplete');
-    api.LMSSetValue('cmi.comments', '[' + qobScorm.visitas + '] No completado' + ' - ');
+    qob_api('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
+    qob_api('LMSSetValue', 'cmi.comments', '[' + qobScorm.visitas + '] No completado' + ' - ');
   }
-  api.LMSSetValue('cmi.core.score.raw', String(puntos));
-  api.LMSSetValue('cmi.core.score.max', String(qobScorm.maximo));
-  api.LMSFinish('');
+  qob_api('LMSSetValue', 'cmi.core.score.raw', String(puntos));
+  qob_api('LMSSetValue', 'cmi.core.score.max', String(qobScorm.maximo));
+  qob_api('LMSFinish', '');
 }
 
-window.addEventListener('load', iniscorm);
+// The player loads this script once the page has loaded; a template of
+// the author's own may load it with the page.
+if (typeof document !== 'undefined' && document.readyState === 'complete') iniscorm();
+else window.addEventListener('load', iniscorm);
 // Browsers may skip unload when the page is kept for going back; pagehide
 // comes in both cases and salir runs only once.
 window.addEventListener('pagehide', salir);

@@ -38,7 +38,6 @@ const paxinas = [
 const crus = {
   tags: MAL, titulo: MAL, subtitulo: MAL,
   menu: `\r<ul>\r<li><a href="javascript:QOB.salto('2')">${MAL}</a></li>\r</ul>\r`,
-  scorm: '<script>window.rexistro = []; window.qob_sc = (v, n) => rexistro.push(`${v} ${n}`);</script>',
 };
 
 test('author texts are shown as typed and reports use the page numbers', async () => {
@@ -47,6 +46,11 @@ test('author texts are shown as typed and reports use the page numbers', async (
   const contexto = await lanzar(traballo);
   try {
     const { pagina, erros } = await abrir(contexto);
+    // What the SCORM script would be told.
+    await pagina.addInitScript(() => {
+      window.rexistro = [];
+      window.qob_sc = (v, n) => window.rexistro.push(`${v} ${n}`);
+    });
     await pagina.goto(pathToFileURL(paxina).href, { waitUntil: 'load' });
     const texto = (selector) => pagina.locator(selector).first().textContent();
 

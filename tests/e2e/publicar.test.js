@@ -107,6 +107,16 @@ for (const LIBRO of LIBROS) {
 
       assert.deepEqual(erros, []);
       assert.deepEqual(pedidos.filter((u) => !u.startsWith('file://')), []);
+      // Outside a platform the page asks for no SCORM script.
+      assert.deepEqual(pedidos.filter((u) => u.endsWith('/scormqob.js')), []);
+      await pagina.close();
+    });
+
+    test('the published folder\'s page plays without the files only the archive holds', async () => {
+      const { pagina, erros } = await abrir(contexto);
+      await pagina.goto(pathToFileURL(path.join(destino, HTML)).href, { waitUntil: 'load' });
+      await pagina.locator('#qob-paxina-0').waitFor({ state: 'visible' });
+      assert.deepEqual(erros, []);
       await pagina.close();
     });
 
@@ -145,6 +155,18 @@ for (const LIBRO of LIBROS) {
       });
       return faltan;
     }
+
+    test('a platform whose API throws still shows the book', async () => {
+      const faltan = await plataforma();
+      const { pagina } = await abrir(contexto);
+      await pagina.goto(`${LMS}__lms__/lms.html?rota`, { waitUntil: 'load' });
+      const sco = pagina.frameLocator('#sco');
+      await sco.locator('#qob-paxina-0').waitFor({ state: 'visible' });
+      assert.equal(await sco.locator('#qob-posicion').textContent(), `1 / ${libro.paxinas.length}`);
+      assert.deepEqual(faltan, []);
+      await pagina.close();
+      await contexto.unroute(`${LMS}**`);
+    });
 
     test('inside a learning platform the SCORM script reports the visit', async () => {
       const faltan = await plataforma();

@@ -11,9 +11,11 @@ function novaapi(datos = {}) {
     ...datos,
   };
   const chamadas = [];
+  const rexeitados = [];  // keys set to a value that is not a text
   return {
     valores,
     chamadas,
+    rexeitados,
     escrito: (clave) => chamadas.filter((c) => c[0] === 'LMSSetValue' && c[1] === clave).map((c) => c[2]),
     LMSInitialize(arg) {
       chamadas.push(['LMSInitialize', arg]);
@@ -25,7 +27,10 @@ function novaapi(datos = {}) {
     },
     LMSSetValue(clave, valor) {
       chamadas.push(['LMSSetValue', clave, valor]);
-      if (typeof valor !== 'string') throw new Error(`${clave} set to a ${typeof valor}`);
+      if (typeof valor !== 'string') {
+        rexeitados.push(clave);
+        throw new Error(`${clave} set to a ${typeof valor}`);
+      }
       valores[clave] = valor;
       return 'true';
     },

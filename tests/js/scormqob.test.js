@@ -136,6 +136,7 @@ test('closing reports time, score, status and the visit in the comments', async 
       assert.equal(api.valores['cmi.core.score.max'], caso.max);
       assert.deepEqual(api.chamadas.filter((c) => c[0] === 'LMSFinish'), [['LMSFinish', '']]);
       assert.equal(api.chamadas.at(-1)[0], 'LMSFinish');
+      assert.deepEqual(api.rexeitados, []);
     });
   }
 });
@@ -148,4 +149,43 @@ test('calls after the session closed reach the platform no more', () => {
   const antes = api.chamadas.length;
   xanela.qob_sc('avben', 1);
   assert.equal(api.chamadas.length, antes);
+});
+
+test('a platform whose API lacks methods or throws leaves the session going to its end', async (t) => {
+  const rota = (metodos, falla) => {
+    const api = novaapi();
+    metodos.forEach((m) => {
+      api[m] = falla;
+    });
+    return api;
+  };
+  const casos = [
+    ['every method throws', rota(['LMSInitialize', 'LMSGetValue', 'LMSSetValue', 'LMSFinish'], () => {
+      throw new Error('platform down');
+    })],
+    ['values cannot be read or set', rota(['LMSGetValue', 'LMSSetValue'], () => {
+      throw new Error('not implemented');
+    })],
+    ['methods are missing', rota(['LMSInitialize', 'LMSGetValue', 'LMSFinish'], undefined)],
+    ['answers are null', rota(['LMSGetValue'], () => null)],
+  ];
+  for (const [nome, api] of casos) {
+    await t.test(nome, () => {
+      const { xanela, player } = paxina({ api });
+      assert.equal(xanela.status, 'v API SCORM');
+      xanela.qob_sc('totalp', 2);
+      xanela.qob_sc('paxina', 2);
+      xanela.qob_sc('avben', 1);
+      xanela.disparar('pagehide');
+      assert.equal(player.nome, '');
+      assert.equal(xanela.qobScorm.pechado, true);
+    });
+  }
+});
+
+test('loaded after the page has loaded, the script opens the session at once', () => {
+  const api = novaapi();
+  const xanela = novaxanela({ API: api, document: { readyState: 'complete' }, Date });
+  cargar(xanela, SCRIPT);
+  assert.deepEqual(api.chamadas[0], ['LMSInitialize', '']);
 });

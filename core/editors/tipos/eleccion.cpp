@@ -9,16 +9,20 @@ namespace {
 Descricion multiple() {
   Descricion d(Tipo::multiple);
   d.memo("memult", 1);
+  d.rotulo("correct", "chktest");
   d.textos("txtmult", 4, 2);
   d.textos("txtmulta", 4, 6);
   d.marcas("chktest", 4, 19);
   d.texto("altimxtest", col::imaxealt);
   d.imaxe("Image4", "txtresp", col::imaxe, "SpeedButton24");
+  d.lendas({{"altimxtest", "Alt"}});
   return d;
 }
 
 Descricion pregunta() {
   Descricion d(Tipo::pregunta);
+  d.rotulo("Label3", "txtpreg");
+  d.rotulo("Label4", "txtresp");
   d.textos("txtpreg", 4, 1);
   d.textos("txtresp", 4, 5);
   // Ticked: the answers may come in any order, which the page keeps as an
@@ -34,6 +38,7 @@ Descricion pregunta() {
 
 Descricion rellena() {
   Descricion d(Tipo::rellena);
+  d.rotulo("Label6", "completa");
   d.textos("completa", 6, 1);
   d.textos("completan", 6, 7);
   d.textos("completap", 6, 19);
@@ -48,13 +53,14 @@ Descricion segreda() {
   Descricion d(Tipo::segreda);
   d.imaxe("segimax", "segnomimax", col::imaxe, "SpeedButton23");
   d.texto("segpal", 2);
+  d.rotulo("Label37");
   d.memo("segtext", 1);
   d.marca("chsegreda1", col::modo);
   d.marca("chsegreda2", 8);
   d.texto("altimsegreda", col::imaxealt);
   d.rotulo("labelsegreda");
   d.texto("tecladosegreda", 6).lonxitudeMaxima = 40;
-  d.lendas({{"chsegreda1", "Non mostrar imaxe"}, {"chsegreda2", "Exacto"}});
+  d.lendas({{"chsegreda1", "Non mostrar imaxe"}, {"chsegreda2", "Exacto"}, {"altimsegreda", "Alt"}});
   return d;
 }
 
@@ -95,6 +101,7 @@ Descricion ordea_tx() {
 
 Descricion piramide() {
   Descricion d(Tipo::piramide);
+  d.rotulo("Label59");
   d.memo("textopir", 1);
   for (int n = 1; n <= 6; ++n) d.texto("txpira" + std::to_string(n), n).lonxitudeMaxima = 20;
   return d;

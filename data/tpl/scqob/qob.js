@@ -18,8 +18,35 @@ window.QOB = QOB;
 
   const porid = (id) => document.getElementById(id);
 
+  // Whatever the learning platform does, the book goes on.
   const scorm = (variable, valor) => {
-    if (typeof window.qob_sc === 'function') window.qob_sc(variable, valor);
+    try {
+      if (typeof window.qob_sc === 'function') window.qob_sc(variable, valor);
+    } catch (e) {
+      // the platform keeps no record of this step
+    }
+  };
+
+  // A learning platform opens the page in a frame or in a window of its
+  // own; the page opened from the published folder, where the SCORM script
+  // is not, does not ask for it.
+  const cargarscorm = (seguir) => {
+    const modelo = porid('qob-scorm');
+    const script = modelo && modelo.content.querySelector('script[src]');
+    let enplataforma = true;
+    try {
+      enplataforma = window.parent !== window || Boolean(window.opener);
+    } catch (e) {
+      // a parent of another origin: a platform's frame
+    }
+    if (!script || !enplataforma) {
+      seguir();
+      return;
+    }
+    const cargado = el('script', { src: script.getAttribute('src') });
+    cargado.addEventListener('load', seguir);
+    cargado.addEventListener('error', seguir);
+    document.head.appendChild(cargado);
   };
 
   QOB.configurar = (datos) => {
@@ -336,5 +363,5 @@ window.QOB = QOB;
     amosar();
   };
 
-  window.addEventListener('load', iniciar);
+  window.addEventListener('load', () => cargarscorm(iniciar));
 })();

@@ -3,6 +3,7 @@
 // of relaciona.
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -107,7 +108,9 @@ void conectarEscoller(EditorTipo& e) {
 void construirRelaciona(EditorTipo&, QVBoxLayout* disposicion) {
   auto* corpo = new QWidget;
   auto* filas = new QGridLayout(corpo);
-  filas->addWidget(new QLabel(QStringLiteral("Relacionado con:"), corpo), 0, 3);
+  auto* cabeceira = new QLabel(QStringLiteral("Relacionado con:"), corpo);
+  cabeceira->setObjectName("relacionadocon");
+  filas->addWidget(cabeceira, 0, 3);
   for (int numero = 1; numero <= 6; ++numero) {
     filas->addWidget(new QLabel(QString(QChar('A' + numero - 1)), corpo), numero, 0);
     filas->addWidget(editEnDisposicion(corpo, n("relacionatx", numero)), numero, 1);
@@ -120,9 +123,35 @@ void construirRelaciona(EditorTipo&, QVBoxLayout* disposicion) {
   disposicion->addWidget(corpo);
 }
 
+// The two options of the secret word share a box.
+void construirSegreda(EditorTipo&, QVBoxLayout* disposicion) {
+  auto* opcions = new QGroupBox(QStringLiteral("Opcións"));
+  opcions->setObjectName("GroupBox102");
+  auto* l = new QHBoxLayout(opcions);
+  for (const auto& [nome, texto] : {std::pair{"chsegreda1", "Non mostrar imaxe"},
+                                    std::pair{"chsegreda2", "Exacto"}}) {
+    auto* marca = new QCheckBox(QString::fromUtf8(texto), opcions);
+    marca->setObjectName(nome);
+    l->addWidget(marca);
+  }
+  l->addStretch(1);
+  disposicion->addWidget(opcions);
+}
+
+// The language table captions a "free order" box on this tab that no page
+// column keeps; it stays out of sight so that it promises nothing.
+void construirOrdea(EditorTipo&, QVBoxLayout* disposicion) {
+  auto* libre = new QCheckBox;
+  libre->setObjectName("modoordea");
+  libre->hide();
+  disposicion->addWidget(libre);
+}
+
 }  // namespace
 
 void comportamentoEleccion(Comportamentos& c) {
+  c[tovaru::Tipo::segreda] = {construirSegreda, {}};
   c[tovaru::Tipo::escoller] = {construirEscoller, conectarEscoller};
+  c[tovaru::Tipo::ordea_tx] = {construirOrdea, {}};
   c[tovaru::Tipo::relaciona] = {construirRelaciona, {}};
 }

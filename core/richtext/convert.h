@@ -1,0 +1,17 @@
+// Writing the rich-text editor's content as the HTML a page stores: one
+// paragraph element per run of paragraphs with the same alignment and
+// bullet, one font element per change of colour, face or size, the styles
+// inside it, "<br>" between lines and "<li>...</li>" around bulleted ones.
+#pragma once
+
+#include <string>
+
+#include "richtext/documento_rico.h"
+
+namespace tovaru {
+
+// Every line of the result ends in CR LF; "&", "<" and ">" of the text are
+// written as references.
+std::string Convert(const DocumentoRico& editor);
+
+}  // namespace tovaru

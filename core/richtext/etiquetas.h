@@ -1,0 +1,48 @@
+// The lexical pieces of the page-text HTML reader: a tag with its
+// attributes, and the character references it decodes.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovaru {
+
+struct Atributo {
+  std::string nome;  // lower case
+  std::string valor;
+};
+
+struct Etiqueta {
+  std::string nome;  // upper case, without the "/" of a self-closing tag
+  std::vector<Atributo> atributos;
+  std::size_t seguinte = 0;  // where the scan of the text goes on
+};
+
+// Reads the tag whose "<" stands at texto[inicio]. Blanks before the name
+// are skipped, the name runs to the first blank and the rest is its
+// attribute text. The tag ends after ">", before a further "<" (which
+// starts the next tag), or at the end of the text.
+Etiqueta leretiqueta(std::string_view texto, std::size_t inicio);
+
+// Splits an attribute text into name=value items: blanks around "=" join
+// them, a quoted value (single or double quotes) keeps its blanks, an
+// unquoted one ends at a blank and loses any stray quote.
+std::vector<Atributo> partiratributos(std::string_view texto);
+
+// The value of the attribute nome (lower case), if the tag has it.
+std::optional<std::string> atributo(const Etiqueta& etiqueta, std::string_view nome);
+
+struct Referencia {
+  std::string caracter;  // UTF-8
+  std::size_t lonxitude = 0;
+};
+
+// The character reference at texto[inicio] ("&amp;", "&lt;", "&gt;",
+// "&quot;", "&nbsp;", "&#NNN;" or "&#xHHH;"), or nothing: an "&" that starts
+// none of them, or a number that is no character, stays as written.
+std::optional<Referencia> lerreferencia(std::string_view texto, std::size_t inicio);
+
+}  // namespace tovaru

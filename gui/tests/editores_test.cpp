@@ -1,0 +1,245 @@
+// The page-type editors through the real window: what a teacher types stays
+// with its page across page changes, saving and reopening; captions reach
+// every control of the built editors.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "book/catalogo.h"
+#include "editors/descricions.h"
+#include "editors/imaxe.h"
+#include "platform/memo.h"
+#include "platform/panel_cor.h"
+#include "platform/pestanas.h"
+#include "shell/textos_xanela.h"
+#include "xanela_proba.h"
+
+Q_DECLARE_METATYPE(tovaru::Tipo)
+
+namespace {
+
+using tovaru::Tipo;
+
+// What the teacher does to a control: types a text (edits and memos) or
+// clicks it (check and radio buttons).
+struct Accion {
+  const char* control;
+  const char* texto;  // nullptr: a click
+};
+
+struct Editor {
+  Tipo tipo;
+  std::vector<Accion> accions;
+  std::vector<std::pair<int, const char*>> columnas;  // what the page then holds
+  const char* texto1;                                 // page text 1, or nullptr
+};
+
+const std::vector<Editor>& editores() {
+  static const std::vector<Editor> taboa = {
+      {Tipo::multiple,
+       {{"memult", "Cal e o planeta?"}, {"txtmult1", "Venus"}, {"txtmulta1", "Ben"},
+        {"chktest1", nullptr}},
+       {{2, "Venus"}, {6, "Ben"}, {19, "1"}},
+       "Cal e o planeta?"},
+      {Tipo::pregunta,
+       {{"txtpreg1", "Capital?"}, {"txtresp1", "Lugo"}, {"pregch", nullptr}},
+       {{1, "Capital?"}, {5, "Lugo"}, {26, "1"}},
+       nullptr},
+      {Tipo::rellena,
+       {{"completa1", "lobo"}, {"completan1", "O"}, {"completap1", "ouvea"}, {"modorel3", nullptr}},
+       {{1, "lobo"}, {7, "O"}, {19, "ouvea"}, {26, "3"}},
+       nullptr},
+      {Tipo::segreda,
+       {{"segpal", "MAR"}, {"segtext", "Auga salgada"}, {"chsegreda2", nullptr},
+        {"tecladosegreda", "MARXE"}},
+       {{2, "MAR"}, {8, "1"}, {26, "0"}, {6, "MARXE"}},
+       "Auga salgada"},
+      {Tipo::escoller,
+       {{"txtescolle4", "Pera"}, {"chescolle4", nullptr}},
+       {{10, "Pera"}, {4, "1"}, {1, "0"}, {18, "83FE8C"}},
+       nullptr},
+      {Tipo::ordea_tx,
+       {{"txpalabra", "un dous tres"}, {"chordea1", nullptr}, {"chordea2", nullptr}},
+       {{1, "un dous tres"}, {26, "2"}, {8, "0"}},
+       nullptr},
+      {Tipo::piramide,
+       {{"textopir", "Piramide"}, {"txpira1", "base"}},
+       {{1, "base"}},
+       "Piramide"},
+      {Tipo::relaciona,
+       {{"relacionatx1", "Lugo"}, {"relaciona2tx1", "Porto"}, {"relaciona3tx1", "B"}},
+       {{1, "Lugo"}, {7, "Porto"}, {19, "B"}},
+       nullptr},
+  };
+  return taboa;
+}
+
+void facer(XanelaProba& x, const Accion& a) {
+  QWidget* control = x.control<QWidget>(a.control);
+  if (!a.texto) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+    return;
+  }
+  control->setFocus();
+  QTest::keyClicks(control, QString::fromUtf8(a.texto));
+}
+
+void comprobarPaxina(XanelaProba& x, int paxina, const Editor& e) {
+  const auto& fila = x->libro().paxinas[static_cast<size_t>(paxina)];
+  for (const auto& [c, valor] : e.columnas)
+    QCOMPARE(QString::fromStdString(fila[static_cast<size_t>(c)]), QString::fromUtf8(valor));
+  if (e.texto1)
+    QCOMPARE(QString::fromStdString(x->libro().textospax[static_cast<size_t>(paxina)][1]),
+             QString::fromUtf8(e.texto1));
+}
+
+}  // namespace
+
+class EditoresTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void captionsReachEveryControlOfTheBuiltEditors() {
+    XanelaProba x;
+    QStringList sen;
+    for (const DestinoTexto& d : destinosSenControl(x.xanela.get(), *x->tipaxinas())) {
+      int tipo = 0;
+      for (const auto& t : tovaru::catalogo())
+        if (d.pestana == QString::fromUtf8(t.nome.data(), t.nome.size())) tipo = t.tipo;
+      if (tipo == 0 || tovaru::editores::descricion(tipo))
+        sen << (d.pestana.isEmpty() ? "window" : d.pestana) + ": " + d.control;
+    }
+    QVERIFY2(sen.isEmpty(), qPrintable(sen.join(", ")));
+  }
+
+  void whatIsTypedStaysWithItsPageThroughSaveAndReopen_data() {
+    QTest::addColumn<int>("indice");
+    for (size_t i = 0; i < editores().size(); ++i)
+      QTest::newRow(tovaru::tipopaxina(numero(editores()[i].tipo))->nome.data())
+          << static_cast<int>(i);
+  }
+
+  void whatIsTypedStaysWithItsPageThroughSaveAndReopen() {
+    QFETCH(int, indice);
+    const Editor& e = editores()[static_cast<size_t>(indice)];
+    const int tipo = numero(e.tipo);
+    XanelaProba x;
+    x.novoLibroConPaxina(tipo - 1);
+    for (const Accion& a : e.accions) facer(x, a);
+    // A second page of the same type: the controls then show that page.
+    x->SpeedButton11Click();
+    x->iniciatipo(tipo - 1);
+    QCOMPARE(x->libro().paxactual, 2);
+    comprobarPaxina(x, 1, e);
+    x->SpeedButton9Click();
+    QCOMPARE(x->libro().paxactual, 1);
+    comprobarPaxina(x, 1, e);
+
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x->bgardars();
+    const QByteArray gardado = ler(nome);
+    for (const Accion& a : e.accions)
+      if (a.texto) QVERIFY2(gardado.contains(a.texto), a.texto);
+
+    XanelaProba outra;
+    QVERIFY(outra->cargar(nome));
+    outra->saltaapaxina(2);
+    outra->saltaapaxina(1);
+    QCOMPARE(outra->tipaxinas()->seleccionada(), tipo + 6);
+    comprobarPaxina(outra, 1, e);
+    for (const Accion& a : e.accions) {
+      if (!a.texto) continue;
+      QWidget* control = outra.control<QWidget>(a.control);
+      const QString mostrado = qobject_cast<Memo*>(control) ? qobject_cast<Memo*>(control)->texto()
+                                                             : qobject_cast<QLineEdit*>(control)->text();
+      QCOMPARE(mostrado, QString::fromUtf8(a.texto));
+    }
+  }
+
+  void openingAndLeavingAPageKeepsItsTextsByteForByte() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::multiple) - 1);
+    auto& libro = x->libro();
+    x->tipaxinas()->seleccionar(2);
+    const std::string texto = "Liña\r\nOutra\rTerceira\nCuarta\xC2\xA0" "fin";
+    libro.textospax[1][1] = texto;
+    libro.paxinas[1][2] = "resposta\xC2\xA0un";
+    x->tipaxinas()->seleccionar(numero(Tipo::multiple) + 6);
+    QCOMPARE(x.control<Memo>("memult")->toPlainText().count('\n'), 3);
+    x->tipaxinas()->seleccionar(2);
+    QCOMPARE(libro.textospax[1][1], texto);
+    QCOMPARE(libro.paxinas[1][2], std::string("resposta\xC2\xA0un"));
+
+    // Once the teacher edits the text, its lines end as the book's do.
+    x->tipaxinas()->seleccionar(numero(Tipo::multiple) + 6);
+    auto* memo = x.control<Memo>("memult");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "!");
+    x->tipaxinas()->seleccionar(2);
+    QCOMPARE(libro.textospax[1][1], std::string("Liña\r\nOutra\r\nTerceira\r\nCuarta\xC2\xA0" "fin!"));
+  }
+
+  void typingLimitsNeverCutAStoredValue() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::segreda) - 1);
+    auto* teclado = x.control<QLineEdit>("tecladosegreda");
+    QTest::keyClicks(teclado, QString(45, 'a'));
+    QCOMPARE(teclado->text().size(), 40);
+    const std::string longo(50, 'b');
+    x->libro().paxinas[1][6] = longo;
+    x->tipaxinas()->seleccionar(2);
+    QCOMPARE(x->libro().paxinas[1][6], std::string(40, 'a'));
+    x->libro().paxinas[1][6] = longo;
+    x->tipaxinas()->seleccionar(numero(Tipo::segreda) + 6);
+    QCOMPARE(teclado->text().size(), 50);
+    QTest::keyClick(teclado, Qt::Key_Backspace);
+    QCOMPARE(teclado->text().size(), 49);
+    QTest::keyClicks(teclado, "c");
+    QCOMPARE(teclado->text().size(), 49);
+    x->tipaxinas()->seleccionar(2);
+    QCOMPARE(x->libro().paxinas[1][6], std::string(49, 'b'));
+  }
+
+  void escollerTextPagesShowNoPicturesOfThePageBefore() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::escoller) - 1);
+    const QString imaxe = x.cartafol.filePath("sol.png");
+    QImage(8, 8, QImage::Format_RGB32).save(imaxe);
+    x->libro().paxinas[1][19] = imaxe.toStdString();
+    x->tipaxinas()->seleccionar(2);
+    x->tipaxinas()->seleccionar(numero(Tipo::escoller) + 6);
+    QVERIFY(!x.control<Imaxe>("Image2")->picture().isNull());
+    QCOMPARE(x.control<QLineEdit>("imescolle1")->text(), QString("sol.png"));
+
+    x->SpeedButton11Click();
+    x->iniciatipo(numero(Tipo::escoller) - 1);
+    x->libro().paxinas[2][26] = "2";
+    x->libro().paxinas[2][19] = imaxe.toStdString();
+    x->tipaxinas()->seleccionar(2);
+    x->tipaxinas()->seleccionar(numero(Tipo::escoller) + 6);
+    QVERIFY(x.control<Imaxe>("Image2")->picture().isNull());
+    QVERIFY(x.control<QLineEdit>("imescolle1")->text().isEmpty());
+    QCOMPARE(x->libro().paxinas[2][19], imaxe.toStdString());
+  }
+
+  void escollerColourPaintsItsItems() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::escoller) - 1);
+    auto* fondo = x.control<PanelCor>("bcescolle");
+    QCOMPARE(fondo->cor(), QColor(0x83, 0xFE, 0x8C));
+    x.dialogos->cores = {QColor(0x10, 0x20, 0x30)};
+    QTest::mouseClick(fondo, Qt::LeftButton);
+    QCOMPARE(x.control<QGroupBox>("GroupBox63")->palette().color(QPalette::Window),
+             QColor(0x10, 0x20, 0x30));
+    // The colour reaches the page with the store.
+    QCOMPARE(x->libro().paxinas[1][18], std::string("83FE8C"));
+    x->tipaxinas()->seleccionar(2);
+    QCOMPARE(x->libro().paxinas[1][18], std::string("102030"));
+  }
+};
+
+QTEST_MAIN(EditoresTest)
+#include "editores_test.moc"
