@@ -44,6 +44,7 @@ const Normaliza kNormaliza[] = {
     {Tipo::formula,
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24},
      "the formula grid's rows are padded to its width"},
+    {Tipo::esquema, {10}, "the outline's text is marked as turned into lines"},
 };
 
 // Loads page p into its editor and stores it back; the columns that changed.
@@ -94,6 +95,15 @@ const SoEditor kSoEditor[] = {
     {Tipo::esquema, 10, "whether the outline's lines were converted"},
 };
 
+// Columns the book file keeps for a type that no control of its editor
+// shows: written as a constant of the type, or by no editor at all.
+const SoEditor kSoArquivo[] = {
+    {Tipo::imaxetext, 27, "the page picture's opacity, read with the picture"},
+    {Tipo::Galeriaimax, 26, "the file marks an image gallery with modo 1"},
+    {Tipo::externa, 7, "written by no editor; the file keeps it as it was read"},
+    {Tipo::galeriasons, 26, "the file marks a sound gallery with modo 2"},
+};
+
 class ColumnasDoArquivo : public LectorProba {
  protected:
   // The columns (texts as -1..-6) of a page of tipo that come back from the
@@ -132,6 +142,8 @@ TEST_F(ColumnasDoArquivo, EveryColumnAnEditorTouchesIsKeptByTheBookFile) {
     std::set<int> ligadas = columnasLigadas(*d);
     for (const SoEditor& s : kSoEditor)
       if (s.tipo == d->tipo()) ligadas.erase(s.columna);
+    for (const SoEditor& s : kSoArquivo)
+      if (s.tipo == d->tipo()) levadas.erase(s.columna);
     for (int c : ligadas)
       EXPECT_TRUE(levadas.count(c)) << "type " << tipo << " edits column " << c
                                     << " (negative: text) that the book file drops";
