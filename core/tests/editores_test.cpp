@@ -95,9 +95,15 @@ const SoEditor kSoEditor[] = {
     {Tipo::esquema, 10, "whether the outline's lines were converted"},
 };
 
-// Columns the book file keeps for a type that no control of its editor
-// shows: written as a constant of the type, or by no editor at all.
+// Columns the book file carries for a page whose editor shows no control
+// of them: they pass through the page untouched.
 const SoEditor kSoArquivo[] = {
+    {Tipo::raios, 3, "the background's opacity, read back but never edited"},
+    {Tipo::etiquetas2, 15, "the page image's automatic size"},
+    {Tipo::etiquetas2, 27, "the page image's opacity, read back but never edited"},
+    {Tipo::ordea_imx, 6, "a sixth picture that no editor fills"},
+    {Tipo::clasifica2, 9, "a seventh word that no editor fills"},
+    {Tipo::clasifica2, 25, "the seventh word's category"},
     {Tipo::imaxetext, 27, "the page picture's opacity, read with the picture"},
     {Tipo::Galeriaimax, 26, "the file marks an image gallery with modo 1"},
     {Tipo::externa, 7, "written by no editor; the file keeps it as it was read"},
@@ -142,11 +148,11 @@ TEST_F(ColumnasDoArquivo, EveryColumnAnEditorTouchesIsKeptByTheBookFile) {
     std::set<int> ligadas = columnasLigadas(*d);
     for (const SoEditor& s : kSoEditor)
       if (s.tipo == d->tipo()) ligadas.erase(s.columna);
-    for (const SoEditor& s : kSoArquivo)
-      if (s.tipo == d->tipo()) levadas.erase(s.columna);
     for (int c : ligadas)
       EXPECT_TRUE(levadas.count(c)) << "type " << tipo << " edits column " << c
                                     << " (negative: text) that the book file drops";
+    for (const SoEditor& s : kSoArquivo)
+      if (s.tipo == d->tipo()) levadas.erase(s.columna);
     for (int c : levadas)
       EXPECT_TRUE(ligadas.count(c) || kComuns.count(c) || kDoArquivo.count(c))
           << "type " << tipo << ": the book file keeps column " << c

@@ -8,7 +8,8 @@ namespace {
 
 class DestinoSoltar : public QObject {
  public:
-  DestinoSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar)
+  DestinoSoltar(QWidget* destino, std::function<bool()> acepta,
+                std::function<void(QPoint)> soltar)
       : QObject(destino), acepta_(std::move(acepta)), soltar_(std::move(soltar)) {}
 
  protected:
@@ -31,7 +32,7 @@ class DestinoSoltar : public QObject {
         if (admite(soltura->mimeData())) {
           soltura->setDropAction(Qt::CopyAction);
           soltura->accept();
-          soltar_();
+          soltar_(soltura->position().toPoint());
         } else {
           soltura->ignore();
         }
@@ -48,12 +49,17 @@ class DestinoSoltar : public QObject {
   }
 
   std::function<bool()> acepta_;
-  std::function<void()> soltar_;
+  std::function<void(QPoint)> soltar_;
 };
 
 }  // namespace
 
-void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {
+void aceptarSoltar(QWidget* destino, std::function<bool()> acepta,
+                   std::function<void(QPoint)> soltar) {
   destino->setAcceptDrops(true);
   destino->installEventFilter(new DestinoSoltar(destino, std::move(acepta), std::move(soltar)));
+}
+
+void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {
+  aceptarSoltar(destino, std::move(acepta), [soltar = std::move(soltar)](QPoint) { soltar(); });
 }

@@ -16,12 +16,12 @@
 #include "editors/son.h"
 #include "editors/soltar.h"
 #include "editors/tipos/galerias.h"
-#include "editors/tipos/pezas.h"
+#include "editors/tipos/presentacion.h"
 #include "media/seleccion.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/panel_cor.h"
 
-using namespace pezas;
+using namespace presentacion;
 using tovaru::Tipo;
 namespace ed = tovaru::editores;
 

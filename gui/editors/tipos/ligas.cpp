@@ -18,14 +18,14 @@
 #include "editors/ranuras.h"
 #include "editors/soltar.h"
 #include "editors/tipos/ligas.h"
-#include "editors/tipos/pezas.h"
+#include "editors/tipos/presentacion.h"
 #include "media/seleccion.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
 #include "platform/visor_html.h"
 
-using namespace pezas;
+using namespace presentacion;
 using tovaru::Tipo;
 namespace ed = tovaru::editores;
 

@@ -19,7 +19,7 @@
 #include "editors/posicionamento.h"
 #include "editors/ranuras.h"
 #include "editors/soltar.h"
-#include "editors/tipos/pezas.h"
+#include "editors/tipos/presentacion.h"
 #include "editors/tipos/textos.h"
 #include "media/seleccion.h"
 #include "platform/edit_etiquetada.h"
@@ -27,7 +27,7 @@
 #include "platform/panel_cor.h"
 #include "platform/visor_html.h"
 
-using namespace pezas;
+using namespace presentacion;
 using tovaru::Tipo;
 
 namespace {
