@@ -77,6 +77,11 @@ void construirLiga(EditorTipo& e, QVBoxLayout* disposicion) {
     lenda->setGeometry(14, 5, 130, 24);
     lenda->setCursor(Qt::IBeamCursor);
   }
+  // The edit-text button of this tab is hidden, as designed: the menu's
+  // viewer, which it would open, is not on this tab.
+  auto* editar = new QPushButton(QStringLiteral("HTML..."), Panel36);
+  editar->setObjectName("SpeedButton69");
+  editar->hide();
   auto* nome = edit(Panel36, "txtimliga");
   nome->setReadOnly(true);
   nome->setGeometry(4, 330, 200, 22);
