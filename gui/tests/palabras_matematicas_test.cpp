@@ -133,6 +133,16 @@ class PalabrasMatematicasTest : public QObject {
     }
   }
 
+  // The word search's picture slots name their files in the window's hidden
+  // edit; its label must not lie over the tool bar.
+  void theHiddenNameEditCoversNoButton() {
+    XanelaProba x;
+    for (const char* nome : {"SpeedButton135", "SpeedButton137"}) {
+      auto* boton = x.control<QWidget>(nome);
+      QCOMPARE(x->childAt(boton->mapTo(x.xanela.get(), boton->rect().center())), boton);
+    }
+  }
+
   void enteringAnOperandSelectsItsOperation() {
     XanelaProba x;
     x->activateWindow();
