@@ -22,9 +22,12 @@ std::string textodelibro(std::string contido) {
   // A file this program wrote has CR LF everywhere and ends in one: it is its
   // own text, kept without a copy.
   bool crlf = contido.ends_with("\r\n");
-  for (size_t i = contido.find_first_of("\r\n"); crlf && i != std::string::npos;
-       i = contido.find_first_of("\r\n", i + 2))
-    crlf = contido[i] == '\r' && i + 1 < contido.size() && contido[i + 1] == '\n';
+  for (size_t i = 0; crlf && i < contido.size(); ++i) {
+    if (contido[i] == '\r')
+      crlf = contido[++i] == '\n';
+    else
+      crlf = contido[i] != '\n';
+  }
   std::string texto;
   if (crlf) {
     texto = std::move(contido);
@@ -32,8 +35,8 @@ std::string textodelibro(std::string contido) {
     texto.reserve(contido.size() + contido.size() / 16 + 2);
     size_t i = 0;
     while (i < contido.size()) {
-      size_t fin = contido.find_first_of("\r\n", i);
-      if (fin == std::string::npos) fin = contido.size();
+      size_t fin = i;
+      while (fin < contido.size() && contido[fin] != '\r' && contido[fin] != '\n') ++fin;
       texto.append(contido, i, fin - i);
       texto += "\r\n";
       if (fin < contido.size() && contido[fin] == '\r' && fin + 1 < contido.size() &&
