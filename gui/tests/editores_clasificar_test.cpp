@@ -57,6 +57,22 @@ class EditoresClasificarTest : public QObject {
     QCOMPARE(columna(x, 18), std::string("123456"));
   }
 
+  void anEmptyDragPageAfterANewBookTakesTheDesignColour() {
+    XanelaProba x;
+    x.novoLibroConPaxina(13);
+    x.dialogos->cores.push_back(QColor(0x12, 0x34, 0x56));
+    emit x.control<PanelCor>("bcarrastra")->premido();
+    gardar(x);
+    QCOMPARE(columna(x, 18), std::string("123456"));
+    // A second page takes the colour shown before it; a new book does not.
+    x->SpeedButton11Click();
+    x->iniciatipo(13);
+    QCOMPARE(columna(x, 18), std::string("123456"));
+    x.dialogos->respostas = {true, true, true};
+    x.novoLibroConPaxina(13);
+    QCOMPARE(columna(x, 18), std::string("84E1FD"));
+  }
+
   void anEmptiedCategoryKeepsTheOthersInTheirPlaces() {
     XanelaProba x;
     x.novoLibroConPaxina(46);

@@ -13,6 +13,7 @@
 #include "editors/tipos/pezas.h"
 #include "platform/dialogos.h"
 #include "platform/panel_cor.h"
+#include "shell/xanela_principal.h"
 
 using pezas::n;
 
@@ -145,6 +146,7 @@ void construirTxtarrastra(EditorTipo&, QVBoxLayout* disposicion) {
   disposicion->addWidget(corpo);
 }
 
+constexpr char kCorArrastra[] = "84E1FD";
 constexpr const char* kCaixasImgarrastra[] = {"GroupBox17", "GroupBox23", "GroupBox37",
                                               "GroupBox39", "GroupBox40", "GroupBox54"};
 
@@ -182,13 +184,27 @@ void construirImgarrastra(EditorTipo&, QVBoxLayout* disposicion) {
   fondo->setObjectName("bcarrastra");
   fondo->setText(QStringLiteral("Cor de fondo"));
   fondo->setMinimumWidth(120);
-  fondo->setCor(EditorTipo::cor("84E1FD", Qt::white));
+  fondo->setCor(EditorTipo::cor(kCorArrastra, Qt::white));
   l->addWidget(fondo, 0, Qt::AlignLeft);
   disposicion->addWidget(corpo);
 }
 
+// A new or opened book shows the panel's design colour again, which an
+// empty page then takes.
+class CorInicialArrastra : public QObject, public tovaru::VistaInicializar {
+ public:
+  explicit CorInicialArrastra(PanelCor* panel) : QObject(panel), panel_(panel) {}
+  void pintarMostrasCores() override { panel_->setCor(EditorTipo::cor(kCorArrastra, Qt::white)); }
+
+ private:
+  PanelCor* panel_;
+};
+
 void conectarImgarrastra(EditorTipo& e) {
   seguirCor(e, "bcarrastra", {std::begin(kCaixasImgarrastra), std::end(kCaixasImgarrastra)});
+  auto* panel = e.control<PanelCor>("bcarrastra");
+  if (auto* xanela = qobject_cast<XanelaPrincipal*>(e.pestana()->window()))
+    xanela->engadirVista(new CorInicialArrastra(panel));
 }
 
 void construirClasifica2(EditorTipo&, QVBoxLayout* disposicion) {
