@@ -8,13 +8,19 @@ namespace {
 
 class DestinoSoltar : public QObject {
  public:
-  DestinoSoltar(QWidget* destino, std::function<bool()> acepta,
-                std::function<void(QPoint)> soltar)
-      : QObject(destino), acepta_(std::move(acepta)), soltar_(std::move(soltar)) {}
+  DestinoSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void(QPoint)> soltar,
+                bool outros)
+      : QObject(destino), acepta_(std::move(acepta)), soltar_(std::move(soltar)), outros_(outros) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* evento) override {
-    switch (evento->type()) {
+    const auto tipo = evento->type();
+    if (outros_ &&
+        (tipo == QEvent::DragEnter || tipo == QEvent::DragMove || tipo == QEvent::Drop)) {
+      const QMimeData* datos = static_cast<QDropEvent*>(evento)->mimeData();
+      if (!datos || !datos->hasFormat(kMimeRecurso)) return false;
+    }
+    switch (tipo) {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
         auto* arrastre = static_cast<QDragMoveEvent*>(evento);
@@ -50,6 +56,7 @@ class DestinoSoltar : public QObject {
 
   std::function<bool()> acepta_;
   std::function<void(QPoint)> soltar_;
+  bool outros_;  // drags from elsewhere are the target's own
 };
 
 }  // namespace
@@ -57,7 +64,15 @@ class DestinoSoltar : public QObject {
 void aceptarSoltar(QWidget* destino, std::function<bool()> acepta,
                    std::function<void(QPoint)> soltar) {
   destino->setAcceptDrops(true);
-  destino->installEventFilter(new DestinoSoltar(destino, std::move(acepta), std::move(soltar)));
+  destino->installEventFilter(
+      new DestinoSoltar(destino, std::move(acepta), std::move(soltar), false));
+}
+
+void aceptarSoltarDaGaleria(QWidget* destino, std::function<bool()> acepta,
+                            std::function<void()> soltar) {
+  destino->setAcceptDrops(true);
+  destino->installEventFilter(new DestinoSoltar(
+      destino, std::move(acepta), [soltar = std::move(soltar)](QPoint) { soltar(); }, true));
 }
 
 void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {

@@ -18,3 +18,9 @@ void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function
 // coordinates (pictures placed where they are dropped).
 void aceptarSoltar(QWidget* destino, std::function<bool()> acepta,
                    std::function<void(QPoint)> soltar);
+
+// The same for a target that takes drags of its own (a memo moving its
+// text): only drags from the galleries are judged here, others are left to
+// destino.
+void aceptarSoltarDaGaleria(QWidget* destino, std::function<bool()> acepta,
+                            std::function<void()> soltar);

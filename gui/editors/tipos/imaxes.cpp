@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "dialogs/editores_texto.h"
 #include "editors/editor_tipo.h"
 #include "editors/fabrica_editores.h"
 #include "editors/posicionamento.h"
@@ -17,7 +18,6 @@
 #include "editors/soltar.h"
 #include "editors/tipos/imaxes.h"
 #include "editors/tipos/pezas.h"
-#include "editors/tipos/soltar_memo.h"
 #include "platform/dialogos.h"
 #include "platform/memo.h"
 #include "platform/panel_boton.h"
@@ -360,7 +360,7 @@ void conectarRaios(EditorTipo& e) {
   QObject::connect(e.control<QToolButton>("SpeedButton107"), &QToolButton::clicked, panelTexto,
                    [panelTexto] { panelTexto->setVisible(panelTexto->isHidden()); });
   auto* memo = e.control<Memo>("raitext");
-  aceptarTextoEnMemo(e, memo);
+  e.contexto().editorestexto.ponermemo(memo);
   e.despoisCargar([fondo, raiburExit, panelTexto, memo] {
     pezas::axustar(fondo, kFondoBaleiro);
     raiburExit();

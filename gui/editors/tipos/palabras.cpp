@@ -8,12 +8,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dialogs/editores_texto.h"
 #include "editors/editor_tipo.h"
 #include "editors/fabrica_editores.h"
 #include "editors/imaxe.h"
 #include "editors/ranuras.h"
 #include "editors/tipos/controis.h"
-#include "editors/tipos/soltar_memo.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/memo.h"
 
@@ -200,8 +200,9 @@ auto construirItems(int items) {
   };
 }
 
+// A text file of the text gallery dropped on the memo becomes its text.
 auto soltarEnMemo(const char* memo) {
-  return [memo](EditorTipo& e) { aceptarTextoEnMemo(e, e.control<Memo>(memo)); };
+  return [memo](EditorTipo& e) { e.contexto().editorestexto.ponermemo(e.control<Memo>(memo)); };
 }
 
 }  // namespace
