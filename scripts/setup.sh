@@ -10,7 +10,8 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libxml2-utils chromium xvfb xauth unzip)
+  # The Nu HTML checker of the end-to-end test runs on Java.
+  packages+=(libxml2-utils chromium xvfb xauth unzip default-jre-headless)
   # A machine may already have Node.js from elsewhere, with npm bundled;
   # Debian's npm package would conflict with it.
   command -v node >/dev/null || packages+=(nodejs)
