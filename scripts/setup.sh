@@ -6,9 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libzip-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgraphicsmagick++1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base
 )
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(zip)
+fi
 if [ "${1:-}" = "--test" ]; then
   # The Nu HTML checker of the end-to-end test runs on Java.
   packages+=(libxml2-utils chromium xvfb xauth unzip default-jre-headless)

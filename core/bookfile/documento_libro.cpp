@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #include "bookfile/envoltorio.h"
+#include "text/linas_texto.h"
 
 namespace tovaru {
 
@@ -18,23 +18,34 @@ std::string nomearquivo(const std::string& arquivo) {
 
 }  // namespace
 
-std::string textodelibro(const std::string& contido) {
+std::string textodelibro(std::string contido) {
+  // A file this program wrote has CR LF everywhere and ends in one: it is its
+  // own text, kept without a copy.
+  bool crlf = contido.ends_with("\r\n");
+  for (size_t i = contido.find_first_of("\r\n"); crlf && i != std::string::npos;
+       i = contido.find_first_of("\r\n", i + 2))
+    crlf = contido[i] == '\r' && i + 1 < contido.size() && contido[i + 1] == '\n';
   std::string texto;
-  texto.reserve(contido.size() + contido.size() / 16 + 2);
-  size_t i = 0;
-  while (i < contido.size()) {
-    size_t fin = contido.find_first_of("\r\n", i);
-    if (fin == std::string::npos) fin = contido.size();
-    texto.append(contido, i, fin - i);
-    texto += "\r\n";
-    if (fin < contido.size() && contido[fin] == '\r' && fin + 1 < contido.size() &&
-        contido[fin + 1] == '\n')
-      ++fin;
-    i = fin + 1;
+  if (crlf) {
+    texto = std::move(contido);
+  } else {
+    texto.reserve(contido.size() + contido.size() / 16 + 2);
+    size_t i = 0;
+    while (i < contido.size()) {
+      size_t fin = contido.find_first_of("\r\n", i);
+      if (fin == std::string::npos) fin = contido.size();
+      texto.append(contido, i, fin - i);
+      texto += "\r\n";
+      if (fin < contido.size() && contido[fin] == '\r' && fin + 1 < contido.size() &&
+          contido[fin + 1] == '\n')
+        ++fin;
+      i = fin + 1;
+    }
   }
   size_t inicio = 0;
   while (inicio < texto.size() && static_cast<unsigned char>(texto[inicio]) < 0x21) ++inicio;
-  return texto.substr(inicio);
+  texto.erase(0, inicio);
+  return texto;
 }
 
 bool declarautf8(const TXMLDoc& doc) {
@@ -76,13 +87,15 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   const std::uintmax_t tamano = std::filesystem::file_size(camino, erro);
   if (erro) throw fallo("non se pode ler");
   if (tamano > kMaximo) throw fallo("é demasiado grande para ser un libro");
-  std::ifstream entrada(camino, std::ios::binary);
-  if (!entrada) throw fallo("non se pode ler");
-  std::string contido{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-  if (entrada.bad()) throw fallo("non se pode ler");
+  std::optional<std::string> contido = lerarquivo(camino);
+  if (!contido) throw fallo("non se pode ler");
 
-  std::string texto = textodelibro(contido);
+  std::string texto = textodelibro(std::move(*contido));
   if (texto.starts_with("[*]")) texto = de64(texto);
+  // Every "<" may start a node of the tree, which takes some 200 bytes: a
+  // file of tiny elements would take over fifty times its size.
+  if (static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '<')) > kMaxMarcas)
+    throw fallo("ten demasiados elementos para ser un libro");
   doc.SetXML(texto);
   if (!declarautf8(doc)) {
     std::string convertido = latin1autf8(texto);

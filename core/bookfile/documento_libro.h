@@ -23,9 +23,14 @@ struct ErroArquivo : ErroLibro {
   using ErroLibro::ErroLibro;
 };
 
+// The most "<" a book file may hold, some 35 times what 99 full pages need:
+// a file of more is refused before it is parsed, which bounds the tree to
+// about 200 MB.
+inline constexpr std::size_t kMaxMarcas = 500'000;
+
 // The text the reader parses: the file's lines (ended by CR LF, LF or CR)
 // each followed by CR LF, without the bytes below 0x21 at its start.
-std::string textodelibro(const std::string& contido);
+std::string textodelibro(std::string contido);
 
 // True when the declared encoding names UTF-8, in any letter case.
 bool declarautf8(const TXMLDoc& doc);

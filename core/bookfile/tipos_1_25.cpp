@@ -171,7 +171,12 @@ void segreda(P& p) {
 
 void etiquetas(P& p) {
   p.lina(14, "<modo>{26}</modo>");
-  p.bucle(14, 1, 6, R"(<etiqueta posx="{j+6}" posy="{j+18}">{j}</etiqueta>)");
+  // Labels that are pictures are published under the pictures' published
+  // names, as the HTML5 page names them, never as the author's paths.
+  if (p.publicando() && p.e(col::modo, "7"))
+    p.bucle(14, 1, 6, R"(<etiqueta posx="{j+6}" posy="{j+18}">{j*}</etiqueta>)");
+  else
+    p.bucle(14, 1, 6, R"(<etiqueta posx="{j+6}" posy="{j+18}">{j}</etiqueta>)");
 }
 
 void galeriasons(P& p) {

@@ -73,10 +73,11 @@ struct Campo {
   // radio: (button name, value) in store order. With enteiro set, the
   // column is read as an integer (an unreadable one as *enteiro) and
   // compared with the values as integers. A value no button stands for
-  // keeps the button selected before.
+  // selects outro when it is set, else keeps the button selected before.
   std::vector<std::pair<std::string, std::string>> botons;
   bool porEnteiro = false;
   int enteiro = 0;
+  std::string outro;
 
   // lista: the items in order.
   std::vector<std::string> elementos;

@@ -73,6 +73,8 @@ void cargarRadio(const Campo& c, Contexto& x) {
       break;
     }
   }
+  for (const auto& boton : c.botons)
+    if (!escollido && boton.first == c.outro) escollido = &boton;
   if (!escollido) return;  // the button selected before stays selected
   for (const auto& boton : c.botons) x.estado[boton.first] = &boton == escollido ? "1" : "0";
 }

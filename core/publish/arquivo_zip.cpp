@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "publish/nomes.h"
+#include "text/arquivos.h"
 #include "text/texto.h"
 
 namespace tovaru {
@@ -18,6 +20,14 @@ bool nomezipseguro(const std::string& nome) {
   for (const std::string& parte : separartexto('/', nome))
     if (parte.empty() || parte == "." || parte == "..") return false;
   return true;
+}
+
+bool almacenado(std::string_view nome) {
+  // Pictures, sounds, video and PDF are compressed already: deflating them
+  // takes most of a publication's time to gain a few bytes in ten thousand.
+  const int tipo = tipoarquivo(nome);
+  return tipo == kArquivoImaxe || tipo == kArquivoSon || tipo == kArquivoAnimacion ||
+         minusculas(nome).ends_with(".pdf");
 }
 
 bool ArquivoZip::engadirarquivo(const std::string& orixe, const std::string& nome) {
@@ -54,10 +64,15 @@ std::string ArquivoZip::gardar(const std::string& ficheiro) const {
             ? zip_source_buffer(zip, entrada.datos.data(), entrada.datos.size(), 0)
             : zip_source_file(zip, entrada.orixe.c_str(), 0, -1);
     if (!fonte) return fallo();
-    if (zip_file_add(zip, entrada.nome.c_str(), fonte, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    const zip_int64_t indice =
+        zip_file_add(zip, entrada.nome.c_str(), fonte, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (indice < 0) {
       zip_source_free(fonte);
       return fallo();
     }
+    if (almacenado(entrada.nome) &&
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_STORE, 0) < 0)
+      return fallo();
   }
   if (zip_close(zip) < 0) return fallo();
   return "";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovaru {
@@ -35,6 +36,10 @@ class ArquivoZip {
  private:
   std::vector<Entrada> entradas_;
 };
+
+// True when the entry nome is stored as it is, not deflated: pictures,
+// sounds, video and PDF documents.
+bool almacenado(std::string_view nome);
 
 // True when nome is safe as an archive entry name: not empty, no "\",
 // no leading "/", no drive, and no ".." or "." part.

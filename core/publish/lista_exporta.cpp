@@ -14,8 +14,8 @@ namespace {
 
 using Tramo = std::pair<int, int>;  // columns a..b
 
-// The media columns of each type besides the page image and sound; types 4
-// and 31 have conditions of their own.
+// The media columns of each type besides the page image and sound; types 4,
+// 20 and 31 have conditions of their own.
 const std::vector<Tramo>& columnasdotipo(int tipo) {
   static const std::vector<Tramo> ningunha;
   static const std::vector<std::vector<Tramo>> taboa = [] {
@@ -80,6 +80,9 @@ void recursospaxina(const paxina& p, ListaExporta& lista) {
   lista.copiarec(p[col::son]);
   const int tipo = tipodecolumna(p[col::tipo]);
   if (tipo == 4 && p[26] != "2") return;
+  // A label page whose labels are pictures holds their paths as its labels.
+  if (tipo == 20 && p[col::modo] == "7")
+    for (int j = 1; j <= 6; ++j) lista.copiarec(p[static_cast<size_t>(j)]);
   for (const auto& [a, b] : columnasdotipo(tipo))
     for (int j = a; j <= b; ++j)
       if (tipo != 31 || !p[j - 18].empty()) lista.copiarec(p[j]);

@@ -94,6 +94,17 @@ const SoEditor kSoEditor[] = {
     {Tipo::esquema, 10, "whether the outline's lines were converted"},
 };
 
+// Columns the book file carries for a page whose editor shows no control
+// of them: they pass through the page untouched.
+const SoEditor kSoArquivo[] = {
+    {Tipo::raios, 3, "the background's opacity, read back but never edited"},
+    {Tipo::etiquetas2, 15, "the page image's automatic size"},
+    {Tipo::etiquetas2, 27, "the page image's opacity, read back but never edited"},
+    {Tipo::ordea_imx, 6, "a sixth picture that no editor fills"},
+    {Tipo::clasifica2, 9, "a seventh word that no editor fills"},
+    {Tipo::clasifica2, 25, "the seventh word's category"},
+};
+
 class ColumnasDoArquivo : public LectorProba {
  protected:
   // The columns (texts as -1..-6) of a page of tipo that come back from the
@@ -135,6 +146,8 @@ TEST_F(ColumnasDoArquivo, EveryColumnAnEditorTouchesIsKeptByTheBookFile) {
     for (int c : ligadas)
       EXPECT_TRUE(levadas.count(c)) << "type " << tipo << " edits column " << c
                                     << " (negative: text) that the book file drops";
+    for (const SoEditor& s : kSoArquivo)
+      if (s.tipo == d->tipo()) levadas.erase(s.columna);
     for (int c : levadas)
       EXPECT_TRUE(ligadas.count(c) || kComuns.count(c) || kDoArquivo.count(c))
           << "type " << tipo << ": the book file keeps column " << c

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "bookfile/abrir_libro.h"
+#include "bookfile/documento_libro.h"
 #include "bookfile/engadir.h"
 #include "executar_probe.h"
 #include "lector_libro_proba.h"
@@ -69,6 +70,23 @@ TEST_F(LerRoto, HugeAndDeepInputsAreReadOrRefused) {
   std::ofstream(enorme, std::ios::binary | std::ios::app) << "</qob>";
   EXPECT_FALSE(cargar(*libro_, cartafoles_, enorme));
   EXPECT_EQ(volcado(*libro_), antes);
+}
+
+// Tiny elements would make a tree over fifty times the file's size: a file of
+// more "<" than the bound is refused before it is parsed, one at the bound opens.
+TEST_F(LerRoto, ABookOfTooManyElementsIsRefusedAndTheOpenBookKept) {
+  ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("bo.qobe", librocompleto(recursos()))));
+  const std::string antes = volcado(*libro_);
+  const auto miudos = [](std::size_t marcas) {
+    std::string texto = "<qob v=\"1\">";
+    for (std::size_t i = 2; i < marcas; ++i) texto += "<a/>";
+    return texto + "</qob>";
+  };
+  EXPECT_FALSE(cargar(*libro_, cartafoles_, escribir("miudos.qobe", miudos(kMaxMarcas + 1))));
+  EXPECT_EQ(libro_->lectura.erroarquivo,
+            "O arquivo :: miudos.qobe :: ten demasiados elementos para ser un libro");
+  EXPECT_EQ(volcado(*libro_), antes);
+  EXPECT_TRUE(cargar(*libro_, cartafoles_, escribir("limite.qobe", miudos(kMaxMarcas))));
 }
 
 TEST_F(LerRoto, EachFailureSaysWhatReallyHappened) {

@@ -140,6 +140,40 @@ TEST_F(Camino, SameNameFromTwoFoldersGetsAUniqueNameEverywhere) {
   EXPECT_NE(html.find("src=\"recursos/mi_foto.jpg\""), std::string::npos) << html;
 }
 
+// A label page whose labels are pictures dropped from the author's disk.
+TEST_F(Camino, PictureLabelsArePublishedAndNoAuthorsFolderLeavesWithThem) {
+  escribir("outro/gato.png", "G");
+  libro_.numpaxinas = 3;
+  paxina& p = libro_.paxinas[3];
+  p[col::tipo] = "20";
+  p[col::modo] = "7";
+  p[1] = camino("outro/gato.png");
+  p[2] = camino("libro/recursos/mi foto.jpg");
+  ASSERT_TRUE(publicar_().correcto);
+  EXPECT_EQ(lerarquivo(base_ / "dest" / "recursos" / "gato.png"), std::optional<std::string>("G"));
+  const std::string libro = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
+  const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
+  EXPECT_NE(libro.find(R"(<etiqueta posx="" posy="">gato.png</etiqueta>)"), std::string::npos)
+      << libro;
+  EXPECT_NE(libro.find(R"(<etiqueta posx="" posy="">mi_foto.jpg</etiqueta>)"), std::string::npos)
+      << libro;
+  EXPECT_NE(html.find("recursos/gato.png"), std::string::npos) << html;
+  for (const std::string* publicado : {&libro, &html})
+    EXPECT_EQ(publicado->find(base_.string()), std::string::npos) << *publicado;
+}
+
+TEST_F(Camino, TextLabelsStayTexts) {
+  libro_.numpaxinas = 3;
+  paxina& p = libro_.paxinas[3];
+  p[col::tipo] = "20";
+  p[col::modo] = "2";
+  p[1] = "5 p.m.";
+  ASSERT_TRUE(publicar_().correcto);
+  const std::string libro = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
+  EXPECT_NE(libro.find(R"(<etiqueta posx="" posy="">5 p.m.</etiqueta>)"), std::string::npos)
+      << libro;
+}
+
 TEST_F(Camino, FilesOutsideTheBookAreListed) {
   const ResumoPublicacion resumo = publicar_();
   EXPECT_EQ(resumo.alleos,

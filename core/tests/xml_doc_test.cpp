@@ -150,6 +150,33 @@ TEST(XmlDoc, EveryPrefixOfABookFileEitherParsesOrRaises) {
   }
 }
 
+// Elements of many attributes check names through a set; the answers must be
+// those of the plain list on both sides of where it starts.
+TEST(XmlAttributes, EveryDuplicateIsFoundHoweverManyAttributesCameBefore) {
+  struct Caso {
+    int antes;        // distinct attributes a0.. before the repeated one
+    int repetido;     // index of the name repeated
+    bool borradoantes;  // that attribute was deleted first, so no repeat
+  };
+  for (const Caso& c : {Caso{3, 1, false}, Caso{15, 0, false}, Caso{16, 15, false},
+                        Caso{17, 0, false}, Caso{200, 199, false}, Caso{200, 7, true},
+                        Caso{17, 16, true}}) {
+    TXMLAttributes atributos;
+    for (int i = 0; i < c.antes; ++i) atributos.Add({"a" + std::to_string(i), "v"});
+    if (c.borradoantes) atributos.Delete(c.repetido);
+    const std::string nome = "a" + std::to_string(c.repetido);
+    if (c.borradoantes) {
+      EXPECT_NO_THROW(atributos.Add({nome, "w"})) << c.antes << " " << c.repetido;
+      EXPECT_THROW(atributos.Add({nome, "x"}), EXMLException) << c.antes << " " << c.repetido;
+    } else {
+      EXPECT_THROW(atributos.Add({nome, "w"}), EXMLException) << c.antes << " " << c.repetido;
+    }
+    EXPECT_NO_THROW(atributos.Add({"novo", "v"})) << c.antes;
+    atributos.Clear();
+    EXPECT_NO_THROW(atributos.Add({nome, "v"})) << c.antes;
+  }
+}
+
 TEST(XmlNodes, OwnTheirNodesAndBuildTrees) {
   TXMLNode raiz(TXMLNodeType::Element);
   TXMLNode& a = raiz.AddChild(TXMLNodeType::Element);

@@ -1,7 +1,7 @@
 #include "text/linas_texto.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 namespace tovaru {
 
@@ -26,12 +26,24 @@ std::vector<std::string> partirlinas(std::string_view texto) {
 }
 
 std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> entrada(std::fopen(arquivo.c_str(), "rb"),
+                                                          std::fclose);
   if (!entrada) return std::nullopt;
-  std::ostringstream contido;
-  contido << entrada.rdbuf();
-  if (entrada.bad()) return std::nullopt;
-  return std::move(contido).str();
+  // Read in one go at the size the file has now; a file that grows meanwhile
+  // is read on to its end.
+  std::error_code erro;
+  const std::uintmax_t tamano = std::filesystem::file_size(arquivo, erro);
+  std::string contido(erro ? 0 : static_cast<std::size_t>(tamano), '\0');
+  std::size_t lido = std::fread(contido.data(), 1, contido.size(), entrada.get());
+  if (lido == contido.size()) {
+    char bloque[65536];
+    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, entrada.get())) > 0;)
+      contido.append(bloque, n);
+    lido = contido.size();
+  }
+  if (std::ferror(entrada.get())) return std::nullopt;
+  contido.resize(lido);
+  return contido;
 }
 
 }  // namespace tovaru

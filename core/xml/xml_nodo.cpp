@@ -13,14 +13,31 @@ const TXMLAttribute& TXMLAttributes::Get(int i) const {
 
 int TXMLAttributes::Add(TXMLAttribute attribute) {
   if (attribute.Name.empty()) throw EXMLException(std::string(mensaxesxml::sattrempty));
-  for (const TXMLAttribute& a : items_)
-    if (a.Name == attribute.Name) throw EXMLException(mensaxesxml::sattrdouble(attribute.Name));
+  if (items_.size() < kIndexarDesde) {
+    for (const TXMLAttribute& a : items_)
+      if (a.Name == attribute.Name) throw EXMLException(mensaxesxml::sattrdouble(attribute.Name));
+  } else {
+    if (!nomes_) {
+      nomes_ = std::make_unique<std::unordered_set<std::string>>();
+      for (const TXMLAttribute& a : items_) nomes_->insert(a.Name);
+    }
+    if (!nomes_->insert(attribute.Name).second)
+      throw EXMLException(mensaxesxml::sattrdouble(attribute.Name));
+  }
   items_.push_back(std::move(attribute));
   return Count() - 1;
 }
 
 void TXMLAttributes::Delete(int i) {
-  if (i >= 0 && i < Count()) items_.erase(items_.begin() + i);
+  if (i < 0 || i >= Count()) return;
+  if (nomes_) nomes_->erase(items_[i].Name);
+  items_.erase(items_.begin() + i);
+  if (items_.size() < kIndexarDesde) nomes_.reset();
+}
+
+void TXMLAttributes::Clear() {
+  items_.clear();
+  nomes_.reset();
 }
 
 TXMLNodes::TXMLNodes(TXMLNode* owner) : owner_(owner) {}

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,10 +45,15 @@ class TXMLAttributes {
   // list raises EXMLException.
   int Add(TXMLAttribute attribute);
   void Delete(int i);  // nothing for an index out of range
-  void Clear() { items_.clear(); }
+  void Clear();
 
  private:
+  // Past a few attributes names are also kept in a set, so that a damaged
+  // element of thousands of them is read in linear time, not quadratic.
+  static constexpr std::size_t kIndexarDesde = 16;
+
   std::vector<TXMLAttribute> items_;
+  std::unique_ptr<std::unordered_set<std::string>> nomes_;  // none below kIndexarDesde
 };
 
 // An ordered list of nodes that owns them. The document's top-level list has

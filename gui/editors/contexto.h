@@ -1,5 +1,6 @@
 // What the editors share: the book, the media slots with the gallery
-// selection, sound, the mouse drag and the dialogs.
+// selection, sound, the mouse drag, the dialogs and the page-text editors
+// with the text drops.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include "book/libro.h"
 
 class Dialogos;
+class EditoresTexto;
 class Posicionamento;
 class Ranuras;
 class Son;
@@ -19,4 +21,5 @@ struct ContextoEditores {
   Posicionamento& posicionamento;
   Dialogos& dialogos;
   std::function<QString(int)> textos;  // caption n of the current language
+  EditoresTexto& editorestexto;
 };

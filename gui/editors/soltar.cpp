@@ -8,12 +8,19 @@ namespace {
 
 class DestinoSoltar : public QObject {
  public:
-  DestinoSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar)
-      : QObject(destino), acepta_(std::move(acepta)), soltar_(std::move(soltar)) {}
+  DestinoSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void(QPoint)> soltar,
+                bool outros)
+      : QObject(destino), acepta_(std::move(acepta)), soltar_(std::move(soltar)), outros_(outros) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* evento) override {
-    switch (evento->type()) {
+    const auto tipo = evento->type();
+    if (outros_ &&
+        (tipo == QEvent::DragEnter || tipo == QEvent::DragMove || tipo == QEvent::Drop)) {
+      const QMimeData* datos = static_cast<QDropEvent*>(evento)->mimeData();
+      if (!datos || !datos->hasFormat(kMimeRecurso)) return false;
+    }
+    switch (tipo) {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
         auto* arrastre = static_cast<QDragMoveEvent*>(evento);
@@ -31,7 +38,7 @@ class DestinoSoltar : public QObject {
         if (admite(soltura->mimeData())) {
           soltura->setDropAction(Qt::CopyAction);
           soltura->accept();
-          soltar_();
+          soltar_(soltura->position().toPoint());
         } else {
           soltura->ignore();
         }
@@ -48,12 +55,26 @@ class DestinoSoltar : public QObject {
   }
 
   std::function<bool()> acepta_;
-  std::function<void()> soltar_;
+  std::function<void(QPoint)> soltar_;
+  bool outros_;  // drags from elsewhere are the target's own
 };
 
 }  // namespace
 
-void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {
+void aceptarSoltar(QWidget* destino, std::function<bool()> acepta,
+                   std::function<void(QPoint)> soltar) {
   destino->setAcceptDrops(true);
-  destino->installEventFilter(new DestinoSoltar(destino, std::move(acepta), std::move(soltar)));
+  destino->installEventFilter(
+      new DestinoSoltar(destino, std::move(acepta), std::move(soltar), false));
+}
+
+void aceptarSoltarDaGaleria(QWidget* destino, std::function<bool()> acepta,
+                            std::function<void()> soltar) {
+  destino->setAcceptDrops(true);
+  destino->installEventFilter(new DestinoSoltar(
+      destino, std::move(acepta), [soltar = std::move(soltar)](QPoint) { soltar(); }, true));
+}
+
+void aceptarSoltar(QWidget* destino, std::function<bool()> acepta, std::function<void()> soltar) {
+  aceptarSoltar(destino, std::move(acepta), [soltar = std::move(soltar)](QPoint) { soltar(); });
 }

@@ -1,5 +1,7 @@
 #include "platform/visor_html.h"
 
+#include <QMouseEvent>
+
 VisorHtml::VisorHtml(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
 }
@@ -7,4 +9,9 @@ VisorHtml::VisorHtml(QWidget* parent) : QTextBrowser(parent) {
 void VisorHtml::cargar(const QString& texto) {
   texto_ = texto;
   setHtml(texto);
+}
+
+void VisorHtml::mouseReleaseEvent(QMouseEvent* evento) {
+  QTextBrowser::mouseReleaseEvent(evento);
+  if (evento->button() == Qt::LeftButton) emit premido();
 }

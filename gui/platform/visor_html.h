@@ -11,6 +11,13 @@ class VisorHtml : public QTextBrowser {
   void cargar(const QString& texto);
   const QString& texto() const { return texto_; }
 
+ signals:
+  // A click on the viewer: the author asks to edit its text.
+  void premido();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+
  private:
   QString texto_;
 };

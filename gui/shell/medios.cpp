@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "dialogs/ctrlimx.h"
+#include "dialogs/editores_texto.h"
 #include "editors/fabrica_editores.h"
 #include "editors/galerias.h"
 #include "editors/identif.h"
@@ -20,6 +22,7 @@
 #include "platform/edit_etiquetada.h"
 #include "platform/erros.h"
 #include "platform/pestanas.h"
+#include "platform/visor_html.h"
 #include "publish/pestana_exporta.h"
 #include "publish/vista_previa.h"
 #include "shell/xanela_principal.h"
@@ -81,13 +84,20 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   galerias_ = new Galerias(x_.libro().config, x_.cartafoles(), son_, *dialogos_, textos, Panel1);
   Panel1->layout()->addWidget(galerias_);
   ranuras_ = std::make_unique<Ranuras>(x_.libro(), galerias_->seleccion(), nojpg());
-  ContextoEditores contexto{x_.libro(), *ranuras_, son_, posicionamento_, *dialogos_, textos};
+  axuste_ = new AxusteImaxe(*dialogos_, textos, &x_);
+  connect(galerias_, &Galerias::axustarImaxe, axuste_, &AxusteImaxe::axustar);
+  editorestexto_ = new EditoresTexto(galerias_->seleccion(), *dialogos_, textos, &x_);
+  ContextoEditores contexto{x_.libro(), *ranuras_, son_,           posicionamento_,
+                            *dialogos_, textos,    *editorestexto_};
 
   Pestanas* tipaxinas = x_.tipaxinas();
   identif_ = new Identif(contexto, tipaxinas->paxinaDe("identif"), &x_,
                          filla<QLineEdit>(&x_, "txtcabe"), filla<QLineEdit>(&x_, "txtpe"));
   x_.engadirVista(identif_);
   editores_ = new FabricaEditores(contexto, *tipaxinas, x_.carga(), this);
+  // Wherever the editors placed them.
+  for (const char* nome : {"visortexto", "visormenu", "visorplantilla"})
+    editorestexto_->ponervisor(filla<VisorHtml>(&x_, nome));
   exporta_ = new PestanaExporta(contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"),
                                 filla<QLabel>(&x_, "titular"),
                                 [this](const QUrl& url) { return abrir_(url); });

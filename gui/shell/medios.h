@@ -16,7 +16,9 @@ class Identif;
 class PestanaExporta;
 class Ranuras;
 class XanelaPrincipal;
+class AxusteImaxe;
 class Dialogos;
+class EditoresTexto;
 
 class Medios : public QObject {
   Q_OBJECT
@@ -27,6 +29,8 @@ class Medios : public QObject {
 
   Son& son() { return son_; }
   Galerias& galerias() { return *galerias_; }
+  EditoresTexto& editorestexto() { return *editorestexto_; }
+  AxusteImaxe& axuste() { return *axuste_; }
   Ranuras& ranuras() { return *ranuras_; }
   Posicionamento& posicionamento() { return posicionamento_; }
   Identif& identif() { return *identif_; }
@@ -50,6 +54,8 @@ class Medios : public QObject {
   Posicionamento posicionamento_;
   std::function<bool(const QUrl&)> abrir_;
   Galerias* galerias_ = nullptr;
+  EditoresTexto* editorestexto_ = nullptr;
+  AxusteImaxe* axuste_ = nullptr;
   std::unique_ptr<Ranuras> ranuras_;
   Identif* identif_ = nullptr;
   PestanaExporta* exporta_ = nullptr;

@@ -93,6 +93,7 @@ Descricion idensons() {
 
 Descricion tabortograf() {
   Descricion d(Tipo::tabortograf);
+  d.rotulo("Label70");
   d.memo("texto_ortograf", 1);
   d.texto("palabra_ortograf", 1);
   d.texto("otras_ortograf", 19).lonxitudeMaxima = 6;

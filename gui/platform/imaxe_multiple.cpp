@@ -1,0 +1,139 @@
+#include "platform/imaxe_multiple.h"
+
+#include <Magick++.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <list>
+#include <mutex>
+
+#include "bookfile/gardar.h"
+
+struct ImaxeMultiple::Cadros {
+  std::list<Magick::Image> lista;
+};
+
+namespace {
+
+void iniciar() {
+  static std::once_flag feito;
+  std::call_once(feito, [] { Magick::InitializeMagick(nullptr); });
+}
+
+// The library's name of the kind of file arquivo names by its extension.
+std::string formato(const QString& arquivo) {
+  const QString extension = QFileInfo(arquivo).suffix().toUpper();
+  return extension == "JPG" ? std::string("JPEG") : extension.toStdString();
+}
+
+}  // namespace
+
+ImaxeMultiple::ImaxeMultiple() : cadros_(std::make_unique<Cadros>()) {
+  iniciar();
+}
+
+ImaxeMultiple::~ImaxeMultiple() = default;
+
+ImaxeMultiple::ImaxeMultiple(const ImaxeMultiple& outra)
+    : cadros_(std::make_unique<Cadros>(*outra.cadros_)) {}
+
+ImaxeMultiple& ImaxeMultiple::operator=(const ImaxeMultiple& outra) {
+  *cadros_ = *outra.cadros_;
+  return *this;
+}
+
+bool ImaxeMultiple::cargar(const QString& arquivo, QString& erro) {
+  cadros_->lista.clear();
+  try {
+    std::list<Magick::Image> lidos;
+    Magick::readImages(&lidos, QFile::encodeName(arquivo).toStdString());
+    // Frames of an animation may be pieces drawn over the one before:
+    // each becomes a whole picture, so that they resize alike.
+    if (lidos.size() > 1)
+      Magick::coalesceImages(&cadros_->lista, lidos.begin(), lidos.end());
+    else
+      cadros_->lista = std::move(lidos);
+  } catch (const std::exception& e) {
+    cadros_->lista.clear();
+    erro = QString::fromLocal8Bit(e.what());
+    return false;
+  }
+  if (cadros_->lista.empty()) {
+    erro = QStringLiteral("no picture");
+    return false;
+  }
+  return true;
+}
+
+bool ImaxeMultiple::baleira() const {
+  return cadros_->lista.empty();
+}
+
+int ImaxeMultiple::ancho() const {
+  return baleira() ? 0 : static_cast<int>(cadros_->lista.front().columns());
+}
+
+int ImaxeMultiple::alto() const {
+  return baleira() ? 0 : static_cast<int>(cadros_->lista.front().rows());
+}
+
+int ImaxeMultiple::cadros() const {
+  return static_cast<int>(cadros_->lista.size());
+}
+
+ImaxeMultiple ImaxeMultiple::redimensionada(int ancho, int alto) const {
+  ImaxeMultiple copia(*this);
+  Magick::Geometry xeometria(static_cast<unsigned>(ancho), static_cast<unsigned>(alto));
+  xeometria.aspect(true);  // the size asked for, whatever the proportions
+  for (Magick::Image& cadro : copia.cadros_->lista) {
+    cadro.resize(xeometria, Magick::CubicFilter);
+    cadro.page(Magick::Geometry(static_cast<unsigned>(ancho), static_cast<unsigned>(alto)));
+  }
+  return copia;
+}
+
+bool ImaxeMultiple::gardar(const QString& arquivo, QString& erro) const {
+  if (baleira()) {
+    erro = QStringLiteral("no picture");
+    return false;
+  }
+  Magick::Blob blob;
+  try {
+    const std::string kind = formato(arquivo);
+    if (kind == "GIF") {
+      std::list<Magick::Image> cadros = cadros_->lista;
+      for (Magick::Image& cadro : cadros) cadro.magick(kind);
+      Magick::writeImages(cadros.begin(), cadros.end(), &blob, true);
+    } else {
+      Magick::Image primeiro = cadros_->lista.front();
+      primeiro.magick(kind);
+      primeiro.write(&blob);
+    }
+  } catch (const std::exception& e) {
+    erro = QString::fromLocal8Bit(e.what());
+    return false;
+  }
+  errno = 0;
+  const std::string bytes(static_cast<const char*>(blob.data()), blob.length());
+  if (!tovaru::escribirsubstituindo(QFile::encodeName(arquivo).toStdString(), bytes)) {
+    erro = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
+    return false;
+  }
+  return true;
+}
+
+QImage ImaxeMultiple::primeiro() const {
+  if (baleira()) return {};
+  try {
+    Magick::Image cadro = cadros_->lista.front();
+    cadro.magick("PNG");
+    Magick::Blob blob;
+    cadro.write(&blob);
+    return QImage::fromData(static_cast<const uchar*>(blob.data()),
+                            static_cast<int>(blob.length()));
+  } catch (const std::exception&) {
+    return {};
+  }
+}

@@ -1,0 +1,240 @@
+#include <QComboBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "dialogs/editores_texto.h"
+#include "dialogs/editortexto.h"
+#include "dialogs/editorv.h"
+#include "editors/galerias.h"
+#include "platform/memo.h"
+#include "platform/visor_html.h"
+#include "shell/medios.h"
+#include "soltar_proba.h"
+#include "xanela_proba.h"
+
+namespace {
+
+const QString kArial12 = "<font color=\"#000000\" face=\"Arial\" size=\"12\">";
+
+struct Fixture {
+  XanelaProba x;
+  EditoresTexto& e;
+  VisorHtml* visor;
+  Fixture() : e(x->medios().editorestexto()), visor(x.control<VisorHtml>("visortexto")) {}
+
+  EditorVisual& feditor1() { return e.feditor1(); }
+  QTextEdit* editorrtf() { return feditor1().editorrtf(); }
+  template <typename T = QToolButton>
+  T* en(QWidget* dialogo, const char* nome) {
+    T* c = dialogo->findChild<T*>(nome);
+    if (!c) qFatal("no control %s", nome);
+    return c;
+  }
+  void premer(const char* nome) { en(&feditor1(), nome)->click(); }
+  void seleccionar(int desde, int ata) {
+    QTextCursor c(editorrtf()->document());
+    c.setPosition(desde);
+    c.setPosition(ata, QTextCursor::KeepAnchor);
+    editorrtf()->setTextCursor(c);
+  }
+};
+
+}  // namespace
+
+class EditoresTextoTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void formattingReachesTheViewerAsTheWritersHtml() {
+    Fixture f;
+    f.feditor1().preparar(f.visor);
+    QTest::keyClicks(f.editorrtf(), "Hola mundo");
+    f.seleccionar(0, 4);
+    f.premer("btneg");
+    QVERIFY(f.en(&f.feditor1(), "btneg")->isChecked());
+    f.seleccionar(5, 10);
+    f.x.dialogos->cores.push_back(Qt::red);
+    f.premer("SpeedButton8");
+    QCOMPARE(f.x.dialogos->coresiniciais.value(0), QColor(Qt::black));
+    auto* cbtamano = f.en<QComboBox>(&f.feditor1(), "cbtamano");
+    cbtamano->setEditText("20");
+    f.feditor1().cbtamanoSelect();
+    f.premer("btcentro");
+    QVERIFY(f.en(&f.feditor1(), "btcentro")->isChecked());
+
+    const QString html =
+        "\r\n<p align=\"center\">\r\n" + kArial12 +
+        "<b>Hola</b> </font><font color=\"#FF0000\" face=\"Arial\" size=\"20\">mundo</font>"
+        "</p>\r\n";
+    f.premer("SpeedButton5");
+    QCOMPARE(f.visor->texto(), html);
+    // Applying again loads the same text; the dialog keeps its content.
+    f.premer("SpeedButton5");
+    QCOMPARE(f.visor->texto(), html);
+    QCOMPARE(f.editorrtf()->toPlainText(), QString("Hola mundo"));
+  }
+
+  void opensTheViewersTextWithItsFormatAndLinks() {
+    Fixture f;
+    const QString texto =
+        "<p align=\"right\"><font color=\"#0000FF\" face=\"Verdana\" size=\"14\"><i>Ola</i> "
+        "&amp; <a href=\"http://x.gal\"  >liga</a></font>";
+    f.visor->cargar(texto);
+    f.feditor1().preparar(f.visor);
+    QCOMPARE(f.editorrtf()->toPlainText(), QString("Ola & [[http://x.gal][liga]]"));
+    QCOMPARE(f.editorrtf()->textCursor().position(), 0);
+    QCOMPARE(f.en<QComboBox>(&f.feditor1(), "combofuentes")->currentText(), QString("Verdana"));
+    QCOMPARE(f.en<QComboBox>(&f.feditor1(), "cbtamano")->currentText(), QString("14"));
+    QVERIFY(f.en(&f.feditor1(), "btital")->isChecked());
+    QVERIFY(f.en(&f.feditor1(), "btdereita")->isChecked());
+    QVERIFY(!f.en(&f.feditor1(), "btneg")->isChecked());
+
+    // Closing after an edit without applying leaves the viewer alone.
+    QTest::keyClicks(f.editorrtf(), "xx");
+    f.premer("SpeedButton6");
+    QCOMPARE(f.visor->texto(), texto);
+
+    f.feditor1().preparar(f.visor);
+    f.premer("SpeedButton5");
+    QCOMPARE(f.visor->texto(),
+             QString("\r\n<p align=\"right\">\r\n<font color=\"#0000FF\" face=\"Verdana\" "
+                     "size=\"14\"><i>Ola</i> &amp; <a href=\"http://x.gal\"  >liga</a></font>"
+                     "</p>\r\n"));
+  }
+
+  void anEmptyViewerOpensAnEmptyEditorThatUndoCannotFill() {
+    Fixture f;
+    f.visor->cargar("<b>antes</b>");
+    f.feditor1().preparar(f.visor);
+    f.visor->cargar(QString());
+    f.feditor1().preparar(f.visor);
+    QCOMPARE(f.editorrtf()->toPlainText(), QString());
+    f.premer("SpeedButton1");
+    QCOMPARE(f.editorrtf()->toPlainText(), QString());
+    f.premer("SpeedButton5");
+    QCOMPARE(f.visor->texto(), "\r\n<p align=\"left\">\r\n" + kArial12 + "</font></p>\r\n");
+  }
+
+  void bulletsToggleOnAndOff() {
+    Fixture f;
+    f.feditor1().preparar(f.visor);
+    QTest::keyClicks(f.editorrtf(), "uno");
+    f.premer("btpuntos");
+    QVERIFY(f.en(&f.feditor1(), "btpuntos")->isChecked());
+    QTest::keyClick(f.editorrtf(), Qt::Key_Return);
+    QTest::keyClicks(f.editorrtf(), "dous");
+    f.premer("SpeedButton5");
+    QCOMPARE(f.visor->texto(), "\r\n<p align=\"left\">\r\n" + kArial12 +
+                                   "<li>uno</li>\r\n<li>dous</li></font></p>\r\n");
+    f.premer("btpuntos");
+    QVERIFY(!f.en(&f.feditor1(), "btpuntos")->isChecked());
+    f.premer("SpeedButton5");
+    QCOMPARE(f.visor->texto(), "\r\n<p align=\"left\">\r\n" + kArial12 +
+                                   "<li>uno</li>\r\n</font></p>\r\n<p align=\"left\">\r\n" +
+                                   kArial12 + "dous</font></p>\r\n");
+  }
+
+  void aClickOnAViewerOpensTheRichTextEditorModally() {
+    Fixture f;
+    f.visor->cargar("<b>Ola</b>");
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, &f.feditor1(), [&] {
+      modal = QApplication::activeModalWidget();
+      QTest::keyClicks(f.editorrtf(), "!");
+      f.premer("SpeedButton5");
+      f.premer("SpeedButton6");
+    });
+    QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.visor->viewport(), &clic);
+    QCOMPARE(modal, static_cast<QWidget*>(&f.feditor1()));
+    // Typed at the start of a bold line, the text is bold.
+    QVERIFY(!f.feditor1().isVisible());
+    QCOMPARE(f.visor->texto(),
+             "\r\n<p align=\"left\">\r\n" + kArial12 + "<b>!Ola</b></font></p>\r\n");
+  }
+
+  void theSourceEditorShowsBreaksAsLinesAndAppliesWithoutClosing() {
+    Fixture f;
+    EditorTexto& fuente = f.e.feditortexto();
+    auto* memo = f.en<QPlainTextEdit>(&fuente, "editortexto");
+    f.visor->cargar("\r\n<p align=\"left\">\r\n<font size=\"3\">uno<br>\r\ndous</font></p>\r\n");
+    bool aberto = false;
+    QTimer::singleShot(0, &fuente, [&] {
+      QCOMPARE(memo->toPlainText(),
+               QString("<p align=\"left\"><font size=\"3\">uno\ndous</font></p>"));
+      memo->setPlainText(
+          "a\xC2\xA0"
+          "b\nc");
+      f.en(&fuente, "SpeedButton5")->click();
+      aberto = fuente.isVisible();
+      f.en(&fuente, "SpeedButton6")->click();
+    });
+    f.e.abrireditortexto(f.visor);
+    QVERIFY(aberto);
+    QCOMPARE(f.visor->texto(), QString("<font size=\"12\">a\u00A0b<br>c</font>"));
+    QCOMPARE(fuente.textoeditado(), f.visor->texto());
+  }
+
+  void aTextFileDroppedReplacesTheTextAndAFailedOneSaysWhy() {
+    Fixture f;
+    QTemporaryDir libro;
+    QDir(libro.path()).mkdir("media");
+    const QString texto = libro.filePath("media/t.txt");
+    escribir(texto,
+             "uno\r\nca\xF1"
+             "a");
+    escribir(libro.filePath("media/b.mp3"), "x");
+    f.x->cartafoles().dirlibro = libro.path().toStdString();
+    f.x->libro().config.txtdirrec = "media";
+    Galerias& g = f.x->medios().galerias();
+    g.ponrecursos();
+    auto elixir = [&](int tipo, const char* lista, const char* nome) {
+      g.ALIMAXESClick(tipo);
+      auto* l = f.x.control<QListWidget>(lista);
+      l->setCurrentItem(l->findItems(nome, Qt::MatchExactly).value(0));
+    };
+
+    f.visor->cargar("antes");
+    elixir(2, "flsons", "b.mp3");
+    QVERIFY(!soltarEn(f.visor->viewport()));
+    QCOMPARE(f.visor->texto(), QString("antes"));
+
+    elixir(4, "fltextos", "t.txt");
+    QVERIFY(soltarEn(f.visor->viewport()));
+    QCOMPARE(f.visor->texto(), QString("<font size=\"12\">uno<br>caña</font>"));
+
+    Memo memo;
+    memo.cargar("vello");
+    f.e.ponermemo(&memo);
+    QVERIFY(soltarEn(memo.viewport()));
+    QCOMPARE(memo.texto(), QString("uno\r\ncaña"));
+
+    QFile::remove(texto);
+    f.visor->cargar("antes");
+    memo.cargar("vello");
+    QVERIFY(soltarEn(f.visor->viewport()));
+    QVERIFY(soltarEn(memo.viewport()));
+    QCOMPARE(f.visor->texto(), QString("antes"));
+    QCOMPARE(memo.texto(), QString("vello"));
+    QCOMPARE(f.x.dialogos->avisos.size(), 2);
+    QCOMPARE(f.x.dialogos->avisos.value(0), texto + "\nNo such file or directory");
+  }
+
+  void aMemoKeepsDragsOfItsOwnText() {
+    Fixture f;
+    QPlainTextEdit memo;
+    f.e.ponermemo(&memo);
+    QMimeData texto;
+    texto.setText("palabra");
+    QDragEnterEvent entrar(QPoint(2, 2), Qt::CopyAction, &texto, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &entrar);
+    QVERIFY(entrar.isAccepted());
+  }
+};
+
+QTEST_MAIN(EditoresTextoTest)
+#include "editores_texto_test.moc"
