@@ -44,6 +44,7 @@ const Normaliza kNormaliza[] = {
     {Tipo::formula,
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24},
      "the formula grid's rows are padded to its width"},
+    {Tipo::esquema, {10}, "the outline's text is marked as turned into lines"},
 };
 
 // Loads page p into its editor and stores it back; the columns that changed.
@@ -103,6 +104,10 @@ const SoEditor kSoArquivo[] = {
     {Tipo::ordea_imx, 6, "a sixth picture that no editor fills"},
     {Tipo::clasifica2, 9, "a seventh word that no editor fills"},
     {Tipo::clasifica2, 25, "the seventh word's category"},
+    {Tipo::imaxetext, 27, "the page picture's opacity, read with the picture"},
+    {Tipo::Galeriaimax, 26, "the file marks an image gallery with modo 1"},
+    {Tipo::externa, 7, "written by no editor; the file keeps it as it was read"},
+    {Tipo::galeriasons, 26, "the file marks a sound gallery with modo 2"},
 };
 
 class ColumnasDoArquivo : public LectorProba {

@@ -89,7 +89,9 @@ class XanelaPrincipal::Vistas : public tovaru::VistaInicializar {
     todas(&VistaInicializar::baleirarListaPaxinas);
   }
   void baleirarVisores() override {
-    for (VisorHtml* visor : x_.visores_) visor->cargar(QString());
+    // The viewers of the page texts lie on their editors' tabs.
+    for (const char* nome : {"visortexto", "visormenu", "visorplantilla"})
+      if (auto* visor = x_.findChild<VisorHtml*>(nome)) visor->cargar(QString());
     todas(&VistaInicializar::baleirarVisores);
   }
   void quitarImaxesLibro() override { todas(&VistaInicializar::quitarImaxesLibro); }
@@ -362,21 +364,6 @@ void XanelaPrincipal::crearPestanas() {
           carga_->entrapaxina(CargaPaxina::kModoEditor, tipo);
         },
         [this] { carga_->pasar(libro_.tipoactual); });
-  }
-  // The page texts' viewers, owned by the window; their editors show them.
-  struct Visor {
-    const char* nome;
-    int tipo;
-    QRect lugar;
-  };
-  const Visor visores[] = {{"visortexto", 2, {6, 6, 240, 110}},
-                           {"visormenu", 15, {255, 152, 410, 260}},
-                           {"visorplantilla", 38, {296, 76, 305, 285}}};
-  for (size_t i = 0; i < visores_.size(); ++i) {
-    QWidget* pai = tipaxinas_->widget(tovaru::tipopaxina(visores[i].tipo)->tab);
-    visores_[i] = nomeado(new VisorHtml(pai), visores[i].nome);
-    visores_[i]->setGeometry(visores[i].lugar);
-    visores_[i]->hide();
   }
 }
 

@@ -238,7 +238,6 @@ class XanelaPrincipal : public QMainWindow {
   QLineEdit* engadedesde_ = nullptr;
   QLineEdit* engadeata_ = nullptr;
   QToolButton* btinserirxa_ = nullptr;
-  std::array<VisorHtml*, 3> visores_{};  // visortexto, visormenu, visorplantilla
 
   std::unique_ptr<Paleta> paleta_;
   std::unique_ptr<CargaPaxina> carga_;

@@ -5,7 +5,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "bookfile/volcado.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
 
@@ -51,14 +50,20 @@ class AbrirLibroTest : public QObject {
     XanelaProba x;
     abrir(x, copiarMostra(x.cartafol));
     x->bpaxinasClick();
-    const std::string antes = tovaru::volcado(x->libro());
     const QString copia = x.cartafol.filePath("mostra/copia.qobe");
     x.dialogos->arquivos = {copia};
     x->bgardars();
+    // The file is compared, not the book in memory: the page editors write
+    // defaults and "0" flags into the open page that the file leaves out.
+    const QByteArray antes = ler(copia);
     x.dialogos->respostas = {true};
     abrir(x, copia);
     QVERIFY(x.dialogos->avisos.isEmpty());
-    QCOMPARE(tovaru::volcado(x->libro()), antes);
+    x->bpaxinasClick();
+    const QString outra = x.cartafol.filePath("mostra/outra.qobe");
+    x.dialogos->arquivos = {outra};
+    x->bgardars();
+    QCOMPARE(ler(outra), antes);
   }
 
   void openingAsksWhenAPageIsOpenAndNoKeepsTheBook() {

@@ -1,0 +1,139 @@
+#include "editors/tipos/presentacion.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "editors/editor_tipo.h"
+#include "editors/imaxe.h"
+#include "platform/dialogos.h"
+#include "platform/edit_etiquetada.h"
+#include "platform/panel_cor.h"
+#include "text/cores.h"
+
+namespace presentacion {
+
+QString n(const char* prefixo, int numero) {
+  return prefixo + QString::number(numero);
+}
+
+EditEtiquetada* edit(QWidget* pai, const QString& nome, QBoxLayout* fila, const QString& lenda) {
+  auto* e = new EditEtiquetada(pai);
+  e->ponerNaDisposicion();
+  e->setObjectName(nome);
+  e->etiqueta()->setText(lenda);
+  if (fila) {
+    fila->addWidget(e->etiqueta());
+    fila->addWidget(e, 1);
+  }
+  return e;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(nome);
+  return l;
+}
+
+QToolButton* borrar(QWidget* pai, const QString& nome) {
+  auto* b = new QToolButton(pai);
+  b->setObjectName(nome);
+  b->setText(QStringLiteral("✕"));
+  return b;
+}
+
+QToolButton* tocar(QWidget* pai, const QString& nome) {
+  auto* b = new QToolButton(pai);
+  b->setObjectName(nome);
+  b->setText(QStringLiteral("▶"));
+  b->setEnabled(false);
+  return b;
+}
+
+Imaxe* imaxe(QWidget* pai, const QString& nome, int ancho, int alto) {
+  auto* i = new Imaxe(pai);
+  i->setObjectName(nome);
+  i->setFrameShape(QFrame::Box);
+  i->setFixedSize(ancho, alto);
+  return i;
+}
+
+QHBoxLayout* ranuraImaxe(QWidget* pai, const QString& nomeImaxe, const QString& nome,
+                         const QString& nomeBorrar) {
+  auto* fila = new QHBoxLayout;
+  fila->addWidget(imaxe(pai, nomeImaxe));
+  if (!nome.isEmpty()) edit(pai, nome, fila)->setReadOnly(true);
+  fila->addWidget(borrar(pai, nomeBorrar), 0, Qt::AlignTop);
+  if (nome.isEmpty()) fila->addStretch(1);
+  return fila;
+}
+
+QHBoxLayout* ranuraSon(QWidget* pai, const QString& nomeTocar, const QString& nome,
+                       const QString& nomeBorrar, const QString& lenda) {
+  auto* fila = new QHBoxLayout;
+  fila->addWidget(tocar(pai, nomeTocar));
+  edit(pai, nome, fila, lenda)->setReadOnly(true);
+  fila->addWidget(borrar(pai, nomeBorrar));
+  return fila;
+}
+
+PanelCor* panelCor(QWidget* pai, const QString& nome, const QString& texto, const QColor& cor) {
+  auto* p = new PanelCor(pai);
+  p->setObjectName(nome);
+  p->setText(texto);
+  p->setCor(cor);
+  p->setMinimumWidth(110);
+  return p;
+}
+
+Imaxe* temimx(EditorTipo& e) {
+  QWidget* xanela = e.pestana()->window();
+  if (auto* t = xanela->findChild<Imaxe*>("temimx")) return t;
+  auto* t = new Imaxe(xanela);
+  t->setObjectName("temimx");
+  t->hide();
+  return t;
+}
+
+namespace {
+
+class AlSoltar : public QObject {
+ public:
+  AlSoltar(QWidget* w, std::function<void()> feito) : QObject(w), feito_(std::move(feito)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseButtonRelease) feito_();
+    return false;
+  }
+
+ private:
+  std::function<void()> feito_;
+};
+
+}  // namespace
+
+void alSoltar(QWidget* w, std::function<void()> feito) {
+  w->installEventFilter(new AlSoltar(w, std::move(feito)));
+}
+
+std::string corhtml(const QColor& cor) {
+  return tovaru::ColorToHtml(tovaru::corrgb(cor.red(), cor.green(), cor.blue()));
+}
+
+void pintar(QWidget* w, QPalette::ColorRole papel, const QColor& cor) {
+  QPalette paleta = w->palette();
+  paleta.setColor(papel, cor);
+  w->setPalette(paleta);
+  if (papel == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+QColor escollerCor(EditorTipo& e, PanelCor* panel) {
+  const QColor escollida = e.contexto().dialogos.escollerCor(panel->cor());
+  if (escollida.isValid()) panel->setCor(escollida);
+  return escollida;
+}
+
+}  // namespace presentacion
