@@ -54,7 +54,7 @@ constexpr QSize kEtiqImaxeBaleira(200, 150);
 void construirEtiquetas(EditorTipo&, QVBoxLayout* disposicion) {
   auto* corpo = new QWidget;
   auto* l = new QGridLayout(corpo);
-  auto* previa = vista(corpo, "Panel8", 560, 420);
+  auto* previa = vista(corpo, "Panel8", 460, 380);
   auto* imaxe = imaxeNomeada(previa, "Imxetiq", 1, 1);
   imaxe->setMinimumSize(0, 0);
   imaxe->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -160,7 +160,7 @@ void construirMoveimx(EditorTipo&, QVBoxLayout* disposicion) {
   }
   ol->addStretch(1);
   l->addWidget(opcions);
-  auto* previa = vista(corpo, "Panel18", 640, 420);
+  auto* previa = vista(corpo, "Panel18", 620, 370);
   auto* imaxe = new Imaxe(previa);
   imaxe->setObjectName("imxmov");
   imaxe->resize(kFondoMovBaleiro);
@@ -330,8 +330,8 @@ void construirEtiquetas2(EditorTipo&, QVBoxLayout* disposicion) {
   auto* tamano = pezas::edit(corpo, "etq2tam", {}, 2);
   tamano->setMaximumWidth(40);
   datos->addWidget(tamano);
-  datos->addWidget(radios(corpo, "GroupBox82", {"chetiq21", "chetiq23", "chetiq22"}));
   l->addLayout(datos);
+  l->addWidget(radios(corpo, "GroupBox82", {"chetiq21", "chetiq23", "chetiq22"}), 0, Qt::AlignLeft);
   l->addStretch(1);
   disposicion->addWidget(corpo);
 }

@@ -191,7 +191,7 @@ void construirMenu(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* grade = new QGridLayout(entradas);
   auto* marca = new QFrame(entradas);
   marca->setObjectName("marcamenu");
-  marca->setFixedSize(12, 33);
+  marca->setFixedSize(12, 24);
   pintar(marca, QPalette::Window, Qt::green);
   for (int i = 1; i <= ed::kEntradasMenu; ++i) {
     auto* boton = new QPushButton(QString::number(i), entradas);

@@ -63,9 +63,9 @@ Imaxe* imaxe(QWidget* pai, const QString& nome, int ancho, int alto) {
 }
 
 QHBoxLayout* ranuraImaxe(QWidget* pai, const QString& nomeImaxe, const QString& nome,
-                         const QString& nomeBorrar) {
+                         const QString& nomeBorrar, QSize tamano) {
   auto* fila = new QHBoxLayout;
-  fila->addWidget(imaxe(pai, nomeImaxe));
+  fila->addWidget(imaxe(pai, nomeImaxe, tamano.width(), tamano.height()));
   if (!nome.isEmpty()) edit(pai, nome, fila)->setReadOnly(true);
   fila->addWidget(borrar(pai, nomeBorrar), 0, Qt::AlignTop);
   if (nome.isEmpty()) fila->addStretch(1);
