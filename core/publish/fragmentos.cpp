@@ -132,7 +132,7 @@ std::string fragmentopaxina(int tipo, const paxina& copia, const paxina& modelo,
                 "<div class=\"clmenu-contenttab\">" + brhtm(textos[j]);
         if (!c[21 + j].empty())
           menu += creacontidohtml(modelo[21 + j], "", "", "", enderezos, "clmenu");
-        menu += "</li>";
+        menu += "</div></li>";
       }
       return menu + "</ul></div>";
     }

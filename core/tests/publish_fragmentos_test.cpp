@@ -96,9 +96,9 @@ TEST(Fragmentos, ThreePageTypes) {
   EXPECT_EQ(fragmentopaxina(15, menu, menu, textos, kRec),
             "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\"><li>  <a href=\"javascript:;\" "
             "class=\"clmenu-bottab\">Un</a><div class=\"clmenu-contenttab\"><p>Ola "
-            "\"ti\"</p><br>x <div class=\"clmenu-im\" ><img src=\"rec/m.gif\" ></div></li><li>  <a "
-            "href=\"javascript:;\" class=\"clmenu-bottab\">Tres</a><div "
-            "class=\"clmenu-contenttab\">tres<br>liñas</li></ul></div>");
+            "\"ti\"</p><br>x <div class=\"clmenu-im\" ><img src=\"rec/m.gif\" ></div></div></li><li>  "
+            "<a href=\"javascript:;\" class=\"clmenu-bottab\">Tres</a><div "
+            "class=\"clmenu-contenttab\">tres<br>liñas</div></li></ul></div>");
 
   paxina plantilla;
   plantilla[14] = "/a/v.webm";
