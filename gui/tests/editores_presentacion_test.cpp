@@ -15,6 +15,7 @@
 #include "editors/galerias.h"
 #include "editors/imaxe.h"
 #include "platform/memo.h"
+#include "platform/panel_cor.h"
 #include "platform/pestanas.h"
 #include "platform/visor_html.h"
 #include "shell/medios.h"
@@ -180,6 +181,21 @@ class EditoresPresentacionTest : public QObject {
     QCOMPARE(e.texto(1), std::string("texto 1"));
     e.volver();
     QCOMPARE(visor->texto(), QString("texto 1"));
+  }
+
+  void newMenuPageTakesTheLastMenuColoursUntilANewBook() {
+    Editor e(15);
+    e.x.dialogos->cores.push_back(QColor(0x12, 0x34, 0x56));
+    emit e.c<PanelCor>("cboton")->premido();
+    QCOMPARE(e.c<QLineEdit>("txtmenu1")->palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
+    e.gardar();
+    QCOMPARE(e.columna(18), std::string("123456"));
+    e.x->iniciatipo(14);  // a second menu page
+    QCOMPARE(e.x->libro().paxinas[2][18], std::string("123456"));
+    e.x.dialogos->respostas = {true};  // yes, empty the book
+    e.x.novoLibroConPaxina(14);
+    QCOMPARE(e.columna(18), std::string("84E1FD"));
+    QCOMPARE(e.columna(19), std::string("000000"));
   }
 
   void menuEntryImageGoesToTheSelectedEntrysColumn() {

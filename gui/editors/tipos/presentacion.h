@@ -44,6 +44,10 @@ Imaxe* temimx(EditorTipo& e);
 // The button opens the HTML source editor on the viewer's text.
 void abrirFonte(EditorTipo& e, const char* boton, const char* visor);
 
+// What a new or opened book does to the tab: cores paints the panels'
+// design colours again, visores empties its texts.
+void aoReiniciar(EditorTipo& e, std::function<void()> cores, std::function<void()> visores = {});
+
 // Runs feito whenever the mouse button is released over w (after the
 // handlers that w had before).
 void alSoltar(QWidget* w, std::function<void()> feito);

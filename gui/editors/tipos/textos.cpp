@@ -254,6 +254,10 @@ void conectarImaxetext(EditorTipo& e) {
   auto* visor = e.control<VisorHtml>("visortexto");
   conectarCores(e, {"ctfondo", "snfd", "cttexto"}, visor);
   abrirFonte(e, "editar", "visortexto");
+  aoReiniciar(e, [&e] {
+    e.control<PanelCor>("ctfondo")->setCor(Qt::white);
+    e.control<PanelCor>("cttexto")->setCor(Qt::black);
+  });
   e.despoisCargar([&e] {
     medirMarco(e, 10, 40);
     axustarVisor(e);
