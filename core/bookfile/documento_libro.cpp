@@ -97,7 +97,8 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   if (!contido) throw fallo("non se pode ler");
 
   std::string texto = textodelibro(std::move(*contido));
-  if (texto.starts_with("[*]")) texto = de64(texto);
+  // The text inside an envelope is read like a plain file, line ends and all.
+  if (texto.starts_with("[*]")) texto = textodelibro(de64(texto));
   // Every "<" may start a node of the tree, which takes some 200 bytes: a
   // file of tiny elements would take over fifty times its size.
   if (contaren(texto, '<') > kMaxMarcas)

@@ -8,7 +8,7 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 (() => {
-  const { partes, texto, tipomedia, enderezo, seguro, recurso, numero, Libro } = QOB.datos;
+  const { partes, texto, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, Libro } = QOB.datos;
   const { el, media, botonliga } = QOB.tipos;
 
   const paxinas = [];  // {panel, props}, in the order of the page data
@@ -153,7 +153,8 @@ window.QOB = QOB;
     if (conf.logo) {
       const ligalogo = seguro(conf.lnklogo);
       // A linked logo is named by where it leads.
-      const imaxe = el('img', { src: enderezo(conf.logo), alt: ligalogo ? texto(conf.lnklogo) : '', class: 'qob-logo' });
+      const alt = ligalogo ? texto(conf.lnklogo) : '';
+      const imaxe = el('img', { src: enderezo(conf.logo), alt, class: 'qob-logo' });
       const logo = ligalogo ? el('a', { href: ligalogo, target: '_blank', rel: 'noopener' }, [imaxe]) : imaxe;
       porid('qob-logo').appendChild(logo);
     }
@@ -180,8 +181,9 @@ window.QOB = QOB;
     ponertexto('qob-iden', conf.iden);
     const adxuntos = (conf.adxuntos || '').split(',').filter((n) => n);
     const caixa = porid('qob-adxuntos');
-    adxuntos.forEach((nome) => caixa.appendChild(
-      el('a', { href: enderezo(recurso(conf, nome)), target: '_blank', rel: 'noopener', texto: texto(nome) })));
+    adxuntos.forEach((nome) => caixa.appendChild(el('a', {
+      href: enderezo(recurso(conf, nome)), target: '_blank', rel: 'noopener', texto: nomeficheiro(nome),
+    })));
     if (adxuntos.length) caixa.prepend(el('span', { texto: textos.adxuntos + ': ' }));
     caixa.hidden = !adxuntos.length;
   };
