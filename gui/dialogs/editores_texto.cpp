@@ -1,5 +1,6 @@
 #include "dialogs/editores_texto.h"
 
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 
 #include "dialogs/editortexto.h"
@@ -61,6 +62,11 @@ void EditoresTexto::ponervisor(VisorHtml* visor) {
   aceptarSoltar(
       visor->viewport(), [this] { return tovaru::sobretexto(seleccion_); },
       [this, visor] { protexer(&dialogos_, [&] { arrastrahtml(visor); }); });
+}
+
+void EditoresTexto::ponerfonte(QAbstractButton* boton, VisorHtml* visor) {
+  connect(boton, &QAbstractButton::clicked, this,
+          [this, visor] { protexer(&dialogos_, [&] { abrireditortexto(visor); }); });
 }
 
 void EditoresTexto::ponermemo(QPlainTextEdit* memo) {

@@ -1,16 +1,16 @@
 // What the page-text editors use: the two text dialogs opened on an HTML
 // viewer, and the drops of a text file from the text gallery.
 //
-// The three viewers of page texts (visortexto, visormenu, visorplantilla)
-// are wired by the media side at start-up, found by name wherever their
-// editors put them: a click opens the rich-text editor, a text file
-// dropped from the gallery replaces the text. An editor only calls:
-//   - abrireditortexto(visor) from its source-editor button (`editar` of
-//     imaxetext with visortexto; `editarClick` of liga and menu with
-//     visormenu; `SpeedButton104Click` of plantilla with visorplantilla);
-//   - ponermemo(memo) once for each memo that takes text files dropped
-//     from the gallery (texto_ortograf, texto_dictado).
-// A viewer made later, or under another name, is wired with ponervisor.
+// The media side wires, at start-up, the three viewers of page texts by
+// name in their editors' tabs (visortexto in imaxetext, visormenu in menu,
+// visorplantilla in plantilla): a click opens the rich-text editor, a text
+// file dropped from the gallery replaces the text. It also wires the
+// buttons that open the HTML source editor on them (`editar` of imaxetext;
+// `SpeedButton69` of liga and `SpeedButton98` of menu, the Part's
+// `editarClick`; `SpeedButton104` of plantilla). An editor only calls
+// ponermemo(memo) once for each memo that takes text files dropped from
+// the gallery (texto_ortograf, texto_dictado, raitext), and ponervisor or
+// ponerfonte for a viewer or button made later or under another name.
 #pragma once
 
 #include <QObject>
@@ -19,6 +19,7 @@
 #include "media/seleccion.h"
 
 class Dialogos;
+class QAbstractButton;
 class EditorTexto;
 class EditorVisual;
 class QPlainTextEdit;
@@ -51,6 +52,8 @@ class EditoresTexto : public QObject {
   // Wires a viewer: a click opens the rich-text editor, a drag is taken
   // when it carries a text file (sobretexto) and its drop is arrastrahtml.
   void ponervisor(VisorHtml* visor);
+  // A click on boton opens the HTML source editor on visor.
+  void ponerfonte(QAbstractButton* boton, VisorHtml* visor);
   // Wires a memo's drops (sobretexto, soltarmemo); other drags, such as
   // text moved inside the memo, stay the memo's own.
   void ponermemo(QPlainTextEdit* memo);

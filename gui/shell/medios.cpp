@@ -1,5 +1,6 @@
 #include "shell/medios.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <vector>
 
 #include "dialogs/ctrlimx.h"
 #include "dialogs/editores_texto.h"
@@ -95,9 +97,7 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
                          filla<QLineEdit>(&x_, "txtcabe"), filla<QLineEdit>(&x_, "txtpe"));
   x_.engadirVista(identif_);
   editores_ = new FabricaEditores(contexto, *tipaxinas, x_.carga(), this);
-  // Wherever the editors placed them.
-  for (const char* nome : {"visortexto", "visormenu", "visorplantilla"})
-    editorestexto_->ponervisor(filla<VisorHtml>(&x_, nome));
+  conectarTextos();
   exporta_ = new PestanaExporta(contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"),
                                 filla<QLabel>(&x_, "titular"),
                                 [this](const QUrl& url) { return abrir_(url); });
@@ -129,6 +129,30 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   conectarSonPaxina();
   conectarPe();
   x_.installEventFilter(this);
+}
+
+void Medios::conectarTextos() {
+  // The page texts' viewers and the buttons that open the HTML source
+  // editor on them, in the tabs of their editors.
+  struct Texto {
+    const char* pestana;
+    const char* visor;
+    std::vector<std::pair<const char*, const char*>> fontes;  // tab, button
+  };
+  const Texto textos[] = {
+      {"imaxetext", "visortexto", {{"imaxetext", "editar"}}},
+      {"menu", "visormenu", {{"liga", "SpeedButton69"}, {"menu", "SpeedButton98"}}},
+      {"plantilla", "visorplantilla", {{"plantilla", "SpeedButton104"}}},
+  };
+  Pestanas* tipaxinas = x_.tipaxinas();
+  for (const Texto& t : textos) {
+    auto* visor = filla<VisorHtml>(tipaxinas->paxinaDe(t.pestana), t.visor);
+    if (!visor) continue;
+    editorestexto_->ponervisor(visor);
+    for (const auto& [pestana, boton] : t.fontes)
+      if (auto* b = filla<QAbstractButton>(tipaxinas->paxinaDe(pestana), boton))
+        editorestexto_->ponerfonte(b, visor);
+  }
 }
 
 void Medios::conectarPe() {
