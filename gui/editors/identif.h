@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QObject>
 #include <array>
 
@@ -74,7 +75,13 @@ class Identif : public QObject, public tovaru::VistaInicializar {
   void conectarMedios();
   void mostrarMedios();
   void mostrarFondo();
-  void axustarBarra();
+  // The bar control widens for a picture of that own size.
+  void axustarBarra(QSize tamano);
+  // Each settings picture read into its control at the size shown; false
+  // when the file cannot be read, the control then unchanged.
+  bool cargarLogo(const std::string& arquivo);
+  bool cargarFondo(const std::string& arquivo);
+  bool cargarBarra(const std::string& arquivo);
   QColor cor(const std::string& corhtml, QColor porDefecto) const;
   void pintar(QWidget* control, const QColor& cor);
   tovaru::Config& config() { return c_.libro.config; }
@@ -84,6 +91,7 @@ class Identif : public QObject, public tovaru::VistaInicializar {
   QLineEdit* txtcabe_;
   QLineEdit* txtpe_;
   QColor ultimacor_ = Qt::white;
+  QSize tamanofondo_;  // the background picture's own size; the control holds it at half
 
  public:
   // Controls, named as the window names them.

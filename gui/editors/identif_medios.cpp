@@ -2,9 +2,11 @@
 // bar image, skins, help file and the three book sounds.
 #include <QCheckBox>
 #include <QEvent>
+#include <QImageReader>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "editors/colocar.h"
 #include "editors/identif.h"
@@ -29,6 +31,24 @@ EditEtiquetada* nomeMedio(QWidget* pai, const char* nome, int x, int y, int anch
 // the even neighbour, but never under 5 pixels.
 int metade(int lado) {
   return lado < 5 ? 5 : static_cast<int>(std::nearbyint(lado / 2.0));
+}
+
+// Reads arquivo into control decoded at no more than the size it is shown
+// at, which amosado gives from the picture's own size: a 12-megapixel
+// background is not decoded whole to be shown at a fraction of it. Returns
+// the picture's own size, invalid when it cannot be read.
+QSize cargarAmosado(Imaxe* control, const QString& arquivo,
+                    const std::function<QSize(QSize)>& amosado) {
+  QImageReader lector(arquivo);
+  const QSize propio = lector.size();
+  if (propio.isEmpty()) return {};
+  const QSize tamano = amosado(propio);
+  if (tamano.width() < propio.width() || tamano.height() < propio.height())
+    lector.setScaledSize(tamano.boundedTo(propio).expandedTo(QSize(1, 1)));
+  const QImage imaxe = lector.read();
+  if (imaxe.isNull()) return {};
+  control->setPicture(QPixmap::fromImage(imaxe));
+  return propio;
 }
 
 int enteiro(const std::string& texto) {
@@ -150,7 +170,7 @@ void Identif::conectarMedios() {
 void Identif::logoDragDrop() {
   const auto& seleccion = c_.ranuras.seleccion();
   if (seleccion.tiporecursosel != tovaru::kArquivoImaxe) return;
-  if (!logo->cargar(QString::fromStdString(seleccion.recursosel))) return;
+  if (!cargarLogo(seleccion.recursosel)) return;
   txtlogo->setText(nomeArquivo(seleccion.recursosel));
   config().logo = seleccion.recursosel;
 }
@@ -160,11 +180,10 @@ void Identif::imaxeDragDrop() {
   if (tovaru::tipoarquivo(seleccion.recursosel) != tovaru::kArquivoImaxe ||
       nomeArquivo(seleccion.recursosel).isEmpty())
     return;
-  if (!imaxe->cargar(QString::fromStdString(seleccion.recursosel))) return;
+  if (!cargarFondo(seleccion.recursosel)) return;
   txtimaxe->setText(nomeArquivo(seleccion.recursosel));
   config().imaxefondo = seleccion.recursosel;
-  const QSize tamano = imaxe->picture().size();
-  bimaxe->resize(metade(tamano.width()), metade(tamano.height()));
+  bimaxe->resize(metade(tamanofondo_.width()), metade(tamanofondo_.height()));
 }
 
 void Identif::nomimbarraDragDrop() {
@@ -172,16 +191,37 @@ void Identif::nomimbarraDragDrop() {
   if (seleccion.tiporecursosel != tovaru::kArquivoImaxe ||
       nomeArquivo(seleccion.recursosel).isEmpty())
     return;
-  if (!Image53->cargar(QString::fromStdString(seleccion.recursosel))) return;
+  if (!cargarBarra(seleccion.recursosel)) return;
   nomimbarra->setText(nomeArquivo(seleccion.recursosel));
   config().imbarra = seleccion.recursosel;
-  axustarBarra();
 }
 
-void Identif::axustarBarra() {
-  const QSize tamano = Image53->picture().size();
+void Identif::axustarBarra(QSize tamano) {
   if (tamano.width() > 20) Image53->resize(30, Image53->height());
   if (tamano.height() > 100) Image53->resize(Image53->width(), 100);
+}
+
+bool Identif::cargarLogo(const std::string& arquivo) {
+  return cargarAmosado(logo, QString::fromStdString(arquivo), [this](QSize propio) {
+           return propio.scaled(logo->contentsRect().size(), Qt::KeepAspectRatio);
+         }).isValid();
+}
+
+bool Identif::cargarFondo(const std::string& arquivo) {
+  // The preview shows the background at half its size.
+  const QSize propio = cargarAmosado(imaxe, QString::fromStdString(arquivo), [](QSize propio) {
+    return QSize(metade(propio.width()), metade(propio.height()));
+  });
+  if (propio.isValid()) tamanofondo_ = propio;
+  return propio.isValid();
+}
+
+bool Identif::cargarBarra(const std::string& arquivo) {
+  // The bar fills its control, which the picture's own size widens.
+  return cargarAmosado(Image53, QString::fromStdString(arquivo), [this](QSize propio) {
+           axustarBarra(propio);
+           return Image53->size();
+         }).isValid();
 }
 
 void Identif::skinDragDrop(int n) {
@@ -236,15 +276,16 @@ bool Identif::eventFilter(QObject* obxecto, QEvent* evento) {
 }
 
 void Identif::mostrarMedios() {
-  auto amosar = [this](Imaxe* control, QLineEdit* nome, const std::string& arquivo) {
+  using Carga = bool (Identif::*)(const std::string&);
+  auto amosar = [this](Imaxe* control, QLineEdit* nome, const std::string& arquivo, Carga carga) {
     control->clear();
     nome->setText(nomeArquivo(arquivo));
-    if (!arquivo.empty()) control->cargar(QString::fromStdString(arquivo));
+    if (!arquivo.empty()) (this->*carga)(arquivo);
   };
-  amosar(logo, txtlogo, config().logo);
-  amosar(Image53, nomimbarra, config().imbarra);
-  axustarBarra();
-  amosar(imaxe, txtimaxe, config().imaxefondo);
+  amosar(logo, txtlogo, config().logo, &Identif::cargarLogo);
+  amosar(Image53, nomimbarra, config().imbarra, &Identif::cargarBarra);
+  tamanofondo_ = {};
+  amosar(imaxe, txtimaxe, config().imaxefondo, &Identif::cargarFondo);
   mostrarFondo();
   skin[0]->setText(nomeArquivo(config().aspectosup));
   skin[1]->setText(nomeArquivo(config().aspectoinf));
@@ -258,7 +299,7 @@ void Identif::mostrarMedios() {
 void Identif::mostrarFondo() {
   fondox->setText(QString::fromStdString(config().fondox));
   fondoy->setText(QString::fromStdString(config().fondoy));
-  const QSize tamano = imaxe->picture().size();
+  const QSize tamano = imaxe->picture().isNull() ? QSize() : tamanofondo_;
   if (tamano.isEmpty()) {
     bimaxe->setGeometry(0, 0, 0, 0);
     return;

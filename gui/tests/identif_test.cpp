@@ -125,6 +125,26 @@ class IdentifTest : public QObject {
     QVERIFY(f.config.imaxefondo.empty());
   }
 
+  // Pictures are decoded no larger than they are shown: the logo fitted into
+  // its box, the background at half its size, the bar at its control's size.
+  void settingsPicturesAreDecodedAtTheSizeShown() {
+    Fixture f;
+    QImage grande(1000, 600, QImage::Format_RGB32);
+    grande.fill(Qt::red);
+    QVERIFY(grande.save(f.rec.filePath("grande.jpg")));
+    f.config.logo = f.camino("grande.jpg");
+    f.config.imaxefondo = f.camino("grande.jpg");
+    f.config.imbarra = f.camino("barra.png");
+    f.i->mostrar();
+    const QSize logo = f.i->logo->picture().size();
+    QVERIFY(logo.width() <= 98 && logo.height() == 58 && logo.width() >= 96);
+    QCOMPARE(f.i->imaxe->picture().size(), QSize(500, 300));
+    QCOMPARE(f.i->bimaxe->size(), QSize(500, 300));
+    QCOMPARE(f.i->Image53->size(), QSize(30, 100));
+    QCOMPARE(f.i->Image53->picture().size(), QSize(30, 100));
+    QCOMPARE(f.x.control<QLineEdit>("txtimaxe")->text(), QString("grande.jpg"));
+  }
+
   void theLogoTakesPicturesOnly() {
     Fixture f;
     f.elixir(3, "anim.swf");

@@ -124,6 +124,8 @@ void conectarLiga(EditorTipo& e) {
         lenda, [&seleccion] { return tovaru::logoDragOver(seleccion); },
         [&e, lenda, columna] { e.contexto().ranuras.ponerim(temimx(e), lenda, columna); });
   }
+  // As designed, the hidden button opens the menu's viewer.
+  abrirFonte(e, "SpeedButton69", "visormenu");
   auto* Panel45 = e.control<QWidget>("Panel45");
   QObject::connect(e.control<QAbstractButton>("SpeedButton163"), &QAbstractButton::clicked, &e,
                    [Panel45] {
@@ -160,6 +162,7 @@ class Menu : public QObject {
     auto* marca = e_.control<QWidget>("marcamenu");
     grade->removeWidget(marca);
     grade->addWidget(marca, n - 1, 0);
+    grade->activate();
     e_.contexto().ranuras.quitarim(imaxe(), nome(), ed::columnaImaxeMenu(n), 1);
   }
 
@@ -226,7 +229,6 @@ void construirMenu(EditorTipo& e, QVBoxLayout* disposicion) {
   mhtml->setEnabled(false);
   cabeza->addWidget(mhtml);
   auto* editar = new QPushButton(QStringLiteral("HTML..."), corpo);
-  // The HTML source editor of the text dialogs attaches to this button.
   editar->setObjectName("SpeedButton98");
   cabeza->addWidget(editar);
   cabeza->addStretch(1);
@@ -252,6 +254,7 @@ void pintarLendas(EditorTipo& e) {
 
 void conectarMenu(EditorTipo& e) {
   auto* menu = new Menu(e);
+  abrirFonte(e, "SpeedButton98", "visormenu");
   for (int i = 1; i <= ed::kEntradasMenu; ++i) {
     QObject::connect(e.control<QAbstractButton>(n("boton", i).toStdString()),
                      &QAbstractButton::clicked, menu, [menu, i] { menu->escoller(i); });

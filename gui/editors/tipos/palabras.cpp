@@ -17,6 +17,9 @@
 #include "platform/edit_etiquetada.h"
 #include "platform/memo.h"
 
+using tovaru::editores::Campo;
+using tovaru::editores::Clase;
+
 namespace {
 
 constexpr const char* kImaxesSopa[] = {"Image31", "Image32", "Image33", "Image34",
@@ -66,8 +69,11 @@ void construirSopa(EditorTipo&, QVBoxLayout* disposicion) {
   auto* palabras = new QGridLayout;
   palabras->addWidget(rotulo(corpo, "Label5"), 0, 0, 1, 2);
   for (int numero = 1; numero <= 8; ++numero)
-    palabras->addWidget(editNomeado(corpo, n("sopa", numero), 11), 1 + (numero - 1) % 4,
-                        (numero - 1) / 4);
+  {
+    auto* palabra = editNomeado(corpo, n("sopa", numero), 11);
+    palabra->setMinimumWidth(130);
+    palabras->addWidget(palabra, 1 + (numero - 1) % 4, (numero - 1) / 4);
+  }
   l->addLayout(palabras, 0, 0);
   auto* pistas = new QVBoxLayout;
   auto* conImaxes = new QCheckBox(corpo);
@@ -136,6 +142,64 @@ void construirFrases(EditorTipo&, QVBoxLayout* disposicion) {
   for (int numero = 1; numero <= 3; ++numero) disposicion->addWidget(frase(nullptr, numero));
 }
 
+// One item of a page of items (a picture, a sound, a text), as a column
+// of its own: the parts in the description's order, every control named
+// as its row names it.
+QGroupBox* item(QWidget* pai, int numero, const std::vector<const Campo*>& partes) {
+  auto* grupo = new QGroupBox(QString::number(numero), pai);
+  auto* l = new QVBoxLayout(grupo);
+  for (const Campo* c : partes) {
+    const QString nome = QString::fromStdString(c->control);
+    if (c->clase == Clase::imaxe || c->clase == Clase::son) {
+      auto* fila = new QHBoxLayout;
+      if (c->clase == Clase::imaxe) {
+        l->addWidget(imaxeNomeada(grupo, nome), 0, Qt::AlignHCenter);
+      } else {
+        auto* tocar = botonNomeado(grupo, nome, QStringLiteral("▶"));
+        tocar->setEnabled(false);
+        fila->addWidget(tocar);
+      }
+      auto* arquivo = editNomeado(grupo, QString::fromStdString(c->nomeControl));
+      arquivo->setReadOnly(true);
+      fila->addWidget(arquivo, 1);
+      fila->addWidget(botonNomeado(grupo, QString::fromStdString(c->borrar), QStringLiteral("✕")));
+      l->addLayout(fila);
+    } else if (c->multilina) {
+      auto* memo = new Memo(grupo);
+      memo->setObjectName(nome);
+      memo->setMaximumHeight(80);
+      l->addWidget(memo);
+    } else {
+      auto* texto = editNomeado(grupo, nome, c->lonxitudeMaxima);
+      l->addWidget(texto->etiqueta());
+      l->addWidget(texto);
+    }
+  }
+  l->addStretch(1);
+  return grupo;
+}
+
+// The items side by side: the description's leading rows of pictures,
+// sounds and column texts, shared out evenly in their order.
+auto construirItems(int items) {
+  return [items](EditorTipo& e, QVBoxLayout* disposicion) {
+    const auto& campos = e.descricion().campos();
+    size_t fin = 0;
+    while (fin < campos.size() &&
+           (campos[fin].clase == Clase::imaxe || campos[fin].clase == Clase::son ||
+            (campos[fin].clase == Clase::texto && campos[fin].columna >= 0)))
+      ++fin;
+    const size_t cantos = fin / static_cast<size_t>(items);
+    auto* fila = new QHBoxLayout;
+    for (int n = 0; n < items; ++n) {
+      std::vector<const Campo*> partes;
+      for (size_t k = 0; k < cantos; ++k) partes.push_back(&campos[static_cast<size_t>(n) * cantos + k]);
+      fila->addWidget(item(nullptr, n + 1, partes));
+    }
+    disposicion->addLayout(fila);
+  };
+}
+
 // A text file of the text gallery dropped on the memo becomes its text.
 auto soltarEnMemo(const char* memo) {
   return [memo](EditorTipo& e) { e.contexto().editorestexto.ponermemo(e.control<Memo>(memo)); };
@@ -146,6 +210,10 @@ auto soltarEnMemo(const char* memo) {
 void comportamentoPalabras(Comportamentos& c) {
   c[tovaru::Tipo::sopa] = {construirSopa, conectarSopa};
   c[tovaru::Tipo::frases] = {construirFrases, {}};
+  c[tovaru::Tipo::idensons] = {construirItems(5), {}};
+  c[tovaru::Tipo::tabidentif2] = {construirItems(3), {}};
+  c[tovaru::Tipo::frases2] = {construirItems(5), {}};
+  c[tovaru::Tipo::letras] = {construirItems(3), {}};
   c[tovaru::Tipo::tabortograf] = {{}, soltarEnMemo("texto_ortograf")};
   c[tovaru::Tipo::tabdictado] = {{}, soltarEnMemo("texto_dictado")};
 }

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "dialogs/editores_texto.h"
 #include "editors/editor_tipo.h"
 #include "editors/imaxe.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/panel_cor.h"
+#include "platform/visor_html.h"
 #include "text/cores.h"
 
 namespace presentacion {
@@ -86,6 +88,12 @@ PanelCor* panelCor(QWidget* pai, const QString& nome, const QString& texto, cons
   p->setCor(cor);
   p->setMinimumWidth(110);
   return p;
+}
+
+void abrirFonte(EditorTipo& e, const char* boton, const char* visor) {
+  auto* v = e.control<VisorHtml>(visor);
+  QObject::connect(e.control<QAbstractButton>(boton), &QAbstractButton::clicked, &e,
+                   [&e, v] { e.contexto().editorestexto.abrireditortexto(v); });
 }
 
 Imaxe* temimx(EditorTipo& e) {

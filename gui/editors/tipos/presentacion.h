@@ -40,6 +40,9 @@ PanelCor* panelCor(QWidget* pai, const QString& nome, const QString& texto, cons
 // The window's hidden picture that drops on edits pass to the slot routine.
 Imaxe* temimx(EditorTipo& e);
 
+// The button opens the HTML source editor on the viewer's text.
+void abrirFonte(EditorTipo& e, const char* boton, const char* visor);
+
 // Runs feito whenever the mouse button is released over w (after the
 // handlers that w had before).
 void alSoltar(QWidget* w, std::function<void()> feito);

@@ -95,7 +95,6 @@ QWidget* filaCores(QWidget* pai, const Cores& c, const QString& lendaFondo,
 QPushButton* botonEditar(QWidget* pai, const char* nome) {
   auto* b = new QPushButton(QStringLiteral("HTML..."), pai);
   b->setObjectName(nome);
-  // The HTML source editor of the text dialogs attaches to this button.
   return b;
 }
 
@@ -247,6 +246,7 @@ void conectarImaxetext(EditorTipo& e) {
       });
   auto* visor = e.control<VisorHtml>("visortexto");
   conectarCores(e, {"ctfondo", "snfd", "cttexto"}, visor);
+  abrirFonte(e, "editar", "visortexto");
   e.despoisCargar([&e] {
     medirMarco(e, 10, 40);
     axustarVisor(e);
@@ -392,6 +392,7 @@ void construirPlantilla(EditorTipo& e, QVBoxLayout* disposicion) {
 void conectarPlantilla(EditorTipo& e) {
   conectarCores(e, {"corfondoplan", "scorfondoplan", "cortexplan"},
                 e.control<VisorHtml>("visorplantilla"));
+  abrirFonte(e, "SpeedButton104", "visorplantilla");
   for (int i = 0; i < 4; ++i) {
     auto* boton = e.control<QRadioButton>(n("opplan", i + 1).toStdString());
     QObject::connect(e.control<Imaxe>(kImaxesPlantilla[i]), &Imaxe::premido, boton,
