@@ -1,6 +1,5 @@
 #include "dialogs/editores_texto.h"
 
-#include <QAbstractButton>
 #include <QPlainTextEdit>
 
 #include "dialogs/editortexto.h"
@@ -62,11 +61,6 @@ void EditoresTexto::ponervisor(VisorHtml* visor) {
   aceptarSoltar(
       visor->viewport(), [this] { return tovaru::sobretexto(seleccion_); },
       [this, visor] { protexer(&dialogos_, [&] { arrastrahtml(visor); }); });
-}
-
-void EditoresTexto::ponerfonte(QAbstractButton* boton, VisorHtml* visor) {
-  connect(boton, &QAbstractButton::clicked, this,
-          [this, visor] { protexer(&dialogos_, [&] { abrireditortexto(visor); }); });
 }
 
 void EditoresTexto::ponermemo(QPlainTextEdit* memo) {

@@ -4,13 +4,13 @@
 // The media side wires, at start-up, the three viewers of page texts by
 // name in their editors' tabs (visortexto in imaxetext, visormenu in menu,
 // visorplantilla in plantilla): a click opens the rich-text editor, a text
-// file dropped from the gallery replaces the text. It also wires the
-// buttons that open the HTML source editor on them (`editar` of imaxetext;
-// `SpeedButton69` of liga and `SpeedButton98` of menu, the Part's
-// `editarClick`; `SpeedButton104` of plantilla). An editor only calls
-// ponermemo(memo) once for each memo that takes text files dropped from
-// the gallery (texto_ortograf, texto_dictado, raitext), and ponervisor or
-// ponerfonte for a viewer or button made later or under another name.
+// file dropped from the gallery replaces the text. An editor calls
+// abrireditortexto(visor) from its source-editor button (`editar` of
+// imaxetext, `SpeedButton69` of liga and `SpeedButton98` of menu, the
+// `editarClick` pair, and `SpeedButton104` of plantilla), ponermemo(memo)
+// once for each memo that takes text files dropped from the gallery
+// (texto_ortograf, texto_dictado, raitext), and ponervisor for a viewer
+// made under another name.
 #pragma once
 
 #include <QObject>
@@ -19,7 +19,6 @@
 #include "media/seleccion.h"
 
 class Dialogos;
-class QAbstractButton;
 class EditorTexto;
 class EditorVisual;
 class QPlainTextEdit;
@@ -52,8 +51,6 @@ class EditoresTexto : public QObject {
   // Wires a viewer: a click opens the rich-text editor, a drag is taken
   // when it carries a text file (sobretexto) and its drop is arrastrahtml.
   void ponervisor(VisorHtml* visor);
-  // A click on boton opens the HTML source editor on visor.
-  void ponerfonte(QAbstractButton* boton, VisorHtml* visor);
   // Wires a memo's drops (sobretexto, soltarmemo); other drags, such as
   // text moved inside the memo, stay the memo's own.
   void ponermemo(QPlainTextEdit* memo);

@@ -1,6 +1,5 @@
 #include "shell/medios.h"
 
-#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -10,7 +9,6 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
-#include <vector>
 
 #include "dialogs/ctrlimx.h"
 #include "dialogs/editores_texto.h"
@@ -132,27 +130,12 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
 }
 
 void Medios::conectarTextos() {
-  // The page texts' viewers and the buttons that open the HTML source
-  // editor on them, in the tabs of their editors.
-  struct Texto {
-    const char* pestana;
-    const char* visor;
-    std::vector<std::pair<const char*, const char*>> fontes;  // tab, button
-  };
-  const Texto textos[] = {
-      {"imaxetext", "visortexto", {{"imaxetext", "editar"}}},
-      {"menu", "visormenu", {{"liga", "SpeedButton69"}, {"menu", "SpeedButton98"}}},
-      {"plantilla", "visorplantilla", {{"plantilla", "SpeedButton104"}}},
-  };
-  Pestanas* tipaxinas = x_.tipaxinas();
-  for (const Texto& t : textos) {
-    auto* visor = filla<VisorHtml>(tipaxinas->paxinaDe(t.pestana), t.visor);
-    if (!visor) continue;
-    editorestexto_->ponervisor(visor);
-    for (const auto& [pestana, boton] : t.fontes)
-      if (auto* b = filla<QAbstractButton>(tipaxinas->paxinaDe(pestana), boton))
-        editorestexto_->ponerfonte(b, visor);
-  }
+  // The page texts' viewers, in the tabs of their editors.
+  const std::pair<const char*, const char*> visores[] = {
+      {"imaxetext", "visortexto"}, {"menu", "visormenu"}, {"plantilla", "visorplantilla"}};
+  for (const auto& [pestana, nome] : visores)
+    if (auto* visor = filla<VisorHtml>(x_.tipaxinas()->paxinaDe(pestana), nome))
+      editorestexto_->ponervisor(visor);
 }
 
 void Medios::conectarPe() {
