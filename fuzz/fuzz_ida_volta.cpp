@@ -1,6 +1,8 @@
 // Read -> save -> read -> save: a book that opens reaches a fixed point after
 // one save (the second save writes the same bytes as the first), and every
 // JSON the HTML5 export writes for it is strictly valid.
+#include <cstdio>
+
 #include "arquivo_fuzz.h"
 #include "bookfile/abrir_libro.h"
 #include "bookfile/gardar.h"
@@ -34,6 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
   auto relido = fuzz::novolibro();
   if (!cargar(*relido, cartafoles, primeiro)) abort();
   if (!gardalocal(*relido, segundo)) abort();
-  if (fuzz::ler(primeiro) != fuzz::ler(segundo)) abort();
+  const std::string a = fuzz::ler(primeiro), b = fuzz::ler(segundo);
+  if (a != b) {
+    // The first line that differs, to see the fault in a finding.
+    size_t inicio = 0;
+    while (inicio < a.size() && inicio < b.size() && a[inicio] == b[inicio]) ++inicio;
+    inicio = a.rfind('\n', inicio) == std::string::npos ? 0 : a.rfind('\n', inicio) + 1;
+    fprintf(stderr, "first save:  %s\nsecond save: %s\n", a.substr(inicio, 160).c_str(),
+            b.substr(inicio, 160).c_str());
+    abort();
+  }
   return 0;
 }

@@ -14,7 +14,8 @@ if [ "${1:-}" = "--bench" ]; then
   packages+=(zip)
 fi
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libxml2-utils chromium xvfb xauth unzip)
+  # The Nu HTML checker of the end-to-end test runs on Java.
+  packages+=(libxml2-utils chromium xvfb xauth unzip default-jre-headless)
   # A machine may already have Node.js from elsewhere, with npm bundled;
   # Debian's npm package would conflict with it.
   command -v node >/dev/null || packages+=(nodejs)

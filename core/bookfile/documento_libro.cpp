@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <algorithm>
 
 #include "bookfile/envoltorio.h"
 #include "text/linas_texto.h"
@@ -11,6 +10,13 @@
 namespace tovaru {
 
 namespace {
+
+// How many times c is in texto, found with memchr's speed.
+std::size_t contaren(const std::string& texto, char c) {
+  std::size_t n = 0;
+  for (std::size_t i = texto.find(c); i != std::string::npos; i = texto.find(c, i + 1)) ++n;
+  return n;
+}
 
 std::string nomearquivo(const std::string& arquivo) {
   return std::filesystem::path(arquivo).filename().string();
@@ -21,10 +27,10 @@ std::string nomearquivo(const std::string& arquivo) {
 std::string textodelibro(std::string contido) {
   // A file this program wrote has CR LF everywhere and ends in one: it is its
   // own text, kept without a copy.
-  bool crlf = contido.ends_with("\r\n");
-  for (size_t i = contido.find_first_of("\r\n"); crlf && i != std::string::npos;
-       i = contido.find_first_of("\r\n", i + 2))
-    crlf = contido[i] == '\r' && i + 1 < contido.size() && contido[i + 1] == '\n';
+  // When every LF follows a CR and there are as many CR as LF, no CR stands alone.
+  bool crlf = contido.ends_with("\r\n") && contaren(contido, '\r') == contaren(contido, '\n');
+  for (size_t i = contido.find('\n'); crlf && i != std::string::npos; i = contido.find('\n', i + 1))
+    crlf = i > 0 && contido[i - 1] == '\r';
   std::string texto;
   if (crlf) {
     texto = std::move(contido);
@@ -32,8 +38,8 @@ std::string textodelibro(std::string contido) {
     texto.reserve(contido.size() + contido.size() / 16 + 2);
     size_t i = 0;
     while (i < contido.size()) {
-      size_t fin = contido.find_first_of("\r\n", i);
-      if (fin == std::string::npos) fin = contido.size();
+      size_t fin = i;
+      while (fin < contido.size() && contido[fin] != '\r' && contido[fin] != '\n') ++fin;
       texto.append(contido, i, fin - i);
       texto += "\r\n";
       if (fin < contido.size() && contido[fin] == '\r' && fin + 1 < contido.size() &&
@@ -91,10 +97,11 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   if (!contido) throw fallo("non se pode ler");
 
   std::string texto = textodelibro(std::move(*contido));
-  if (texto.starts_with("[*]")) texto = de64(texto);
+  // The text inside an envelope is read like a plain file, line ends and all.
+  if (texto.starts_with("[*]")) texto = textodelibro(de64(texto));
   // Every "<" may start a node of the tree, which takes some 200 bytes: a
   // file of tiny elements would take over fifty times its size.
-  if (static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '<')) > kMaxMarcas)
+  if (contaren(texto, '<') > kMaxMarcas)
     throw fallo("ten demasiados elementos para ser un libro");
   doc.SetXML(texto);
   if (!declarautf8(doc)) {

@@ -48,13 +48,9 @@ void lerrecursos(EstadoLectura& estado, const TXMLNode& elemento) {
     const std::string f = cartafolnativo(valor.starts_with("$") ? valor.substr(1) : valor);
     estado.dirrecursoslectura.clear();
     estado.cartafolreserva = f;
-    if (estado.completa) {
-      std::error_code erro;
-      std::filesystem::path camino(f);
-      if (camino.is_relative()) camino = std::filesystem::path(estado.dirlibro) / camino;
-      config.txtdirrec =
-          !f.empty() && std::filesystem::is_directory(camino, erro) ? f : estado.dirlibro;
-    }
+    // The stated folder is kept, found or not, so that the next save writes
+    // it again.
+    if (estado.completa) config.txtdirrec = f.empty() ? estado.dirlibro : f;
   } else if (!valor.empty()) {
     if (estado.completa) {
       config.txtdirrec = valor;

@@ -1,5 +1,7 @@
 #include "bookfile/entidades.h"
 
+#include <utility>
+
 #include "text/texto.h"
 
 namespace tovaru {
@@ -32,11 +34,28 @@ std::string escaparentidades(std::string_view texto) {
 }
 
 std::string desescaparentidades(std::string_view texto) {
-  std::string saida = Cambia(texto, "&apos;", "'");
-  saida = Cambia(saida, "&quot;", "\"");
-  saida = Cambia(saida, "&lt;", "<");
-  saida = Cambia(saida, "&gt;", ">");
-  return Cambia(saida, "&amp;", "&");
+  // One pass does what replacing each entity in turn did: the five never
+  // overlap, and the "&" that "&amp;" leaves is not read again, so a typed
+  // "&lt;" comes back as typed.
+  static constexpr std::pair<std::string_view, char> kEntidades[] = {
+      {"&apos;", '\''}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+  std::string saida;
+  saida.reserve(texto.size());
+  std::size_t desde = 0;
+  for (std::size_t e; (e = texto.find('&', desde)) != std::string_view::npos;) {
+    saida.append(texto.substr(desde, e - desde));
+    desde = e + 1;
+    saida += '&';
+    for (const auto& [entidade, caracter] : kEntidades) {
+      if (texto.substr(e).starts_with(entidade)) {
+        saida.back() = caracter;
+        desde = e + entidade.size();
+        break;
+      }
+    }
+  }
+  saida.append(texto.substr(desde));
+  return saida;
 }
 
 std::string contidocdata(std::string_view texto) {

@@ -6,6 +6,7 @@
 #include "bookfile/escrita_config.h"
 #include "bookfile/escrita_paxina.h"
 #include "bookfile/linas.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 
@@ -19,14 +20,19 @@ std::string textolibro(Libro& libro, const Escritura& escritura) {
   linas.engadir(4, "</config>");
   linas.engadir(4, "<libro>");
   int paxinas = std::clamp(libro.numpaxinas, 0, kMaxPaxinas);
+  // A page without a type is left out, and the pages written are numbered
+  // as the reader will count them.
+  int id = 0;
   for (int i = 1; i <= paxinas; ++i)
     if (!libro.paxinas[i][col::tipo].empty())
-      EscritaPaxina(libro.paxinas[i], libro.textospax[i], escritura, linas).escribir(i);
+      EscritaPaxina(libro.paxinas[i], libro.textospax[i], escritura, linas).escribir(++id);
   linas.engadir(4, "</libro>");
   linas.engadir(0, "</qob>");
+  // Whatever a text holds, the file stays well-formed XML in UTF-8.
+  const std::string texto = textoxml(linas.texto());
   if (escritura.forma == FormaLibro::publicar && libro.exporta.chkencoded)
-    return en64(linas.texto()) + "\r\n";
-  return linas.texto();
+    return en64(texto) + "\r\n";
+  return texto;
 }
 
 }  // namespace tovaru

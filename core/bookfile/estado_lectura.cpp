@@ -39,7 +39,18 @@ std::string resolver(const EstadoLectura& estado, const std::string& valor) {
   // The writers keep a web address as it is; so does the reader.
   if (esenderezoweb(valor)) return valor;
   if (semnomearquivo(valor)) return "";
-  return pathabsoluto(estado.dirrecursoslectura + valor, estado.dirlectura, estado.cartafolreserva);
+  // A file that is not found is looked for in the resource folder the book
+  // states, taken from the book's folder when relative or missing: never
+  // from the program's working folder, which would move the media at the
+  // next save.
+  return pathabsoluto(estado.dirrecursoslectura + valor, estado.dirlectura,
+                      cartafolreserva(estado.cartafolreserva, estado.dirlibro));
+}
+
+std::string cartafolreserva(std::string cartafol, const std::string& dirlibro) {
+  const bool relativo = cartafol.empty() || (cartafol.front() != '/' && cartafol.front() != '\\' &&
+                                             !(cartafol.size() >= 2 && cartafol[1] == ':'));
+  return relativo ? dirlibro + cartafol : cartafol;
 }
 
 }  // namespace tovaru

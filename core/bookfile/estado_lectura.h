@@ -44,6 +44,11 @@ std::string contidode(const TXMLNode& elemento, bool& cdata);
 // empty column) gives "".
 std::string resolver(const EstadoLectura& estado, const std::string& valor);
 
+// The fallback folder of a book whose resource folder is stated as cartafol
+// ("$" and a folder in the file): taken from the book's folder dirlibro when
+// relative or empty, never from the program's working folder.
+std::string cartafolreserva(std::string cartafol, const std::string& dirlibro);
+
 // True when valor ends in no file name.
 bool semnomearquivo(const std::string& valor);
 

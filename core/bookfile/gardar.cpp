@@ -1,11 +1,15 @@
 #include "bookfile/gardar.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <random>
 
 #include "bookfile/escritura.h"
+#include "bookfile/estado_lectura.h"
 #include "text/arquivos.h"
-#include "text/escrita_duradeira.h"
+#include "text/substitucion.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -14,41 +18,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A name beside destino that is not in use yet.
-fs::path nometemporal(const fs::path& destino) {
-  std::random_device aleatorio;
+// Earlier versions named the save's temporary "BOOK.DIGITS.tmp".
+void limpartemporaisantigos(const fs::path& libro) {
+  const std::string prefixo = libro.filename().string() + ".";
   std::error_code erro;
-  for (;;) {
-    fs::path candidato = destino;
-    candidato += "." + std::to_string(aleatorio()) + ".tmp";
-    if (!fs::exists(candidato, erro)) return candidato;
+  for (fs::directory_iterator i(libro.parent_path(), erro), fin; !erro && i != fin;
+       i.increment(erro)) {
+    const std::string nome = i->path().filename().string();
+    if (!nome.starts_with(prefixo) || !nome.ends_with(".tmp")) continue;
+    const std::string numero = nome.substr(prefixo.size(), nome.size() - prefixo.size() - 4);
+    bool dixitos = !numero.empty() && numero.size() <= 10;
+    for (char c : numero) dixitos = dixitos && std::isdigit(static_cast<unsigned char>(c));
+    if (dixitos && i->is_regular_file(erro)) fs::remove(i->path(), erro);
   }
 }
 
 }  // namespace
 
-bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto) {
+bool sololectura(const std::string& ficheiro) {
   std::error_code erro;
-  // Through a link the book itself is replaced, not the link.
-  fs::path destino = fs::weakly_canonical(fs::absolute(ficheiro, erro), erro);
-  if (erro) return false;
-  fs::path temporal = nometemporal(destino);
-  if (!escribirnodisco(temporal, texto)) {
-    fs::remove(temporal, erro);
-    return false;
-  }
-  // The new file keeps the permissions the author gave the old one.
-  fs::file_status anterior = fs::status(destino, erro);
-  if (!erro && fs::exists(anterior))
-    fs::permissions(temporal, anterior.permissions(), fs::perm_options::replace, erro);
-  fs::rename(temporal, destino, erro);
-  if (erro) {
-    fs::remove(temporal, erro);
-    return false;
-  }
-  // Without this a power loss could undo the rename, or keep the new name
-  // pointing at a file that was never written.
-  return sincronizarcartafol(destino.parent_path());
+  const fs::file_status estado = fs::status(ficheiro, erro);
+  if (erro || !fs::is_regular_file(estado)) return false;
+  constexpr fs::perms escritura =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  // The administrator may write anything: the file's bits still say what
+  // the author wanted.
+  return (estado.permissions() & escritura) == fs::perms::none ||
+         ::access(ficheiro.c_str(), W_OK) != 0;
 }
 
 bool gardalocal(Libro& libro, const std::string& ficheiro) {
@@ -57,12 +53,28 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
   // "." or ".." the name was given with.
   std::string libroabsoluto = fs::absolute(ficheiro, erro).lexically_normal().string();
   if (erro) return false;
+  // Through a link the book itself is replaced, not the link.
+  const fs::path destino = fs::weakly_canonical(libroabsoluto, erro);
+  if (erro || sololectura(destino.string())) return false;
+  limpartemporais(destino.parent_path());
+  limpartemporaisantigos(destino);
   Escritura escritura;
-  // A web address read from a book stays one: the reader keeps it as it is.
-  escritura.referencia = [&libroabsoluto](std::string_view ruta) {
-    return esenderezoweb(ruta) ? std::string(ruta) : preparaprevia(libroabsoluto, ruta);
+  // A medium is held as a full path. A text that is none (a value another
+  // page type stored in the same column) is written where the next reading
+  // will find it, against the book's folder or else by its name in the
+  // resource folder the file states; so a save, a reading and a second save
+  // agree. A web address stays one.
+  std::string dirlibro = destino.parent_path().string();
+  if (!dirlibro.ends_with('/')) dirlibro += '/';
+  std::string estado = libro.config.txtdirrec;
+  std::replace(estado.begin(), estado.end(), '\\', '/');
+  const std::string reserva = cartafolreserva(estado, dirlibro);
+  escritura.referencia = [&](std::string_view ruta) {
+    if (esenderezoweb(ruta)) return std::string(ruta);
+    if (ruta.starts_with('/')) return preparaprevia(libroabsoluto, ruta);
+    return preparaprevia(libroabsoluto, pathabsoluto(ruta, dirlibro, reserva));
   };
-  return escribirsubstituindo(ficheiro, textolibro(libro, escritura));
+  return substituirarquivo(destino, textolibro(libro, escritura));
 }
 
 }  // namespace tovaru

@@ -9,17 +9,17 @@ namespace tovaru {
 
 // Writes the book in the save form to the file ficheiro (a native path),
 // media relative to the file's folder. The text goes to a new file in the
-// same folder first and replaces the book only once it is complete, so a
-// failed save (disk full, no permission, the program killed) leaves the
-// previous file as it was. False when the file could not be written: the
-// caller then shows `serrolibro`.
+// same folder first, flushed to the disk, and replaces the book only once it
+// is complete, so a failed save (disk full, no permission, the program
+// killed, the power lost) leaves the previous file as it was; what an
+// earlier killed save left beside it is removed. Saving through a link
+// replaces the book it links to. A book file the author made read-only is
+// not replaced. False when the file was not written: the caller then shows
+// why (`serrolibro`, or that the file is read-only).
 bool gardalocal(Libro& libro, const std::string& ficheiro);
 
-// Writes texto to ficheiro the same way: a file in the same folder, flushed
-// to the disk, renamed over ficheiro, and the folder flushed, so that after
-// a power loss too ficheiro is either the old file or the whole new one.
-// Shared by both book-file writers and the gallery pictures the image
-// adjuster saves.
-bool escribirsubstituindo(const std::string& ficheiro, const std::string& texto);
+// True when ficheiro (through a link, the book it links to) exists and was
+// made read-only: no one may write it.
+bool sololectura(const std::string& ficheiro);
 
 }  // namespace tovaru

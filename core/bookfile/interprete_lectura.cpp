@@ -5,6 +5,7 @@
 #include "bookfile/entidades.h"
 #include "text/arquivos.h"
 #include "text/cores.h"
+#include "text/web.h"
 
 namespace tovaru {
 
@@ -126,8 +127,8 @@ void aplicarregra(const Regra& regra, const TXMLNode& elemento, EstadoLectura& e
   }
 
   if (!std::holds_alternative<std::monostate>(regra.valor)) {
-    // A web address is kept as it is; a page keeps no other text starting so.
-    const bool web = !config && valor.starts_with("http");
+    // A web address is kept as it is, by the same test the writers use.
+    const bool web = !config && esenderezoweb(valor);
     if (!valor.empty() && !web && regra.forma == Forma::medio) {
       valor = medio(estado, regra.ambito, valor);
     } else if (!valor.empty() && !web && regra.forma == Forma::medioseenome && esrecurso(valor)) {

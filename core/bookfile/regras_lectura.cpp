@@ -23,6 +23,10 @@ const std::vector<Regra>& regras() {
   static const std::vector<A> atributospeza = {A{"imaxe", Columna{3}, FormaAtributo::medio},
                                                A{"texto", Columna{6}},
                                                A{"son", Columna{9}, FormaAtributo::medio}};
+  static const std::vector<A> atributosetiqueta = {
+      A{"posx", Columna{6}}, A{"posy", Columna{18}}, A{"texto", Columna{6}},
+      A{"imaxe", Columna{18}, FormaAtributo::medio}};
+  static const std::vector<A> atributoscompleta = {A{"ant", Columna{6}}, A{"post", Columna{18}}};
   // Rules that name page types come before the rule of the same element for
   // every other type.
   static const std::vector<Regra> taboa = {
@@ -232,19 +236,32 @@ const std::vector<Regra>& regras() {
        .contador = Contador::b,
        .valor = Columna{2},
        .atributos = {A{"texto", Columna{19}}}},
+      // Labels and answers hold pictures only on the types whose columns are
+      // media; elsewhere a label such as "5 p.m" is text, not a file.
+      {.ambito = kPaxina,
+       .elemento = "etiqueta",
+       .tipos = {23, 27, 32},
+       .contador = Contador::k,
+       .valor = Columna{0},
+       .forma = Forma::medioseenome,
+       .atributos = atributosetiqueta},
       {.ambito = kPaxina,
        .elemento = "etiqueta",
        .contador = Contador::k,
        .valor = Columna{0},
+       .atributos = atributosetiqueta},
+      {.ambito = kPaxina,
+       .elemento = "completa",
+       .tipos = {35},
+       .contador = Contador::k,
+       .valor = Columna{0},
        .forma = Forma::medioseenome,
-       .atributos = {A{"posx", Columna{6}}, A{"posy", Columna{18}}, A{"texto", Columna{6}},
-                     A{"imaxe", Columna{18}, FormaAtributo::medio}}},
+       .atributos = atributoscompleta},
       {.ambito = kPaxina,
        .elemento = "completa",
        .contador = Contador::k,
        .valor = Columna{0},
-       .forma = Forma::medioseenome,
-       .atributos = {A{"ant", Columna{6}}, A{"post", Columna{18}}}},
+       .atributos = atributoscompleta},
       // The two pieces of a memory page carry their own number: a lone
       // second piece stays the second.
       {.ambito = kPaxina,

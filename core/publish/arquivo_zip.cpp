@@ -2,11 +2,13 @@
 
 #include <zip.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
 #include "publish/nomes.h"
 #include "text/arquivos.h"
+#include "text/substitucion.h"
 #include "text/texto.h"
 
 namespace tovaru {
@@ -14,8 +16,9 @@ namespace tovaru {
 namespace fs = std::filesystem;
 
 bool nomezipseguro(const std::string& nome) {
-  if (nome.empty() || nome.front() == '/' || nome.find('\\') != std::string::npos ||
-      nome.find(':') != std::string::npos)
+  const bool unidade = nome.size() >= 2 && nome[1] == ':' &&
+                       std::isalpha(static_cast<unsigned char>(nome[0]));
+  if (nome.empty() || nome.front() == '/' || nome.find('\\') != std::string::npos || unidade)
     return false;
   for (const std::string& parte : separartexto('/', nome))
     if (parte.empty() || parte == "." || parte == "..") return false;
@@ -44,6 +47,17 @@ bool ArquivoZip::engadirdatos(std::string datos, const std::string& nome) {
 }
 
 std::string ArquivoZip::gardar(const std::string& ficheiro) const {
+  // Written under a temporary name of ours and renamed at the end, so that
+  // a killed run leaves a name the next one recognises and removes.
+  const fs::path temporal = nometemporal(ficheiro);
+  std::string fallou = gardarcomo(temporal.string());
+  std::error_code erro;
+  if (!fallou.empty()) fs::remove(temporal, erro);
+  else if (!colocartemporal(temporal, ficheiro)) fallou = "cannot replace " + ficheiro;
+  return fallou;
+}
+
+std::string ArquivoZip::gardarcomo(const std::string& ficheiro) const {
   int codigo = 0;
   zip_t* zip = zip_open(ficheiro.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
   if (!zip) {

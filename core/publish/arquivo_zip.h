@@ -29,11 +29,14 @@ class ArquivoZip {
 
   const std::vector<Entrada>& entradas() const { return entradas_; }
 
-  // Writes the archive to ficheiro, replacing an earlier one. Returns the
-  // failure text, empty on success.
+  // Writes the archive to ficheiro, replacing an earlier one (a link there
+  // is replaced, not written through). Returns the failure text, empty on
+  // success.
   std::string gardar(const std::string& ficheiro) const;
 
  private:
+  std::string gardarcomo(const std::string& ficheiro) const;
+
   std::vector<Entrada> entradas_;
 };
 
@@ -42,7 +45,7 @@ class ArquivoZip {
 bool almacenado(std::string_view nome);
 
 // True when nome is safe as an archive entry name: not empty, no "\",
-// no leading "/", no drive, and no ".." or "." part.
+// no leading "/", no drive prefix ("C:"), and no ".." or "." part.
 bool nomezipseguro(const std::string& nome);
 
 }  // namespace tovaru

@@ -4,6 +4,7 @@
 
 #include "publish/json.h"
 #include "publish/nomes.h"
+#include "publish/plantilla.h"
 #include "text/texto.h"
 #include "text/web.h"
 
@@ -35,6 +36,17 @@ std::string adxuntosexistentes(const Config& config, const Enderezos& enderezos)
     texto += (texto.empty() ? "" : ",") + enderezos.nomesolto(adxunto);
   }
   return texto;
+}
+
+// texto inside a single-quoted script string.
+std::string cadeajs(std::string_view texto) {
+  std::string saida;
+  for (char c : texto) {
+    if (c == '\\' || c == '\'') saida += '\\';
+    if (c == '\r' || c == '\n') continue;
+    saida += c;
+  }
+  return saida;
 }
 
 }  // namespace
@@ -120,8 +132,8 @@ std::string menuhtml(const Config& c) {
   std::string html = "\r<ul>\r";
   for (int i = 0; i < kLigasMenu; ++i) {
     if (c.txmenu[i].empty()) continue;
-    html += "<li><a href=\"javascript:QOB.salto('" + cambiaprop(c.txliga[i]) + "')\">" +
-            cambiaprop(c.txmenu[i]) + "</a></li>\r";
+    html += "<li><a href=\"javascript:QOB.salto('" + escapahtml(cadeajs(c.txliga[i])) + "')\">" +
+            escapahtml(c.txmenu[i]) + "</a></li>\r";
   }
   return html + "</ul>\r";
 }

@@ -1,6 +1,9 @@
 #include "publish/fragmentos.h"
 
+#include <cctype>
+
 #include "publish/json.h"
+#include "publish/plantilla.h"
 #include "publish/nomes.h"
 #include "text/arquivos.h"
 
@@ -23,14 +26,38 @@ Medio tipomedio(const std::string& nome) {
   return Medio::ningun;
 }
 
+// A position or size as the style takes it: a whole or decimal number, or
+// nothing, so that no column can break out of the style attribute.
+std::string numero(std::string_view texto) {
+  size_t i = texto.starts_with('-') ? 1 : 0;
+  const size_t inicio = i;
+  while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i]))) ++i;
+  if (i == inicio) return "";
+  if (i < texto.size() && texto[i] == '.') {
+    const size_t decimais = ++i;
+    while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i]))) ++i;
+    if (i == decimais) return "";
+  }
+  return i == texto.size() ? std::string(texto) : "";
+}
+
+// A colour as the style takes it after "#": three or six hexadecimal
+// digits, or nothing.
+std::string cor(std::string_view texto) {
+  if (texto.size() != 3 && texto.size() != 6) return "";
+  for (char c : texto)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return "";
+  return std::string(texto);
+}
+
 // The style attribute with the offsets that are set, always closed.
 std::string posicion(const std::string& nx, const std::string& ny) {
-  const std::string estilo = addmas(nx, "left:", "px ;") + addmas(ny, "top:", "px ;");
+  const std::string estilo = addmas(numero(nx), "left:", "px ;") + addmas(numero(ny), "top:", "px ;");
   return addmas(estilo, "style=\"", "\"");
 }
 
 std::string titulo(const std::string& alttext) {
-  return addmas(alttext, "title=\"", "\"");
+  return addmas(escapahtml(alttext), "title=\"", "\"");
 }
 
 std::string flash(const std::string& inicio, const std::string& enderezo, const std::string& nx,
@@ -58,7 +85,7 @@ std::string creacontidocl(const std::string& nome, const std::string& alttext,
     case Medio::imaxe:
       return "<img src=\"" + enderezo + "\" class=\"" + cla + "-im\" " + titulo(alttext) + ">";
     case Medio::video:
-      return kVideo + enderezo + "\" class=\"" + cla + "-im\" >" + alttext + "</video>";
+      return kVideo + enderezo + "\" class=\"" + cla + "-im\" >" + escapahtml(alttext) + "</video>";
     case Medio::flash:
       return flash("<div class=\"", enderezo, nx, ny, cla);
     case Medio::ningun:
@@ -77,7 +104,7 @@ std::string creacontidohtml(const std::string& nome, const std::string& alttext,
              "\" " + titulo(alttext) + "></div>";
     case Medio::video:
       return " <div class=\"" + cla + "-vi\" " + posicion(nx, ny) + ">" + kVideo + enderezo +
-             "\">" + alttext + "</video></div>";
+             "\">" + escapahtml(alttext) + "</video></div>";
     case Medio::flash:
       return flash(" <div class=\"", enderezo, nx, ny, cla);
     case Medio::ningun:
@@ -114,13 +141,13 @@ std::string fragmentopaxina(int tipo, const paxina& copia, const paxina& modelo,
     case 2: {
       std::string corpo;
       if (!c[14].empty())
-        corpo += creacontidohtml(modelo[14], c[33], c[28], c[29], enderezos, "cltexto");
+        corpo += creacontidohtml(modelo[14], modelo[33], c[28], c[29], enderezos, "cltexto");
       if (!textos[1].empty()) {
         corpo += "<div class=\"cltexto-tx\" style=\"position:absolute;" +
-                 addmas(c[8], "left:", "px ;") + addmas(c[9], "top:", "px ;") +
-                 addmas(c[10], "height:", "px ;") +
-                 (c[30] == "1" ? addmas(c[18], "background-color:#", " ;") : "") +
-                 addmas(c[19], "color:#", " ;") + "\">" + textos[1] + "</div>";
+                 addmas(numero(c[8]), "left:", "px ;") + addmas(numero(c[9]), "top:", "px ;") +
+                 addmas(numero(c[10]), "height:", "px ;") +
+                 (c[30] == "1" ? addmas(cor(c[18]), "background-color:#", " ;") : "") +
+                 addmas(cor(c[19]), "color:#", " ;") + "\">" + textos[1] + "</div>";
       }
       return " <div class=\"cltexto-b\">" + corpo + "</div>";
     }
@@ -128,17 +155,18 @@ std::string fragmentopaxina(int tipo, const paxina& copia, const paxina& modelo,
       std::string menu = "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\">";
       for (int j = 1; j <= 6; ++j) {
         if (c[6 + j].empty()) continue;
-        menu += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" + c[6 + j] + "</a>" +
-                "<div class=\"clmenu-contenttab\">" + brhtm(textos[j]);
+        menu += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" +
+                escapahtml(modelo[6 + j]) + "</a>" + "<div class=\"clmenu-contenttab\">" +
+                brhtm(textos[j]);
         if (!c[21 + j].empty())
           menu += creacontidohtml(modelo[21 + j], "", "", "", enderezos, "clmenu");
-        menu += "</li>";
+        menu += "</div></li>";
       }
       return menu + "</ul></div>";
     }
     case 38:
       return " <div class=\"clplan-b\">" +
-             crearplantilla(textos[1], modelo[14], c[33], c[8], enderezos) + "</div>";
+             crearplantilla(textos[1], modelo[14], modelo[33], c[8], enderezos) + "</div>";
     default:
       return "";
   }

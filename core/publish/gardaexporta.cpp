@@ -1,7 +1,7 @@
 #include "publish/gardaexporta.h"
 
 #include "bookfile/escritura.h"
-#include "bookfile/gardar.h"
+#include "text/substitucion.h"
 
 namespace tovaru {
 
@@ -13,7 +13,8 @@ std::string gardaexporta(Libro& libro, const Cartafoles& cartafoles, const Nomes
     return ruta.empty() ? std::string() : nomes.nome(ruta);
   };
   escritura.recursos = cartafoles.dirrecursos;
-  if (!escribirsubstituindo(ficheiro, textolibro(libro, escritura)))
+  // A link at the published name is replaced, never written through.
+  if (!substituirarquivo(ficheiro, textolibro(libro, escritura)))
     return "cannot write " + ficheiro;
   return "";
 }

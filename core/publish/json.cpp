@@ -4,10 +4,15 @@
 
 #include "publish/nomes.h"
 #include "text/texto.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 
-std::string escapajson(std::string_view texto) {
+std::string escapajson(std::string_view bruto) {
+  // A name or text from an old disk or file may hold bytes that are no
+  // UTF-8: a strict parser refuses the whole page for them.
+  const std::string valido = normalizarutf8(bruto);
+  const std::string_view texto = valido;
   std::string saida;
   saida.reserve(texto.size() + 8);
   for (size_t i = 0; i < texto.size(); ++i) {

@@ -16,8 +16,8 @@ struct ValorJson {
   bool cru = false;
 };
 
-// texto as the inside of a JSON string: double quote, backslash and control
-// characters escaped, and "</script" broken so that the JSON can stand
+// texto as the inside of a JSON string: valid UTF-8 (U+FFFD for a byte that
+// is none), double quote, backslash and control characters escaped, and "</script" broken so that the JSON can stand
 // inside a script element of the page.
 std::string escapajson(std::string_view texto);
 

@@ -51,19 +51,13 @@ const std::vector<Tramo>& columnasdotipo(int tipo) {
   return tipo >= 1 && tipo <= kNumTipos ? taboa[tipo] : ningunha;
 }
 
-std::string chave(const std::string& texto) {
-  return minusculas(texto);
-}
-
 }  // namespace
 
 void ListaExporta::copiarec(const std::string& arquivo) {
   if (arquivo.empty() || nomesimple(arquivo).empty()) return;
-  const std::string clave = chave(arquivo);
-  auto posicion =
-      std::lower_bound(arquivos_.begin(), arquivos_.end(), clave,
-                       [](const std::string& a, const std::string& b) { return chave(a) < b; });
-  if (posicion != arquivos_.end() && chave(*posicion) == clave) return;
+  // Paths that differ in letter case are two files.
+  auto posicion = std::lower_bound(arquivos_.begin(), arquivos_.end(), arquivo);
+  if (posicion != arquivos_.end() && *posicion == arquivo) return;
   arquivos_.insert(posicion, arquivo);
 }
 

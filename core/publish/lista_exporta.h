@@ -11,8 +11,9 @@ namespace tovaru {
 
 class ListaExporta {
  public:
-  // copiarec: adds a path whose file-name part is not empty, once whatever
-  // its letter case; the list stays sorted by path without regard to case.
+  // copiarec: adds a path whose file-name part is not empty, once; paths
+  // that differ in letter case are different files. The list stays sorted
+  // by path.
   void copiarec(const std::string& arquivo);
   const std::vector<std::string>& arquivos() const { return arquivos_; }
   void baleirar() { arquivos_.clear(); }

@@ -5,6 +5,7 @@
 
 #include "text/arquivos.h"
 #include "text/texto.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 
@@ -22,8 +23,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 51> kCaracte
     {"ª", "_a"}, {"_", "_"},
 }};
 
+// Two paths that differ in letter case are two files.
 std::string chave(std::string_view texto) {
-  return minusculas(Cambia(texto, "\\", "/"));
+  return Cambia(texto, "\\", "/");
 }
 
 }  // namespace
@@ -49,7 +51,10 @@ std::string cambia_car(std::string_view texto) {
 
 std::string preparaexportar(std::string_view camino) {
   if (camino.empty()) return "";
-  return cambia_car(nomesimple(camino));
+  // A name from a disk that is not UTF-8 is taken as Latin-1, and ":" (a
+  // drive or a web scheme to an unpacker or a browser) becomes "_", so that
+  // every archive and page takes it.
+  return Cambia(cambia_car(utf8oulatin1(nomesimple(camino))), ":", "_");
 }
 
 std::string minusculas(std::string_view texto) {

@@ -13,7 +13,8 @@ namespace tovaru {
 std::string cambia_car(std::string_view texto);
 
 // The bare published name of a media file: empty for an empty text, else
-// cambia_car of its file-name part.
+// cambia_car of its file-name part, read as Latin-1 where it is no UTF-8,
+// with ":" as "_".
 std::string preparaexportar(std::string_view camino);
 
 // ASCII letters A to Z in lower case, every other byte unchanged.
@@ -41,7 +42,7 @@ class NomesPublicados {
   void baleirar() { nomes_.clear(), usados_.clear(); }
 
  private:
-  std::map<std::string, std::string> nomes_;   // key: path without letter case
+  std::map<std::string, std::string> nomes_;   // key: path with "/" separators
   std::map<std::string, std::string> usados_;  // published name without case -> key
 };
 

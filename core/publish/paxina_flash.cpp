@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "bookfile/entidades.h"
+#include "publish/plantilla.h"
+#include "text/substitucion.h"
 #include "text/texto.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 namespace {
@@ -28,10 +31,18 @@ bool ler_texto(const fs::path& arquivo, std::string& texto) {
 }
 
 bool escribir_liñas(const fs::path& arquivo, const std::vector<std::string>& liñas) {
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  for (const auto& liña : liñas) saida << liña << "\r\n";
-  saida.close();
-  return static_cast<bool>(saida);
+  std::string texto;
+  for (const auto& liña : liñas) texto += liña + "\r\n";
+  return substituirarquivo(arquivo, textoxml(texto));
+}
+
+// A width or height of the player: a number, optionally in per cent; any
+// other text would break out of the attribute and is left out.
+std::string dimension(const std::string& texto) {
+  const size_t cifras = texto.find_first_not_of("0123456789");
+  const bool valida = cifras != 0 && (cifras == std::string::npos ||
+                                      (cifras + 1 == texto.size() && texto[cifras] == '%'));
+  return valida && !texto.empty() ? texto : "";
 }
 
 }  // namespace
@@ -73,8 +84,10 @@ std::vector<std::string> paxina_flash_modelo(const Libro& libro, bool scorm) {
   const auto& m = modelohtml();
   const Config& config = libro.config;
   const Exporta& exporta = libro.exporta;
-  const std::string libroswf = "qob.swf?libro=" + exporta.nlibro;
-  const bool completa = exporta.txdimx.find('%') != std::string::npos;
+  const std::string nome = escapahtml(exporta.nlibro);
+  const std::string libroswf = "qob.swf?libro=" + nome;
+  const std::string dimx = dimension(exporta.txdimx), dimy = dimension(exporta.txdimy);
+  const bool completa = dimx.find('%') != std::string::npos;
   std::vector<std::string> p = {m[0], m[1], m[2], m[3]};
   if (!config.txtautor.empty()) p.push_back(m[4] + escaparentidades(config.txtautor) + "\"/>");
   if (!config.txtag.empty()) p.push_back(m[5] + escaparentidades(config.txtag) + "\"/>");
@@ -87,12 +100,12 @@ std::vector<std::string> paxina_flash_modelo(const Libro& libro, bool scorm) {
     p.push_back(m[8]);
     p.push_back(m[9]);
   }
-  p.push_back(m[10] + libroswf + m[11] + exporta.txdimx + m[12] + exporta.txdimy + m[13]);
+  p.push_back(m[10] + libroswf + m[11] + dimx + m[12] + dimy + m[13]);
   p.push_back(m[14]);
   p.push_back(m[15] + libroswf + "\"/>");
   p.push_back(m[16]);
   p.push_back(m[18]);
-  p.push_back(m[17] + exporta.nlibro + "\"/>");
+  p.push_back(m[17] + nome + "\"/>");
   p.push_back(m[19] + libroswf + "\"/>");
   p.push_back(m[21]);
   if (!completa) p.push_back(m[22]);
@@ -103,15 +116,20 @@ std::vector<std::string> paxina_flash_modelo(const Libro& libro, bool scorm) {
 
 std::vector<std::string> paxina_flash_plantilla(const std::string& plantilla, const Libro& libro) {
   const Config& config = libro.config;
-  std::string texto = plantilla;
-  texto = Cambia(texto, "\r\n", "\n");
-  texto = Cambia(texto, "[[titulo]]", titulo_paxina(libro));
-  texto = Cambia(texto, "[[subtitulo]]", config.txtsub);
-  texto = Cambia(texto, "[[libro]]", libro.exporta.nlibro);
-  texto = Cambia(texto, "[[autor]]", config.txtautor);
-  texto = Cambia(texto, "[[iden]]", config.txtiden);
-  texto = Cambia(texto, "[[corfondo]]", "#" + config.corfondo);
-  texto = Cambia(texto, "[[cortexto]]", "#" + config.cortexto);
+  // Plain texts, escaped, in one pass: an inserted text is never searched.
+  const std::string titulo = escapahtml(titulo_paxina(libro)), subtitulo = escapahtml(config.txtsub),
+                    nome = escapahtml(libro.exporta.nlibro), autor = escapahtml(config.txtautor),
+                    iden = escapahtml(config.txtiden), corfondo = "#" + escapahtml(config.corfondo),
+                    cortexto = "#" + escapahtml(config.cortexto);
+  const std::string texto = substituirmarcadores(Cambia(plantilla, "\r\n", "\n"),
+                                                 {{"[[titulo]]", titulo},
+                                                  {"[[subtitulo]]", subtitulo},
+                                                  {"[[libro]]", nome},
+                                                  {"[[autor]]", autor},
+                                                  {"[[iden]]", iden},
+                                                  {"[[corfondo]]", corfondo},
+                                                  {"[[cortexto]]", cortexto}},
+                                                 true);
   std::vector<std::string> liñas;
   std::istringstream entrada(texto);
   for (std::string liña; std::getline(entrada, liña);) liñas.push_back(liña);
@@ -156,8 +174,8 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
   const fs::path reprodutor = fs::path(cartafoles.dirprograma) / "qob.swf";
   std::error_code erro;
   if (fs::is_regular_file(reprodutor, erro)) {
-    if (!fs::copy_file(reprodutor, donde / "qob.swf", fs::copy_options::overwrite_existing, erro)) {
-      resultado.erro = erro.message() + ": " + (donde / "qob.swf").string();
+    if (!copiarsubstituindo(reprodutor, donde / "qob.swf")) {
+      resultado.erro = "cannot copy " + reprodutor.string() + ": " + (donde / "qob.swf").string();
       return resultado;
     }
     resultado.reprodutor = true;

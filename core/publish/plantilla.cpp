@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <cctype>
 
 #include "publish/nomes.h"
 #include "text/linas_texto.h"
+#include "text/substitucion.h"
 #include "text/texto.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 
@@ -19,16 +21,19 @@ std::vector<fs::path> arquivosdebaixo(const std::string& cartafol) {
   std::error_code erro;
   for (fs::recursive_directory_iterator i(cartafol, erro), fin; !erro && i != fin;
        i.increment(erro))
-    if (i->is_regular_file(erro)) arquivos.push_back(i->path());
+    if (i->is_regular_file(erro) && !estemporal(i->path().filename().string()))
+      arquivos.push_back(i->path());
   std::sort(arquivos.begin(), arquivos.end());
   return arquivos;
 }
 
-bool escribir(const fs::path& arquivo, const std::string& texto) {
-  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  saida << texto;
-  saida.close();
-  return static_cast<bool>(saida);
+// The folder cartafol as a real folder: a link standing there is replaced,
+// so that nothing is written where it points.
+bool cartafolpropio(const fs::path& cartafol) {
+  std::error_code erro;
+  if (fs::is_symlink(cartafol, erro)) fs::remove(cartafol, erro);
+  if (!fs::is_directory(fs::symlink_status(cartafol, erro))) fs::create_directory(cartafol, erro);
+  return !erro && fs::is_directory(fs::symlink_status(cartafol, erro));
 }
 
 }  // namespace
@@ -55,6 +60,51 @@ std::string cambiasencaso(std::string_view texto, std::string_view esto, std::st
   return saida;
 }
 
+std::string substituirmarcadores(std::string_view plantilla, const std::vector<Marcador>& marcadores,
+                                 bool exacto) {
+  std::string saida;
+  saida.reserve(plantilla.size());
+  const auto igual = [exacto](char a, char b) {
+    return exacto ? a == b
+                  : std::tolower(static_cast<unsigned char>(a)) ==
+                        std::tolower(static_cast<unsigned char>(b));
+  };
+  for (size_t i = 0; i < plantilla.size();) {
+    const Marcador* atopado = nullptr;
+    if (plantilla[i] == '[' || plantilla[i] == '{') {
+      for (const Marcador& m : marcadores) {
+        const std::string_view aqui = plantilla.substr(i, m.nome.size());
+        if (aqui.size() == m.nome.size() && std::equal(aqui.begin(), aqui.end(), m.nome.begin(), igual)) {
+          atopado = &m;
+          break;
+        }
+      }
+    }
+    if (atopado) {
+      saida.append(atopado->texto);
+      i += atopado->nome.size();
+    } else {
+      saida += plantilla[i++];
+    }
+  }
+  return saida;
+}
+
+std::string escapahtml(std::string_view texto) {
+  std::string saida;
+  for (char c : textoxml(texto)) {
+    switch (c) {
+      case '&': saida += "&amp;"; break;
+      case '<': saida += "&lt;"; break;
+      case '>': saida += "&gt;"; break;
+      case '"': saida += "&quot;"; break;
+      case '\'': saida += "&#39;"; break;
+      default: saida += c;
+    }
+  }
+  return saida;
+}
+
 std::string conCRLF(std::string_view texto) {
   std::string saida;
   for (const std::string& lina : partirlinas(texto)) saida += lina + "\r\n";
@@ -63,12 +113,10 @@ std::string conCRLF(std::string_view texto) {
 
 std::vector<std::string> copiarcartafol(const std::string& desde, const std::string& ata) {
   std::vector<std::string> fallidos;
-  for (const fs::path& arquivo : arquivosdebaixo(desde)) {
-    std::error_code erro;
-    fs::copy_file(arquivo, fs::path(ata) / arquivo.filename(), fs::copy_options::overwrite_existing,
-                  erro);
-    if (erro) fallidos.push_back(arquivo.string());
-  }
+  limpartemporais(ata);
+  for (const fs::path& arquivo : arquivosdebaixo(desde))
+    if (!copiarsubstituindo(arquivo, fs::path(ata) / arquivo.filename()))
+      fallidos.push_back(arquivo.string());
   return fallidos;
 }
 
@@ -107,35 +155,36 @@ bool exportarplantilla(const DestinoPlantilla& d, const TextosHtml5& t, const Li
       texto.erase(posicion, bloque.size());
     }
   }
-  texto = cambiasencaso(texto, "[[tags]]", t.tags);
-  texto = cambiasencaso(texto, "[[titulo]]", t.titulo);
-  texto = cambiasencaso(texto, "[[subtitulo]]", t.subtitulo);
-  texto = cambiasencaso(
-      texto, "[[scorm]]",
-      d.scorm ? "<script type=\"text/javascript\" src=\"scormqob.js\"></script>" : "");
-  texto = cambiasencaso(texto, "[[confqob]]", t.confqob);
-  texto = cambiasencaso(texto, "[[menu]]", t.menu);
-
   std::string paxinas;
   for (size_t s = 0; s < t.datos.size(); ++s) {
-    std::string u = cambiasencaso(bloque, "[[numpanel]]", std::to_string(s));
-    u = cambiasencaso(u, "[[numpaxina]]", std::to_string(s + 1));
-    u = cambiasencaso(u, "[[datpanel]]", t.datos[s]);
-    u = cambiasencaso(u, "[[htmlpanel]]", s < t.htmls.size() ? t.htmls[s] : "");
-    paxinas += u + "\n";
+    const std::string numpanel = std::to_string(s), numpaxina = std::to_string(s + 1);
+    paxinas += substituirmarcadores(bloque, {{"[[numpanel]]", numpanel},
+                                             {"[[numpaxina]]", numpaxina},
+                                             {"[[datpanel]]", t.datos[s]},
+                                             {"[[htmlpanel]]", s < t.htmls.size() ? t.htmls[s] : ""}}) +
+               "\n";
   }
-  texto = cambiasencaso(texto, "{{paxinas}}", "");
-  texto = cambiasencaso(texto, "{{endpaxinas}}", paxinas);
+  const std::string scorm =
+      d.scorm ? "<script type=\"text/javascript\" src=\"scormqob.js\"></script>" : "";
+  const std::string tags = escapahtml(t.tags), titulo = escapahtml(t.titulo),
+                    subtitulo = escapahtml(t.subtitulo);
+  texto = substituirmarcadores(texto, {{"[[tags]]", tags},
+                                       {"[[titulo]]", titulo},
+                                       {"[[subtitulo]]", subtitulo},
+                                       {"[[scorm]]", scorm},
+                                       {"[[confqob]]", t.confqob},
+                                       {"[[menu]]", t.menu},
+                                       {"{{paxinas}}", ""},
+                                       {"{{endpaxinas}}", paxinas}});
 
-  if (!escribir(destino / d.paxina, conCRLF(texto))) {
+  if (!substituirarquivo(destino / d.paxina, textoxml(conCRLF(texto)))) {
     vista.avisar(AvisoPublicar::plantilla, "Error crear HTML");
     return false;
   }
   const fs::path scqob = destino / "scqob";
   const fs::path fonte =
       (d.cartafolplantilla.empty() ? tpl : fs::path(d.cartafolplantilla)) / "scqob";
-  if (!fs::is_directory(scqob, erro)) fs::create_directory(scqob, erro);
-  if (erro || !copiarcartafol(fonte.string(), scqob.string()).empty()) {
+  if (!cartafolpropio(scqob) || !copiarcartafol(fonte.string(), scqob.string()).empty()) {
     vista.avisar(AvisoPublicar::plantilla, "Error copiar scqob en" + d.destino);
     return false;
   }

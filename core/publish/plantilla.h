@@ -38,15 +38,32 @@ std::string extraerTexto(std::string_view texto, std::string_view delim1, std::s
 // Every occurrence of esto replaced by por, ASCII letter case ignored.
 std::string cambiasencaso(std::string_view texto, std::string_view esto, std::string_view por);
 
+// A placeholder of a template and the text put in its place.
+struct Marcador {
+  std::string_view nome;
+  std::string_view texto;
+};
+
+// Every placeholder of the template replaced in one pass (ASCII letter case
+// ignored unless exacto): the inserted texts are never searched, so a title
+// that holds "[[menu]]" stays a title.
+std::string substituirmarcadores(std::string_view plantilla, const std::vector<Marcador>& marcadores,
+                                 bool exacto = false);
+
+// Plain text as HTML text or attribute value: valid UTF-8, "&", "<", ">",
+// and both quotes as references.
+std::string escapahtml(std::string_view texto);
+
 // The text as lines split at CR, LF or CR LF, each ended by CR LF.
 std::string conCRLF(std::string_view texto);
 
-// Copies every file under desde, subfolders included, flat into ata.
-// Returns the files that could not be copied.
+// Copies every file under desde, subfolders included, flat into ata; a
+// link in ata is replaced, never written through, and a temporary of an
+// earlier killed run is removed. Returns the files that could not be copied.
 std::vector<std::string> copiarcartafol(const std::string& desde, const std::string& ata);
 
 // Adds every file under cartafol, subfolders included and in path order, to
-// the archive as prefixo + "/" + its file name.
+// the archive as prefixo + "/" + its file name; temporaries are left out.
 void copiacartafolenzip(ArquivoZip& zip, const std::string& cartafol, const std::string& prefixo);
 
 // Writes the page and copies the support folder. Shows at most one notice,

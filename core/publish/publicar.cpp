@@ -12,7 +12,9 @@
 #include "publish/nomes_exporta.h"
 #include "publish/paxina_flash.h"
 #include "publish/scorm.h"
+#include "text/substitucion.h"
 #include "text/texto.h"
+#include "text/web.h"
 
 namespace tovaru {
 
@@ -25,20 +27,35 @@ std::string conseparador(std::string cartafol) {
   return cartafol;
 }
 
-bool dentrode(const fs::path& arquivo, const std::string& cartafol) {
-  if (cartafol.empty()) return false;
+// True when the file real (a path without links) lies in the book's folder
+// and in no hidden folder there, and is no hidden file: anything else a book
+// names (another folder, the whole disk as its resource folder, a key under
+// ".ssh") is published only with a word to the author.
+bool dolibro(const fs::path& real, const std::string& dirlibro) {
+  if (dirlibro.empty()) return false;
   std::error_code erro;
-  const fs::path base = fs::weakly_canonical(cartafol, erro);
+  const fs::path base = fs::weakly_canonical(dirlibro, erro);
   if (erro) return false;
-  const fs::path relativo = fs::weakly_canonical(arquivo, erro).lexically_relative(base);
-  return !erro && !relativo.empty() && *relativo.begin() != "..";
+  const fs::path relativo = real.lexically_relative(base);
+  if (relativo.empty()) return false;
+  for (const fs::path& parte : relativo)
+    if (parte.string().starts_with('.')) return false;
+  return true;
 }
 
-// The folder `cartafol`, created one level when the author agrees.
+// The folder `cartafol`, created one level when the author agrees. A link
+// standing at its name is taken away first: publishing never writes where
+// a link points.
 bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, AvisoPublicar aviso,
-                       VistaPublicar& vista, ResumoPublicacion& resumo) {
+                       VistaPublicar& vista, ResumoPublicacion& resumo, bool seguirligazon) {
   std::error_code erro;
-  if (fs::is_directory(cartafol, erro)) return true;
+  std::string sen = cartafol;
+  while (sen.size() > 1 && (sen.back() == '/' || sen.back() == '\\')) sen.pop_back();
+  if (!seguirligazon && fs::is_symlink(sen, erro)) fs::remove(sen, erro);
+  if (fs::is_directory(cartafol, erro)) {
+    limpartemporais(cartafol);
+    return true;
+  }
   if (!vista.preguntar(pregunta)) {
     resumo.fallos.push_back("cancelled: " + cartafol);
     return false;
@@ -111,17 +128,19 @@ void Camino::copiaarquivos() {
   }
   for (const std::string& arquivo : lista_.arquivos()) {
     std::error_code erro;
-    if (!fs::is_regular_file(arquivo, erro)) continue;
+    if (!fs::is_regular_file(arquivo, erro)) {
+      if (!esenderezoweb(arquivo)) resumo_.faltan.push_back(arquivo);
+      continue;
+    }
     const std::string nome = nomes_.engadir(arquivo);
     const fs::path copia = recursos / nome;
     // Copied unless it is its own copy already, however its path is written;
     // a file in the resource folder whose published name differs is copied
     // under that name, so that the references find it.
-    if (!fs::equivalent(arquivo, copia, erro) &&
-        !fs::copy_file(arquivo, copia, fs::copy_options::overwrite_existing, erro))
-      fallo("cannot copy " + arquivo + " to " + copia.string() + ": " + erro.message());
-    if (!dentrode(arquivo, cartafoles_.dirlibro) && !dentrode(arquivo, cartafoles_.dirrecursos))
-      resumo_.alleos.push_back(arquivo);
+    if (!fs::equivalent(arquivo, copia, erro) && !copiarsubstituindo(arquivo, copia))
+      fallo("cannot copy " + arquivo + " to " + copia.string());
+    const fs::path real = fs::weakly_canonical(arquivo, erro);
+    if (!dolibro(real, cartafoles_.dirlibro)) resumo_.alleos.push_back(real.string());
     if (e_.empa) empaquetar(arquivo, e_.nalmacen.empty() ? nome : e_.nalmacen + "/" + nome);
   }
 }
@@ -146,8 +165,9 @@ ResumoPublicacion Camino::exportarlibro() {
   e_.txtempa = minusculas(e_.txtempa);
 
   e_.donde = conseparador(e_.donde);
+  // The destination is the author's choice, a link to it included.
   if (!cartafolpreparado(e_.donde, PreguntaPublicar::crearDestino, AvisoPublicar::nonCreaDestino,
-                         vista_, resumo_))
+                         vista_, resumo_, true))
     return resumo_;
   cartafoles_.dirdestinorec.clear();
   std::string almacen = cambia_car(e_.nalmacen);
@@ -157,7 +177,7 @@ ResumoPublicacion Camino::exportarlibro() {
   if (!e_.nalmacen.empty()) {
     recursos = e_.donde + e_.nalmacen;
     if (!cartafolpreparado(recursos, PreguntaPublicar::crearRecursos,
-                           AvisoPublicar::nonCreaRecursos, vista_, resumo_))
+                           AvisoPublicar::nonCreaRecursos, vista_, resumo_, false))
       return resumo_;
   }
   cartafoles_.dirdestinorec = conseparador(recursos);

@@ -9,29 +9,50 @@
 #include "text/arquivos.h"
 #include "text/linas_texto.h"
 #include "text/texto.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A file name as an attribute value: tab and line breaks as character
+// references, since a parser turns them into blanks otherwise.
+std::string valorhref(std::string_view nome) {
+  std::string saida;
+  for (char c : escaparentidades(nome)) {
+    if (c == '\t') saida += "&#9;";
+    else if (c == '\n') saida += "&#10;";
+    else if (c == '\r') saida += "&#13;";
+    else saida += c;
+  }
+  return saida;
+}
+
+}  // namespace
 
 std::string manifesto(const std::string& plantilla, const ArquivoZip& zip, const Libro& libro,
                       const std::string& tituloflash) {
   const Exporta& e = libro.exporta;
   std::string ficheiros;
   for (const ArquivoZip::Entrada& entrada : zip.entradas())
-    ficheiros += "<file href=\"" + escaparentidades(entrada.nome) + "\" />\r";
-  std::string texto = conCRLF(plantilla);
-  texto = Cambia(texto, "[[ficheiros]]", ficheiros);
-  texto =
-      Cambia(texto, "[[nomeqob]]",
-             escaparentidades(libro.config.txttitulo.empty() ? e.nlibro : libro.config.txttitulo));
-  texto = Cambia(texto, "[[nomeweb]]", escaparentidades(e.txthtml));
-  texto = Cambia(texto, "[[titulo]]", escaparentidades(tituloflash));
-  texto = Cambia(texto, "[[metadata]]",
-                 e.edlomes.empty() ? ""
-                                   : "<adlcp:location>" + escaparentidades(nomesimple(e.edlomes)) +
-                                         "</adlcp:location>");
-  return conCRLF(texto);
+    ficheiros += "<file href=\"" + valorhref(entrada.nome) + "\" />\r";
+  const std::string nomeqob =
+      escaparentidades(libro.config.txttitulo.empty() ? e.nlibro : libro.config.txttitulo);
+  const std::string nomeweb = valorhref(e.txthtml), titulo = escaparentidades(tituloflash);
+  const std::string metadata =
+      e.edlomes.empty()
+          ? ""
+          : "<adlcp:location>" + valorhref(nomesimple(e.edlomes)) + "</adlcp:location>";
+  // One pass: a name or title that holds a placeholder is not expanded.
+  const std::string texto = substituirmarcadores(conCRLF(plantilla), {{"[[ficheiros]]", ficheiros},
+                                                                      {"[[nomeqob]]", nomeqob},
+                                                                      {"[[nomeweb]]", nomeweb},
+                                                                      {"[[titulo]]", titulo},
+                                                                      {"[[metadata]]", metadata}},
+                                                true);
+  return textoxml(conCRLF(texto));
 }
 
 std::string crearscorm(ArquivoZip& zip, const Libro& libro, const Cartafoles& cartafoles,

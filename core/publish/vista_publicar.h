@@ -26,9 +26,12 @@ enum class AvisoPublicar {
 struct ResumoPublicacion {
   bool correcto = false;            // every step succeeded
   std::vector<std::string> fallos;  // what went wrong, one text a step
-  // Published files that lie outside the book's folder and its resource
-  // folder: a book received from someone else may name any local file.
+  // Published files that lie outside the book's folder, or are hidden or
+  // in a hidden folder there, each as the real file (not a link to it): a
+  // book received from someone else may name any local file.
   std::vector<std::string> alleos;
+  // Media the book names that were not found: the page shows them broken.
+  std::vector<std::string> faltan;
   bool flashsenxogador = false;  // the Flash page was written without qob.swf
   bool exportado = false;        // the published page may be viewed
 };

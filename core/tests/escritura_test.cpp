@@ -339,9 +339,10 @@ TEST(Escritura, PagesBeyondTheBookAndUntypedPagesAreNotWritten) {
   libro.paxinas[1][0] = "13";
   libro.paxinas[3][0] = "13";
   std::string texto = textolibro(libro, gardando());
+  // The pages written are numbered as a reading counts them.
   EXPECT_NE(texto.find("<paxina id=\"1\" >"), std::string::npos);
-  EXPECT_EQ(texto.find("<paxina id=\"2\" >"), std::string::npos);
-  EXPECT_NE(texto.find("<paxina id=\"3\" >"), std::string::npos);
+  EXPECT_NE(texto.find("<paxina id=\"2\" >"), std::string::npos);
+  EXPECT_EQ(texto.find("<paxina id=\"3\" >"), std::string::npos);
 
   // A count above the book's limit writes the 99 pages a book holds.
   for (int i = 1; i <= kFilas; ++i) libro.paxinas[i][0] = "13";

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "book/novo_libro.h"
@@ -84,6 +87,58 @@ TEST(Gardalocal, AFailedSaveKeepsWhatWasThere) {
   EXPECT_EQ(std::distance(fs::directory_iterator(cartafol), fs::directory_iterator()), 1);
 
   EXPECT_FALSE(gardalocal(libro, (cartafol / "no" / "such" / "libro.qobe").string()));
+}
+
+TEST(Gardalocal, ABookMadeReadOnlyIsNotReplaced) {
+  fs::path cartafol = cartafolproba("gardar_solectura");
+  fs::path ficheiro = cartafol / "libro.qobe";
+  std::ofstream(ficheiro) << "old";
+  fs::permissions(ficheiro, fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink(ficheiro, cartafol / "ligazon.qobe");
+  Libro libro = libroDunhaPaxina(cartafol);
+  for (const fs::path& nome : {ficheiro, cartafol / "ligazon.qobe"}) {
+    EXPECT_TRUE(sololectura(nome.string()));
+    EXPECT_FALSE(gardalocal(libro, nome.string()));
+    EXPECT_EQ(ler(ficheiro), "old");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(cartafol), fs::directory_iterator()), 2);
+  fs::permissions(ficheiro, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_FALSE(sololectura(ficheiro.string()));
+  EXPECT_TRUE(gardalocal(libro, ficheiro.string()));
+}
+
+TEST(Gardalocal, SavesKilledMidwayLeaveNothingOnceTheBookIsSavedAgain) {
+  fs::path cartafol = cartafolproba("gardar_matado");
+  fs::path ficheiro = cartafol / "libro.qobe";
+  Libro libro = libroDunhaPaxina(cartafol);
+  libro.numpaxinas = kMaxPaxinas;
+  for (int i = 1; i <= kMaxPaxinas; ++i) {
+    libro.paxinas[i] = libro.paxinas[1];
+    libro.textospax[i][1] = std::string(50000, 'x');
+  }
+  // What earlier versions left, and a file of the author's that only looks alike.
+  std::ofstream(cartafol / "libro.qobe.123456.tmp") << "old temporary";
+  std::ofstream(cartafol / "notas.2024.tmp") << "the author's";
+  int matados = 0;
+  for (int intento = 0; intento < 40; ++intento) {
+    const pid_t fillo = fork();
+    ASSERT_GE(fillo, 0);
+    if (fillo == 0) {
+      for (;;) gardalocal(libro, ficheiro.string());
+    }
+    usleep(1000 + 997 * (intento % 13));
+    kill(fillo, SIGKILL);
+    int estado = 0;
+    waitpid(fillo, &estado, 0);
+    matados += WIFSIGNALED(estado);
+  }
+  ASSERT_GT(matados, 0);
+  ASSERT_TRUE(gardalocal(libro, ficheiro.string()));
+  std::vector<std::string> nomes;
+  for (const auto& entrada : fs::directory_iterator(cartafol))
+    nomes.push_back(entrada.path().filename().string());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"libro.qobe", "notas.2024.tmp"}));
 }
 
 TEST(ProbeWrite, WritesTheDumpedBookAndReportsFailures) {

@@ -5,6 +5,7 @@
 
 #include "book/novo_libro.h"
 #include "bookfile/abrir_libro.h"
+#include "bookfile/envoltorio.h"
 #include "bookfile/gardar.h"
 #include "lector_libro_proba.h"
 #include "text/texto.h"
@@ -100,6 +101,42 @@ TEST_F(IdaEVolta, EveryPageTypeSurvivesSaveReopenAndSaveAgain) {
   const std::string segundo_arquivo = cartafol() + "curso/libro2.qobe";
   ASSERT_TRUE(gardalocal(*libro_, segundo_arquivo));
   EXPECT_EQ(ler(segundo_arquivo), primeiro);
+}
+
+// Small books that once changed between the first and the second save.
+TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
+  const auto paxina = [](int tipo, const std::string& corpo) {
+    return "<paxina id=\"1\" ><tipo>" + std::to_string(tipo) + "</tipo>" + corpo + "</paxina>";
+  };
+  struct Caso {
+    const char* nome;
+    std::string libro;
+  };
+  const std::vector<Caso> casos{
+      {"relative resource folder", libro("<recursos>$recursos\\</recursos>",
+                                         paxina(3, "<imaxe>recursos\\guia.png</imaxe>"))},
+      {"no resource folder", libro("", paxina(3, "<imaxe>\\retrato.png</imaxe>"))},
+      {"external activity",
+       libro("", paxina(16, "<externa dimx=\"10\"><![CDATA[<iframe></iframe>]]></externa>"))},
+      {"blanks and controls in attributes",
+       libro("", paxina(3, "<imaxe alt=\" a \x01b\t\">\\i.png</imaxe>"))},
+      {"answer that looks like a file", libro("", paxina(18, "<completa>5 p.m</completa>"))},
+      {"picture label of type 20", libro("", paxina(20, "<etiqueta posx=\"1\">e.png</etiqueta>"))},
+      {"web-like text", libro("", paxina(3, "<imaxe>httprec\\a.png</imaxe>"))},
+      {"page without a type",
+       libro("", "<paxina id=\"1\" ></paxina>" + paxina(3, "<imaxe>\\i.png</imaxe>"))},
+      {"line feeds inside an envelope",
+       en64(Cambia(libro("", paxina(29, "<texto><![CDATA[a\r\nb\rc]]></texto>")), "\r\n", "\n"))},
+      {"text in a media column of another type",
+       libro("", paxina(51, "<pregunta res=\"Tierra\">?</pregunta>"))},
+  };
+  for (const Caso& caso : casos) {
+    ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("orixe.qobe", caso.libro))) << caso.nome;
+    ASSERT_TRUE(gardalocal(*libro_, cartafol() + "primeiro.qobe")) << caso.nome;
+    ASSERT_TRUE(cargar(*libro_, cartafoles_, cartafol() + "primeiro.qobe")) << caso.nome;
+    ASSERT_TRUE(gardalocal(*libro_, cartafol() + "segundo.qobe")) << caso.nome;
+    EXPECT_EQ(ler(cartafol() + "segundo.qobe"), ler(cartafol() + "primeiro.qobe")) << caso.nome;
+  }
 }
 
 }  // namespace

@@ -152,13 +152,21 @@ TEST_F(LerConfig, ResourceFolderForms) {
   EXPECT_EQ(libro_->config.txtdirrec, rec());
   EXPECT_EQ(libro_->paxinas[1][col::imaxe], rec() + "foto.jpg");
 
-  // A saved folder that no longer exists: the book's folder is shown, media
-  // are still looked for by name in the stored folder.
+  // A saved folder that no longer exists is kept as stated, so that the
+  // next save writes it again; media are still looked for by name there.
   ASSERT_TRUE(
       cargar(*libro_, cartafoles_,
              escribir("b.qobe", libro("<recursos>$/non/existe/</recursos><logo>x\\l.png</logo>"))));
-  EXPECT_EQ(libro_->config.txtdirrec, cartafol());
+  EXPECT_EQ(libro_->config.txtdirrec, "/non/existe/");
   EXPECT_EQ(libro_->config.logo, "/non/existe/l.png");
+
+  // A relative folder, or none, is taken from the book's folder, never from
+  // the program's working folder.
+  for (const std::string& recursos : {std::string("<recursos>$falta\\</recursos>"), std::string()}) {
+    ASSERT_TRUE(cargar(*libro_, cartafoles_,
+                       escribir("r.qobe", libro(recursos + "<logo>x\\l.png</logo>"))));
+    EXPECT_EQ(libro_->config.logo, cartafol() + (recursos.empty() ? "" : "falta/") + "l.png");
+  }
 
   // Published: a bare folder name beside the book, bare media names.
   ASSERT_TRUE(cargar(*libro_, cartafoles_,
@@ -255,8 +263,12 @@ TEST_F(LerPaxina, OneRulePerElementForEveryType) {
       {6, "<fondocaixa2 trans=\"\">f.png</fondocaixa2>", 28, "100"},
       {2, "<imaxe trans=\"40\" posx=\"5\">i.png</imaxe>", 27, "40"},
       {2, "<imaxe posx=\"5\" trans=\"40\">i.png</imaxe>", 28, "5"},
-      {20, "<etiqueta posx=\"1\">e.png</etiqueta>", 1, rec() + "e.png"},
-      {20, "<etiqueta posx=\"1\">Porto</etiqueta>", 1, "Porto"},
+      {23, "<etiqueta posx=\"1\">e.png</etiqueta>", 1, rec() + "e.png"},
+      {23, "<etiqueta posx=\"1\">Porto</etiqueta>", 1, "Porto"},
+      // Only the types whose labels and answers are pictures resolve them.
+      {20, "<etiqueta posx=\"1\">e.png</etiqueta>", 1, "e.png"},
+      {35, "<completa>e.png</completa>", 1, rec() + "e.png"},
+      {18, "<completa>5 p.m</completa>", 1, "5 p.m"},
       {4, "<sopa enun=\"c.png\">w</sopa>", 18, rec() + "c.png"},
       {4, "<sopa enun=\"\">w</sopa>", 18, ""},
       {38, "<boton texto=\"Ir\">3</boton>", 20, "Ir"},

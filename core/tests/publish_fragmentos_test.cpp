@@ -67,6 +67,34 @@ TEST(Fragmentos, TemplatePageShapes) {
             "<div class=\"clplan-z4m\"><img src=\"rec/i.png\" class=\"clplan-im\" ></div>");
 }
 
+TEST(Fragmentos, PlainTextsCannotBecomeMarkup) {
+  paxina p{};
+  p[14] = "/a/f.png";
+  p[33] = "\"><script>x()</script>";
+  p[28] = "1px;\" onclick=\"x()";
+  p[29] = "20";
+  p[8] = "3";
+  p[9] = "1e9";
+  p[10] = "-4.5";
+  p[30] = "1";
+  p[18] = "f00;\" onclick=\"x()";
+  p[19] = "00FF00";
+  std::array<std::string, kTextos + 1> textos{};
+  textos[1] = "t";
+  EXPECT_EQ(fragmentopaxina(2, p, p, textos, kRec),
+            " <div class=\"cltexto-b\"> <div class=\"cltexto-im\" style=\"top:20px ;\"><img "
+            "src=\"rec/f.png\" title=\"&quot;&gt;&lt;script&gt;x()&lt;/script&gt;\"></div>"
+            "<div class=\"cltexto-tx\" style=\"position:absolute;left:3px ;height:-4.5px "
+            ";color:#00FF00 ;\">t</div></div>");
+
+  paxina menu{};
+  menu[7] = "<img src=x onerror=y()>";
+  EXPECT_EQ(fragmentopaxina(15, menu, menu, textos, kRec),
+            "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\"><li>  <a href=\"javascript:;\" "
+            "class=\"clmenu-bottab\">&lt;img src=x onerror=y()&gt;</a><div "
+            "class=\"clmenu-contenttab\">t</div></li></ul></div>");
+}
+
 TEST(Fragmentos, ThreePageTypes) {
   std::array<std::string, kTextos + 1> textos{};
   textos[1] = "<p>Ola \"ti\"</p>\r\nx";
@@ -96,9 +124,9 @@ TEST(Fragmentos, ThreePageTypes) {
   EXPECT_EQ(fragmentopaxina(15, menu, menu, textos, kRec),
             "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\"><li>  <a href=\"javascript:;\" "
             "class=\"clmenu-bottab\">Un</a><div class=\"clmenu-contenttab\"><p>Ola "
-            "\"ti\"</p><br>x <div class=\"clmenu-im\" ><img src=\"rec/m.gif\" ></div></li><li>  <a "
+            "\"ti\"</p><br>x <div class=\"clmenu-im\" ><img src=\"rec/m.gif\" ></div></div></li><li>  <a "
             "href=\"javascript:;\" class=\"clmenu-bottab\">Tres</a><div "
-            "class=\"clmenu-contenttab\">tres<br>liñas</li></ul></div>");
+            "class=\"clmenu-contenttab\">tres<br>liñas</div></li></ul></div>");
 
   paxina plantilla;
   plantilla[14] = "/a/v.webm";

@@ -16,6 +16,9 @@ TEST(Json, StringsAreAlwaysValid) {
   EXPECT_EQ(escapajson("a\"b\\c\r\n\t\x01z"), "a\\\"b\\\\c\\r\\n\\t\\u0001z");
   EXPECT_EQ(escapajson("<b></b></SCRIPT>"), "<b></b><\\/SCRIPT>");
   EXPECT_EQ(escapajson("<!-- <script> <!- <!"), "\\u003C!-- <script> <!- <!");
+  // Bytes that are no UTF-8 (a name from an old disk) would make the page's
+  // script refuse the whole JSON.
+  EXPECT_EQ(escapajson("espa\xF1" "a \xC3\xB1"), "espa\xEF\xBF\xBD" "a \xC3\xB1");
   EXPECT_EQ(textojson({"[x]", false}), "\"[x]\"");
   EXPECT_EQ(textojson({"[\"x\"]", true}), "[\"x\"]");
 }
@@ -146,7 +149,14 @@ TEST(MenuHtml, LinksOfTheBookMenu) {
   c.txliga[3] = "99";
   EXPECT_EQ(menuhtml(c),
             "\r<ul>\r<li><a href=\"javascript:QOB.salto('1')\">Inicio</a></li>\r"
-            "<li><a href=\"javascript:QOB.salto('99')\">O \\\"fin\\\"</a></li>\r</ul>\r");
+            "<li><a href=\"javascript:QOB.salto('99')\">O &quot;fin&quot;</a></li>\r</ul>\r");
+  // Captions are text and links stay inside their script string.
+  c.txmenu[3] = "<b>fin</b>";
+  c.txliga[3] = "');alert('x";
+  EXPECT_EQ(menuhtml(c),
+            "\r<ul>\r<li><a href=\"javascript:QOB.salto('1')\">Inicio</a></li>\r"
+            "<li><a href=\"javascript:QOB.salto('\\&#39;);alert(\\&#39;x')\">&lt;b&gt;fin&lt;/b&gt;</a>"
+            "</li>\r</ul>\r");
   c.chhorizontal = true;
   EXPECT_EQ(menuhtml(c), "");
   c.chhorizontal = false;

@@ -34,6 +34,22 @@ TEST(CambiaCar, PublishedNameIsTheFileNameOnly) {
   EXPECT_EQ(preparaexportar("/home/ana/res/mi foto.jpg"), "mi_foto.jpg");
 }
 
+TEST(CambiaCar, EveryPublishedNameIsOneTheArchiveAndThePageTake) {
+  struct Caso {
+    const char* camino;
+    const char* publicado;
+  } casos[] = {
+      {"/res/reloxo 10:30.png", "reloxo_10_30.png"},
+      {"/res/espa\xF1" "a.png", "espanna.png"},    // Latin-1 "ñ" from an old disk
+      {"/res/a\xFF\x80.png", "a\xC3\xBF\xC2\x80.png"},
+      {"/res/ca\xC3\xB1" "a.png", "canna.png"},  // UTF-8 stays UTF-8
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(preparaexportar(caso.camino), caso.publicado) << caso.camino;
+    EXPECT_TRUE(nomezipseguro("recursos/" + preparaexportar(caso.camino))) << caso.camino;
+  }
+}
+
 TEST(NomesPublicados, DifferentFilesNeverShareAName) {
   NomesPublicados nomes;
   EXPECT_EQ(nomes.engadir("/a/foto.jpg"), "foto.jpg");
@@ -41,8 +57,10 @@ TEST(NomesPublicados, DifferentFilesNeverShareAName) {
   EXPECT_EQ(nomes.engadir("/a/mi foto.png"), "mi_foto.png");
   EXPECT_EQ(nomes.engadir("/a/mi_foto.png"), "mi_foto_2.png");
   EXPECT_EQ(nomes.engadir("/c/FOTO.jpg"), "FOTO_3.jpg");
-  // The same file asked again, in any letter case, keeps its name.
-  EXPECT_EQ(nomes.engadir("/B/Foto.jpg"), "foto_2.jpg");
+  // The same file asked again keeps its name; one that differs only in
+  // letter case is another file.
+  EXPECT_EQ(nomes.engadir("/b/foto.jpg"), "foto_2.jpg");
+  EXPECT_EQ(nomes.engadir("/B/Foto.jpg"), "Foto_4.jpg");
   EXPECT_EQ(nomes.nome("/b/foto.jpg"), "foto_2.jpg");
   EXPECT_EQ(nomes.nome("/elsewhere/x y.gif"), "x_y.gif");
 }
@@ -56,7 +74,8 @@ TEST(NomesPublicados, ResourceFolderIsOnePlainFolder) {
 }
 
 TEST(ArquivoZip, EntryNamesStayInsideTheArchive) {
-  for (const char* nome : {"a.png", "rec/a.png", "scqob/x.js"}) EXPECT_TRUE(nomezipseguro(nome));
+  for (const char* nome : {"a.png", "rec/a.png", "scqob/x.js", "rec/c:d.png", "10:30.png"})
+    EXPECT_TRUE(nomezipseguro(nome)) << nome;
   for (const char* nome : {"", "/a.png", "../a.png", "rec/../../a", "a\\b", "C:x", "rec//a", "./a"})
     EXPECT_FALSE(nomezipseguro(nome)) << nome;
 }

@@ -62,6 +62,45 @@ TEST_F(Plantilla, PlaceholdersAndOnePanelPerPage) {
   EXPECT_TRUE(avisos_.textos.empty());
 }
 
+TEST_F(Plantilla, TextsHoldingPlaceholdersStayTexts) {
+  escribir(base_ / "data" / "tpl" / "html.tlm",
+           "<title>[[titulo]]</title>[[Confqob]]|[[menu]]\n"
+           "{{paxinas}}\n[[datpanel]]#[[htmlpanel]]\n{{endpaxinas}}\nfin\n");
+  TextosHtml5 t{"{\"t\":\"[[menu]] {{endpaxinas}}\"}", "M[[confqob]]",
+                {"{\"h\":\"[[htmlpanel]] [[NUMPANEL]]\"}"},
+                {"H{{paxinas}}"},
+                "",
+                "a [[menu]] {{endpaxinas}} <b>\x01",
+                ""};
+  ASSERT_TRUE(exportarplantilla(destino(), t, libro_, cartafoles_, avisos_));
+  EXPECT_EQ(*lerarquivo(base_ / "out" / "libro.html"),
+            "<title>a [[menu]] {{endpaxinas}} &lt;b&gt;</title>"
+            "{\"t\":\"[[menu]] {{endpaxinas}}\"}|M[[confqob]]\r\n"
+            "\r\n\r\n{\"h\":\"[[htmlpanel]] [[NUMPANEL]]\"}#H{{paxinas}}\r\n\r\nfin\r\n");
+}
+
+TEST_F(Plantilla, LinksInTheDestinationAreReplacedNotWrittenThrough) {
+  escribir(base_ / "data" / "tpl" / "html.tlm", "x\n");
+  fs::create_directories(base_ / "fora" / "scqob");
+  escribir(base_ / "fora" / "victima", "kept");
+  escribir(base_ / "fora" / "scqob" / "qob.js", "kept");
+  fs::create_symlink(base_ / "fora" / "victima", base_ / "out" / "libro.html");
+  fs::create_symlink(base_ / "fora" / "scqob", base_ / "out" / "scqob");
+  // A temporary an earlier killed run left in the support folder.
+  fs::create_directories(base_ / "data" / "tpl" / "scqob");
+  escribir(base_ / "data" / "tpl" / "scqob" / ".qob.js.tovaru-tmp-999999999-0", "t");
+  ArquivoZip zip;
+  ASSERT_TRUE(exportarplantilla(destino(&zip), TextosHtml5{}, libro_, cartafoles_, avisos_));
+  EXPECT_EQ(*lerarquivo(base_ / "fora" / "victima"), "kept");
+  EXPECT_EQ(*lerarquivo(base_ / "fora" / "scqob" / "qob.js"), "kept");
+  EXPECT_FALSE(fs::is_symlink(base_ / "out" / "libro.html"));
+  EXPECT_FALSE(fs::is_symlink(base_ / "out" / "scqob"));
+  EXPECT_EQ(*lerarquivo(base_ / "out" / "scqob" / "qob.js"), "js");
+  EXPECT_FALSE(fs::exists(base_ / "out" / "scqob" / ".qob.js.tovaru-tmp-999999999-0"));
+  for (const auto& entrada : zip.entradas())
+    EXPECT_EQ(entrada.nome.find("tovaru-tmp"), std::string::npos) << entrada.nome;
+}
+
 TEST_F(Plantilla, WithoutABlockNothingIsRepeated) {
   escribir(base_ / "data" / "tpl" / "html.tlm", "a[[titulo]]{{paxinas}}b\n");
   TextosHtml5 t{"", "", {"D0"}, {""}, "", "T", ""};

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "publish/publicar.h"
 #include "text/linas_texto.h"
 #include "arquivos_proba.h"
+#include "executar_probe.h"
 
 namespace tovaru {
 namespace {
@@ -213,14 +215,131 @@ TEST_F(Camino, UnwritableArchiveIsAFailure) {
   EXPECT_FALSE(publicar_().correcto);
 }
 
-TEST_F(Camino, ResourceTheArchiveRefusesIsAFailure) {
+TEST_F(Camino, LinksAtEveryNamePublishingWritesAreReplacedNotWrittenThrough) {
   libro_.exporta.empa = true;
   libro_.exporta.txtempa = "p.zip";
-  escribir("libro/recursos/c:d.png", "E");  // no archive entry may hold a drive sign
-  libro_.paxinas[2][6] = camino("libro/recursos/c:d.png");
+  libro_.exporta.chkflash = true;
+  fs::create_directories(base_ / "fora" / "scqob");
+  fs::create_directories(base_ / "fora" / "recursos");
+  const std::vector<std::string> nomes{"o_meu_libro.html", "o_meu_librof.html", "o_meu_libro.qob",
+                                       "p.zip", "recursos/son.mp3", "scqob/qob.js"};
+  for (const std::string& nome : nomes) escribir("fora/" + nome, "kept");
+  fs::create_directories(base_ / "dest" / "recursos");
+  for (const char* nome : {"o_meu_libro.html", "o_meu_librof.html", "o_meu_libro.qob",
+                                  "p.zip", "recursos/son.mp3"})
+    fs::create_symlink(base_ / "fora" / nome, base_ / "dest" / nome);
+  fs::create_symlink(base_ / "fora" / "scqob", base_ / "dest" / "scqob");
+  // What a killed run left: a temporary of a program no longer running.
+  escribir("dest/.p.zip.tovaru-tmp-999999999-0.AbC123", "partial");
   const ResumoPublicacion resumo = publicar_();
-  EXPECT_FALSE(resumo.correcto);
-  EXPECT_EQ(resumo.fallos, std::vector<std::string>{"not in the archive: recursos/c:d.png"});
+  ASSERT_TRUE(resumo.correcto) << (resumo.fallos.empty() ? "" : resumo.fallos[0]);
+  for (const std::string& nome : nomes) {
+    EXPECT_EQ(*lerarquivo(base_ / "fora" / nome), "kept") << nome;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(base_ / "dest" / nome))) << nome;
+  }
+  EXPECT_FALSE(fs::exists(base_ / "dest" / ".p.zip.tovaru-tmp-999999999-0.AbC123"));
+  for (const auto& entrada : fs::directory_iterator(base_ / "dest"))
+    EXPECT_EQ(entrada.path().filename().string().find("tovaru-tmp"), std::string::npos);
+
+  // A linked resource folder is replaced by a folder of its own as well.
+  fs::remove_all(base_ / "dest");
+  fs::create_directories(base_ / "dest");
+  fs::create_directory_symlink(base_ / "fora" / "recursos", base_ / "dest" / "recursos");
+  ASSERT_TRUE(publicar_().correcto);
+  EXPECT_EQ(*lerarquivo(base_ / "fora" / "recursos" / "son.mp3"), "kept");
+  EXPECT_FALSE(fs::is_symlink(base_ / "dest" / "recursos"));
+  EXPECT_EQ(*lerarquivo(base_ / "dest" / "recursos" / "son.mp3"), "B");
+}
+
+TEST_F(Camino, HiddenLinkedAndDiskWideResourcesAreListedAsTheRealFiles) {
+  // A book file may name "$/" (the whole disk) as its resource folder.
+  cartafoles_.dirrecursos = "/";
+  fs::create_directories(base_ / "libro" / ".ssh");
+  escribir("libro/.ssh/id_rsa", "key");
+  escribir("libro/.oculto.png", "h");
+  fs::create_symlink(base_ / "outro" / "segredo", base_ / "libro" / "recursos" / "ligado.png");
+  libro_.paxinas[2][6] = camino("libro/.ssh/id_rsa");
+  libro_.config.adxuntos = {camino("libro/.oculto.png"), camino("libro/recursos/ligado.png")};
+  const ResumoPublicacion resumo = publicar_();
+  ASSERT_TRUE(resumo.correcto);
+  EXPECT_EQ(resumo.alleos,
+            (std::vector<std::string>{camino("libro/.oculto.png"), camino("libro/.ssh/id_rsa"),
+                                      camino("outro/segredo")}));
+}
+
+TEST_F(Camino, MissingMediaAreNamed) {
+  libro_.paxinas[2][6] = camino("libro/recursos/non.png");
+  libro_.config.logo = "https://example.org/logo.png";  // a web address is no file to find
+  libro_.config.adxuntos = {camino("outro/tampouco.pdf")};
+  const ResumoPublicacion resumo = publicar_();
+  EXPECT_TRUE(resumo.correcto);
+  EXPECT_EQ(resumo.faltan, (std::vector<std::string>{camino("libro/recursos/non.png"),
+                                                     camino("outro/tampouco.pdf")}));
+}
+
+TEST_F(Camino, ProbeNamesEachMissingMediumBeforeThePublishedLine) {
+  const std::string libro =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+      "<recursos>$" + camino("libro/recursos") + "/</recursos>\r\n</config>\r\n<libro>\r\n"
+      "<paxina id=\"1\" ><tipo>3</tipo><imaxe>non\tha.png</imaxe></paxina>\r\n</libro>\r\n</qob>\r\n";
+  escribir("libro/libro.qobe", libro);
+  const SaidaProbe saida = executarprobe({"publish", camino("libro/libro.qobe"), camino("dest")});
+  EXPECT_EQ(saida.codigo, 0) << saida.texto;
+  EXPECT_NE(saida.texto.find("missing: " + camino("libro/recursos") + "/non\\tha.png\npublished: "),
+            std::string::npos)
+      << saida.texto;
+}
+
+TEST_F(Camino, OddNamesArePublishedUnderNamesEveryoneTakes) {
+  libro_.exporta.empa = true;
+  libro_.exporta.txtempa = "p.zip";
+  const std::vector<std::string> orixes{"Dup.png", "dup.png", "reloxo 10:30.png", "espa\xF1" "a.png"};
+  libro_.numpaxinas = 2 + static_cast<int>(orixes.size());
+  for (size_t i = 0; i < orixes.size(); ++i) {
+    escribir("libro/recursos/" + orixes[i], std::to_string(i));
+    paxina& p = libro_.paxinas[3 + i];
+    p[col::tipo] = "3";
+    p[6] = camino("libro/recursos/" + orixes[i]);
+  }
+  const ResumoPublicacion resumo = publicar_();
+  ASSERT_TRUE(resumo.correcto) << (resumo.fallos.empty() ? "" : resumo.fallos[0]);
+  const std::vector<std::string> publicados{"Dup.png", "dup_2.png", "reloxo_10_30.png",
+                                            "espanna.png"};
+  const std::vector<std::string> entradas = entradaszip(base_ / "dest" / "p.zip");
+  const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
+  const std::string qob = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
+  for (size_t i = 0; i < publicados.size(); ++i) {
+    const std::string& nome = publicados[i];
+    EXPECT_EQ(*lerarquivo(base_ / "dest" / "recursos" / nome), std::to_string(i)) << nome;
+    EXPECT_NE(std::find(entradas.begin(), entradas.end(), "recursos/" + nome), entradas.end())
+        << nome;
+    EXPECT_NE(html.find("\"recursos/" + nome + "\""), std::string::npos) << nome;
+    EXPECT_NE(qob.find(">" + nome + "<"), std::string::npos) << nome;
+  }
+}
+
+TEST_F(Camino, TextsWithControlsOrPlaceholdersKeepEveryFileWellFormed) {
+  libro_.exporta.empa = true;
+  libro_.exporta.txtempa = "p.zip";
+  libro_.exporta.chscorm = true;
+  libro_.config.txttitulo = "a\x01[[menu]]{{endpaxinas}}\x0b\xFF";
+  libro_.paxinas[1][col::cabeceira] = "[[htmlpanel]]\x02";
+  ASSERT_TRUE(publicar_().correcto);
+  const fs::path zip = base_ / "dest" / "p.zip";
+  for (const std::string& texto :
+       {*lerarquivo(base_ / "dest" / "o_meu_libro.qob"), *lerarquivo(base_ / "dest" / "o_meu_libro.html"),
+        lerzip(zip, "imsmanifest.xml")}) {
+    for (char c : texto) {
+      const unsigned char u = static_cast<unsigned char>(c);
+      EXPECT_TRUE(u >= 0x20 || c == '\t' || c == '\n' || c == '\r') << int(u);
+    }
+    EXPECT_EQ(texto.find('\xFF'), std::string::npos);
+  }
+  const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
+  // The title stays a text inside the settings, the header inside its page.
+  EXPECT_NE(html.find("a[[menu]]{{endpaxinas}}\xEF\xBF\xBD"), std::string::npos) << html;
+  EXPECT_NE(html.find("[[htmlpanel]]"), std::string::npos) << html;
+  EXPECT_EQ(html.find("{{paxinas}}"), std::string::npos);
 }
 
 TEST_F(Camino, BookWithoutPages) {

@@ -56,6 +56,20 @@ TEST(Scorm, ManifestFromTheBuiltInTemplate) {
             "</manifest>\r\n");
 }
 
+TEST(Scorm, NamesHoldingPlaceholdersOrBreaksStayThemselves) {
+  ArquivoZip zip;
+  zip.engadirdatos("x", "recursos/[[nomeweb]].png");
+  zip.engadirdatos("x", "recursos/a\tb\nc.png");
+  Libro libro;
+  libro.exporta.nlibro = "libro.qob";
+  libro.exporta.txthtml = "[[ficheiros]].html";
+  libro.config.txttitulo = "T\x01\x0b[[titulo]]";
+  const std::string texto = manifesto("[[nomeqob]]|[[nomeweb]]|[[ficheiros]]", zip, libro, "");
+  EXPECT_EQ(texto,
+            "T[[titulo]]|[[ficheiros]].html|<file href=\"recursos/[[nomeweb]].png\" />\r\n"
+            "<file href=\"recursos/a&#9;b&#10;c.png\" />\r\n\r\n");
+}
+
 TEST(Scorm, DataFolderTemplatesTakePrecedence) {
   const fs::path data = fs::path(::testing::TempDir()) / "scorm_data";
   fs::create_directories(data / "tpl" / "scorm");

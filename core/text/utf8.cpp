@@ -35,6 +35,28 @@ std::size_t secuencia(std::string_view texto, std::size_t i) {
   return largo;
 }
 
+// Every well-formed sequence that admitir lets through, in order; each byte
+// that starts none as substituto gives it.
+template <typename Admitir, typename Substituto>
+std::string filtrarutf8(std::string_view texto, Admitir admitir, Substituto substituto) {
+  std::string saida;
+  saida.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size();) {
+    const std::size_t largo = secuencia(texto, i);
+    if (largo == 0) {
+      saida += substituto(static_cast<unsigned char>(texto[i]));
+      ++i;
+    } else {
+      const std::string_view caracter = texto.substr(i, largo);
+      if (admitir(caracter)) saida.append(caracter);
+      i += largo;
+    }
+  }
+  return saida;
+}
+
+std::string fffd(unsigned char) { return "\xEF\xBF\xBD"; }
+
 }  // namespace
 
 void engadirutf8(std::string& saida, std::uint32_t codigo) {
@@ -56,19 +78,25 @@ void engadirutf8(std::string& saida, std::uint32_t codigo) {
 }
 
 std::string normalizarutf8(std::string_view texto) {
-  std::string saida;
-  saida.reserve(texto.size());
-  for (std::size_t i = 0; i < texto.size();) {
-    const std::size_t largo = secuencia(texto, i);
-    if (largo == 0) {
-      saida += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      saida.append(texto, i, largo);
-      i += largo;
-    }
-  }
-  return saida;
+  return filtrarutf8(texto, [](std::string_view) { return true; }, fffd);
+}
+
+std::string utf8oulatin1(std::string_view texto) {
+  return filtrarutf8(
+      texto, [](std::string_view) { return true; },
+      [](unsigned char c) {
+        std::string letra;
+        engadirutf8(letra, c);
+        return letra;
+      });
+}
+
+std::string textoxml(std::string_view texto) {
+  return filtrarutf8(texto, [](std::string_view c) {
+    const unsigned char b = static_cast<unsigned char>(c[0]);
+    if (c.size() == 1) return b >= 0x20 || b == '\t' || b == '\n' || b == '\r';
+    return c != "\xEF\xBF\xBE" && c != "\xEF\xBF\xBF";
+  }, fffd);
 }
 
 }  // namespace tovaru

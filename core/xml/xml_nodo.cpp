@@ -1,5 +1,7 @@
 #include "xml/xml_nodo.h"
 
+#include <functional>
+
 #include "text/texto.h"
 #include "xml/xml_mensaxes.h"
 #include "xml/xml_nomes.h"
@@ -11,33 +13,61 @@ const TXMLAttribute& TXMLAttributes::Get(int i) const {
   return items_.at(i);
 }
 
+namespace {
+
+std::uint32_t hashnome(const std::string& nome) {
+  const std::size_t h = std::hash<std::string>{}(nome);
+  return static_cast<std::uint32_t>(h ^ h >> 32) | 1;  // never 0, so a used slot is never 0
+}
+
+}  // namespace
+
+void TXMLAttributes::indexar() {
+  std::size_t capacidade = 64;
+  while (capacidade < 4 * (items_.size() + 1)) capacidade *= 2;
+  indice_.assign(capacidade, 0);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const std::uint32_t hash = hashnome(items_[i].Name);
+    indice_[oco(items_[i].Name, hash)] = std::uint64_t{hash} << 32 | (i + 1);
+  }
+}
+
+std::size_t TXMLAttributes::oco(const std::string& nome, std::uint32_t hash) const {
+  const std::size_t mascara = indice_.size() - 1;
+  for (std::size_t slot = hash & mascara;; slot = (slot + 1) & mascara) {
+    const std::uint64_t ocupado = indice_[slot];
+    if (ocupado == 0) return slot;
+    if (ocupado >> 32 == hash && items_[(ocupado & 0xFFFFFFFF) - 1].Name == nome)
+      throw EXMLException(mensaxesxml::sattrdouble(nome));
+  }
+}
+
 int TXMLAttributes::Add(TXMLAttribute attribute) {
   if (attribute.Name.empty()) throw EXMLException(std::string(mensaxesxml::sattrempty));
   if (items_.size() < kIndexarDesde) {
     for (const TXMLAttribute& a : items_)
       if (a.Name == attribute.Name) throw EXMLException(mensaxesxml::sattrdouble(attribute.Name));
-  } else {
-    if (!nomes_) {
-      nomes_ = std::make_unique<std::unordered_set<std::string>>();
-      for (const TXMLAttribute& a : items_) nomes_->insert(a.Name);
-    }
-    if (!nomes_->insert(attribute.Name).second)
-      throw EXMLException(mensaxesxml::sattrdouble(attribute.Name));
+    items_.push_back(std::move(attribute));
+    return Count() - 1;
   }
+  if (2 * (items_.size() + 1) > indice_.size()) indexar();
+  const std::uint32_t hash = hashnome(attribute.Name);
+  const std::size_t slot = oco(attribute.Name, hash);
   items_.push_back(std::move(attribute));
+  indice_[slot] = std::uint64_t{hash} << 32 | items_.size();
   return Count() - 1;
 }
 
 void TXMLAttributes::Delete(int i) {
   if (i < 0 || i >= Count()) return;
-  if (nomes_) nomes_->erase(items_[i].Name);
   items_.erase(items_.begin() + i);
-  if (items_.size() < kIndexarDesde) nomes_.reset();
+  // Indexes past i moved down: the table is made again when next needed.
+  indice_.clear();
 }
 
 void TXMLAttributes::Clear() {
   items_.clear();
-  nomes_.reset();
+  indice_.clear();
 }
 
 TXMLNodes::TXMLNodes(TXMLNode* owner) : owner_(owner) {}

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -48,12 +47,17 @@ class TXMLAttributes {
   void Clear();
 
  private:
-  // Past a few attributes names are also kept in a set, so that a damaged
-  // element of thousands of them is read in linear time, not quadratic.
+  // Past a few attributes names are also found through a hash table, so that
+  // a damaged element of thousands of them is read in linear time, not
+  // quadratic. A slot holds a name's hash in its high half and its index + 1
+  // in the low half; 0 is free. The table is at most half full.
   static constexpr std::size_t kIndexarDesde = 16;
+  void indexar();
+  // The free slot for nome, or raises when an attribute already has it.
+  std::size_t oco(const std::string& nome, std::uint32_t hash) const;
 
   std::vector<TXMLAttribute> items_;
-  std::unique_ptr<std::unordered_set<std::string>> nomes_;  // none below kIndexarDesde
+  std::vector<std::uint64_t> indice_;  // empty below kIndexarDesde
 };
 
 // An ordered list of nodes that owns them. The document's top-level list has

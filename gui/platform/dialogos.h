@@ -22,8 +22,9 @@ class Dialogos {
   virtual void aviso(const QString& texto);
   // A file to open, or empty when the author cancels.
   virtual QString abrirArquivo(const QString& filtro);
-  // A file name to save under, starting from nome; empty on cancel. No
-  // question before overwriting: the book file is the author's own.
+  // A file name to save under, starting from nome; empty on cancel. The
+  // dialog asks nothing before overwriting: the caller adds the extension
+  // first and asks then, when the file is not the book's own.
   virtual QString gardarArquivo(const QString& filtro, const QString& nome);
   // Several files to open; none when the author cancels.
   virtual QStringList abrirArquivos(const QString& filtro);

@@ -9,7 +9,7 @@
 #include <list>
 #include <mutex>
 
-#include "bookfile/gardar.h"
+#include "text/substitucion.h"
 
 struct ImaxeMultiple::Cadros {
   std::list<Magick::Image> lista;
@@ -117,7 +117,7 @@ bool ImaxeMultiple::gardar(const QString& arquivo, QString& erro) const {
   }
   errno = 0;
   const std::string bytes(static_cast<const char*>(blob.data()), blob.length());
-  if (!tovaru::escribirsubstituindo(QFile::encodeName(arquivo).toStdString(), bytes)) {
+  if (!tovaru::substituirarquivo(QFile::encodeName(arquivo).toStdString(), bytes)) {
     erro = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
     return false;
   }

@@ -326,6 +326,10 @@ void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
     notas << "Publicáronse arquivos de fóra do cartafol do libro e do seu almacén:";
     for (const auto& arquivo : resumo.alleos) notas << "  " + QString::fromStdString(arquivo);
   }
+  if (!resumo.faltan.empty()) {
+    notas << "Non se atoparon estes arquivos que o libro nomea; a páxina publicada móstraos rotos:";
+    for (const auto& arquivo : resumo.faltan) notas << "  " + QString::fromStdString(arquivo);
+  }
   if (!notas.isEmpty()) c_.dialogos.aviso(notas.join('\n'));
 }
 

@@ -1,6 +1,7 @@
 // Opening a book (the Open button, a dropped file, the book named on the
 // command line) and the import tab, which inserts pages of another book.
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -46,6 +47,7 @@ bool XanelaPrincipal::cargar(const QString& arquivo) {
   carga_->esquecerEditor();
   tovaru::VistaInicializar* v = vista();
   v->esquecerNomeGardar();
+  arquivolibro_ = QFileInfo(arquivo).absoluteFilePath();
   v->baleirarVisores();
   v->quitarImaxesLibro();
   v->pintarMostrasCores();

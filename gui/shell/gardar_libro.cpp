@@ -16,20 +16,41 @@ QString conExtension(const QString& nome) {
 }  // namespace
 
 bool XanelaPrincipal::gardalocal(const QString& arquivo) {
-  if (tovaru::gardalocal(libro_, arquivo.toStdString())) return true;
+  if (tovaru::gardalocal(libro_, arquivo.toStdString())) {
+    arquivolibro_ = QFileInfo(arquivo).absoluteFilePath();
+    return true;
+  }
   // The writer replaces the file only once the new one is complete, so the
   // book on disk is still the last good one.
-  dialogos_->aviso(texto(tovaru::texto::serrolibro));
+  if (tovaru::sololectura(arquivo.toStdString()))
+    dialogos_->aviso("O arquivo :: " + QFileInfo(arquivo).fileName() +
+                     " :: é só de lectura: o libro non se gardou.");
+  else
+    dialogos_->aviso(texto(tovaru::texto::serrolibro));
   return false;
+}
+
+QString XanelaPrincipal::nomeParaGardar() {
+  const QString elixido = dialogos_->gardarArquivo(kFiltroGardar, nomegardar_);
+  if (elixido.isEmpty()) return {};
+  const QString nome = conExtension(elixido);
+  // One slip in the dialog must not destroy another book.
+  const QFileInfo arquivo(nome);
+  const bool propio = !arquivolibro_.isEmpty() &&
+                      arquivo.canonicalFilePath() == QFileInfo(arquivolibro_).canonicalFilePath();
+  if (arquivo.exists() && !propio &&
+      !dialogos_->siNon("O arquivo :: " + arquivo.fileName() + " :: xa existe. Desexa substituílo?"))
+    return {};
+  return nome;
 }
 
 void XanelaPrincipal::bgardars() {
   const int pestana = tipaxinas_->seleccionada();
   tipaxinas_->seleccionar(kPasar);
-  const QString nome = dialogos_->gardarArquivo(kFiltroGardar, nomegardar_);
+  const QString nome = nomeParaGardar();
   if (!nome.isEmpty()) {
     carga_->pasar(libro_.tipoactual);
-    nomegardar_ = conExtension(nome);
+    nomegardar_ = nome;
     gardalocal(nomegardar_);
   }
   tipaxinas_->seleccionar(pestana);
@@ -40,8 +61,8 @@ void XanelaPrincipal::SpeedButton13Click() {
   tipaxinas_->seleccionar(kPasar);
   carga_->pasar(libro_.tipoactual);
   if (QFileInfo(nomegardar_).suffix().isEmpty()) {
-    const QString nome = dialogos_->gardarArquivo(kFiltroGardar, nomegardar_);
-    if (!nome.isEmpty()) nomegardar_ = conExtension(nome);
+    const QString nome = nomeParaGardar();
+    if (!nome.isEmpty()) nomegardar_ = nome;
   }
   if (!QFileInfo(nomegardar_).suffix().isEmpty()) gardalocal(nomegardar_);
   tipaxinas_->seleccionar(pestana);

@@ -82,6 +82,7 @@ class XanelaPrincipal::Vistas : public tovaru::VistaInicializar {
   explicit Vistas(XanelaPrincipal& x) : x_(x) {}
   void esquecerNomeGardar() override {
     x_.nomegardar_.clear();
+    x_.arquivolibro_.clear();
     todas(&VistaInicializar::esquecerNomeGardar);
   }
   void baleirarListaPaxinas() override {

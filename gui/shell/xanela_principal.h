@@ -115,6 +115,9 @@ class XanelaPrincipal : public QMainWindow {
   void bgardars();            // save with the dialog
   void SpeedButton13Click();  // quick save
   bool gardalocal(const QString& arquivo);
+  // A name chosen in the save dialog, with its extension; empty when the
+  // author cancels or will not replace another file of that name.
+  QString nomeParaGardar();
 
   // Import tab.
   void btinserirClick();
@@ -187,6 +190,7 @@ class XanelaPrincipal : public QMainWindow {
   std::unique_ptr<Vistas> vista_;
   std::vector<tovaru::VistaInicializar*> vistas_;
   QString nomegardar_;
+  QString arquivolibro_;  // the file the book was opened from or last saved to
 
   // Frame.
   QWidget* Panel113_ = nullptr;

@@ -15,6 +15,7 @@
 #include "editors/galerias.h"
 #include "editors/imaxe.h"
 #include "platform/memo.h"
+#include "platform/panel_cor.h"
 #include "platform/pestanas.h"
 #include "platform/visor_html.h"
 #include "shell/medios.h"
@@ -102,12 +103,15 @@ class EditoresPresentacionTest : public QObject {
     QCOMPARE(e.columna(28), std::string("70"));
     QCOMPARE(e.columna(29), std::string("0"));
     QCOMPARE(e.c<QLineEdit>("imtextox")->text(), QString("70"));
-    arrastrar(e.c("movtext"), QPoint(5, 5), -80, 30);  // past the left edge
+    arrastrar(e.c("movtext"), QPoint(5, 5), 60, 40);
+    QCOMPARE(basetext->geometry(), QRect(110, 90, 200, 200));  // moved, not resized
+    arrastrar(e.c("movtext"), QPoint(5, 5), -200, -10);  // past the left edge
     QCOMPARE(basetext->pos(), QPoint(0, 80));
     QCOMPARE(e.columna(8), std::string("0"));
     QCOMPARE(e.columna(9), std::string("80"));
     // The lower-right corner follows the pointer while the left button
     // alone is held; too small a frame or another button changes nothing.
+    QTest::mousePress(basetext, Qt::LeftButton, {}, QPoint(198, 198));
     mover(basetext, QPoint(20, 300), Qt::LeftButton);
     mover(basetext, QPoint(260, 150), Qt::RightButton);
     QCOMPARE(basetext->size(), QSize(200, 200));
@@ -169,7 +173,7 @@ class EditoresPresentacionTest : public QObject {
     visor->cargar("<b>tres</b>");  // as the text dialogs give it back
     QTest::mouseClick(e.c("txtmenu5"), Qt::LeftButton);
     QCOMPARE(visor->texto(), QString("texto 5"));
-    QCOMPARE(e.c("marcamenu")->y(), e.c("boton5")->y() + (e.c("boton5")->height() - 33) / 2);
+    QCOMPARE(e.c("marcamenu")->geometry().center().y(), e.c("boton5")->geometry().center().y());
     visor->cargar("<i>cinco</i>");
     e.gardar();
     QCOMPARE(e.texto(3), std::string("<b>tres</b>"));
@@ -177,6 +181,21 @@ class EditoresPresentacionTest : public QObject {
     QCOMPARE(e.texto(1), std::string("texto 1"));
     e.volver();
     QCOMPARE(visor->texto(), QString("texto 1"));
+  }
+
+  void newMenuPageTakesTheLastMenuColoursUntilANewBook() {
+    Editor e(15);
+    e.x.dialogos->cores.push_back(QColor(0x12, 0x34, 0x56));
+    emit e.c<PanelCor>("cboton")->premido();
+    QCOMPARE(e.c<QLineEdit>("txtmenu1")->palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
+    e.gardar();
+    QCOMPARE(e.columna(18), std::string("123456"));
+    e.x->iniciatipo(14);  // a second menu page
+    QCOMPARE(e.x->libro().paxinas[2][18], std::string("123456"));
+    e.x.dialogos->respostas = {true};  // yes, empty the book
+    e.x.novoLibroConPaxina(14);
+    QCOMPARE(e.columna(18), std::string("84E1FD"));
+    QCOMPARE(e.columna(19), std::string("000000"));
   }
 
   void menuEntryImageGoesToTheSelectedEntrysColumn() {

@@ -64,6 +64,46 @@ class GardarLibroTest : public QObject {
     QCOMPARE(x.dialogos->avisos, QStringList{"ERROR: NO FUE POSIBLE CREAR EL LIBRO"});
     QCOMPARE(ler(nome), bo);
   }
+
+  void replacingAnotherFileAsksFirst() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    const QString outro = x.cartafol.filePath("outro.qobe");
+    QFile f(outro);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("another book");
+    f.close();
+    // No: nothing is written and no name is taken.
+    x.dialogos->arquivos = {x.cartafol.filePath("outro")};
+    x->bgardars();
+    QCOMPARE(x.dialogos->preguntas,
+             QStringList{"siNon: O arquivo :: outro.qobe :: xa existe. Desexa substituílo?"});
+    QCOMPARE(ler(outro), QByteArray("another book"));
+    QVERIFY(x->nomeGardar().isEmpty());
+    // Yes: replaced; later saves of the book's own file ask nothing.
+    x.dialogos->respostas = {true};
+    x.dialogos->arquivos = {outro};
+    x->bgardars();
+    QVERIFY(ler(outro).contains("<qob"));
+    x.dialogos->arquivos = {outro};
+    x->bgardars();
+    QCOMPARE(x.dialogos->preguntas.size(), 2);
+  }
+
+  void aReadOnlyBookIsKeptAndTheNoticeSaysWhy() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x->bgardars();
+    const QByteArray antes = ler(nome);
+    QFile::setPermissions(nome, QFileDevice::ReadOwner);
+    x.control<QLineEdit>("txtcabe")->setText("Novo");
+    x.control<QToolButton>("SpeedButton13")->click();
+    QCOMPARE(x.dialogos->avisos,
+             QStringList{"O arquivo :: libro.qobe :: é só de lectura: o libro non se gardou."});
+    QCOMPARE(ler(nome), antes);
+  }
 };
 
 QTEST_MAIN(GardarLibroTest)

@@ -143,6 +143,31 @@ class PalabrasMatematicasTest : public QObject {
     }
   }
 
+  void editsTakeNoMoreThanTheirLetters_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("maximo");
+    QTest::newRow("sopa1") << numero(Tipo::sopa) << "sopa1" << 11;
+    QTest::newRow("sopae8") << numero(Tipo::sopa) << "sopae8" << 40;
+    QTest::newRow("otras_ortograf") << numero(Tipo::tabortograf) << "otras_ortograf" << 6;
+    QTest::newRow("txtsuma1") << numero(Tipo::opera) << "txtsuma1" << 9;
+    QTest::newRow("txtdivd2") << numero(Tipo::opera) << "txtdivd2" << 10;
+    QTest::newRow("txalea2") << numero(Tipo::opera_alea) << "txalea2" << 1;
+    QTest::newRow("editfrac2") << numero(Tipo::fraccion) << "editfrac2" << 2;
+    QTest::newRow("editafrac1") << numero(Tipo::aleafrac) << "editafrac1" << 1;
+  }
+
+  void editsTakeNoMoreThanTheirLetters() {
+    QFETCH(int, tipo);
+    QFETCH(QString, edit);
+    QFETCH(int, maximo);
+    XanelaProba x;
+    x.novoLibroConPaxina(tipo - 1);
+    auto* e = x.control<QLineEdit>(edit.toUtf8().constData());
+    QTest::keyClicks(e, QString(maximo + 3, '7'));
+    QCOMPARE(e->text().size(), maximo);
+  }
+
   void enteringAnOperandSelectsItsOperation() {
     XanelaProba x;
     x->activateWindow();

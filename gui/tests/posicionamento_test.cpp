@@ -66,6 +66,18 @@ class PosicionamentoTest : public QObject {
     QVERIFY(marco.isHidden());
   }
 
+  // A panel or label has no picture: the frame takes the control's size.
+  void theFrameOfAControlWithoutAPictureTakesItsOwnSize() {
+    QWidget pai;
+    MarcoSeleccion marco(&pai);
+    QWidget panel(&pai);
+    panel.setGeometry(50, 300, 150, 34);
+    Posicionamento p;
+    p.ponerMarco(&marco);
+    p.premeimaxe(&panel, 3, 3);
+    QCOMPARE(marco.geometry(), QRect(46, 296, 158, 42));
+  }
+
   void aWiredControlFollowsTheMouse() {
     QWidget pai;
     pai.resize(300, 300);

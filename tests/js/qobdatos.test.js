@@ -33,6 +33,15 @@ test('file names become addresses that keep every character of the name', () => 
   assert.equal(datos.tipomedia('recursos/c?d.mp3'), 'son');
 });
 
+test('a file is shown by its own name, also when the preview gives its address', () => {
+  const casos = [
+    ['recursos/guia.pdf', 'guia.pdf'], ['file:///home/ana/ficha%20%231.pdf', 'ficha #1.pdf'],
+    ['recursos/e%41.pdf', 'e%41.pdf'], ['http://a.org/x/notas.txt?v=1', 'notas.txt'], ['l&#39;aula.pdf', "l'aula.pdf"],
+    ['file:///a/mal%.pdf', 'mal%.pdf'],
+  ];
+  for (const [nome, visto] of casos) assert.equal(datos.nomeficheiro(nome), visto, nome);
+});
+
 test('only addresses that run no script are kept', () => {
   const casos = [
     ['https://exemplo.org/x', true], ['http://a.b', true], ['mailto:a@b.c', true], ['recursos/a.pdf', true],

@@ -71,6 +71,7 @@ int publish(const std::vector<std::string>& args) {
   VistaProbe vista;
   const tovaru::ResumoPublicacion resumo = tovaru::publicar(libro, cartafoles, vista);
   for (const std::string& alleo : resumo.alleos) std::cout << "outside: " << probe::escape(alleo) << "\n";
+  for (const std::string& falta : resumo.faltan) std::cout << "missing: " << probe::escape(falta) << "\n";
   if (resumo.flashsenxogador) std::cout << "player: qob.swf not included\n";
   for (const std::string& fallo : resumo.fallos) std::cout << "error: " << probe::escape(fallo) << "\n";
   if (!resumo.correcto) return 1;

@@ -87,7 +87,7 @@ Descricion textos() {
                         {{"moddicta1", "0"}, {"moddicta2", "1"}, {"moddicta3", "2"}});
   modo.porEnteiro = true;
   d.texto("tamtextos", col::forma).defecto = "16";
-  d.lendas({{"sfdicta", ""}});
+  d.lendas({{"sfdicta", ""}, {"tamtextos", "Tamaño"}});
   return d;
 }
 
@@ -114,6 +114,7 @@ Descricion esquema() {
   Campo& forma = d.radio("gresquema", col::forma,
                          {{"rbesq1", "0"}, {"rbesq2", "1"}, {"rbesq3", "2"}});
   forma.porEnteiro = true;
+  d.lendas({{"rbesq1", "1"}, {"rbesq2", "2"}, {"rbesq3", "3"}});
   return d;
 }
 

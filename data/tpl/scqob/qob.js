@@ -8,7 +8,7 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 (() => {
-  const { partes, texto, tipomedia, enderezo, seguro, recurso, numero, Libro } = QOB.datos;
+  const { partes, texto, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, Libro } = QOB.datos;
   const { el, media, botonliga } = QOB.tipos;
 
   const paxinas = [];  // {panel, props}, in the order of the page data
@@ -136,6 +136,7 @@ window.QOB = QOB;
       capa.style.opacity = String(Math.min(100, Math.max(0, numero(fondo.trans, 100))) / 100);
       capa.hidden = false;
     }
+    if (conf.modomenu === '1') document.body.classList.add('qob-menu-arriba');
     if (conf.modomenu === '2') document.body.classList.add('qob-menu-dereita');
   };
 
@@ -145,13 +146,15 @@ window.QOB = QOB;
     ponertexto('qob-titulo', conf.titulo);
     ponertexto('qob-subtitulo', conf.subtitulo);
     ponertexto('qob-autor', conf.autor);
-    document.title = texto(conf.titulo);
+    // The template's title stays for a book without one.
+    if (texto(conf.titulo).trim()) document.title = texto(conf.titulo);
     const claves = document.querySelector('meta[name="keywords"]');
     if (claves) claves.content = texto(conf.tag);
     if (conf.logo) {
       const ligalogo = seguro(conf.lnklogo);
       // A linked logo is named by where it leads.
-      const imaxe = el('img', { src: enderezo(conf.logo), alt: ligalogo ? texto(conf.lnklogo) : '', class: 'qob-logo' });
+      const alt = ligalogo ? texto(conf.lnklogo) : '';
+      const imaxe = el('img', { src: enderezo(conf.logo), alt, class: 'qob-logo' });
       const logo = ligalogo ? el('a', { href: ligalogo, target: '_blank', rel: 'noopener' }, [imaxe]) : imaxe;
       porid('qob-logo').appendChild(logo);
     }
@@ -161,6 +164,7 @@ window.QOB = QOB;
   // entry, so that its texts stay text.
   const menu = () => {
     const nav = porid('qob-menu');
+    nav.setAttribute('aria-label', textos.menu);
     const entradas = Array.isArray(conf.menu) ? conf.menu : [];
     if (entradas.length) {
       const items = entradas.map((entrada) => {
@@ -177,8 +181,9 @@ window.QOB = QOB;
     ponertexto('qob-iden', conf.iden);
     const adxuntos = (conf.adxuntos || '').split(',').filter((n) => n);
     const caixa = porid('qob-adxuntos');
-    adxuntos.forEach((nome) => caixa.appendChild(
-      el('a', { href: enderezo(recurso(conf, nome)), target: '_blank', rel: 'noopener', texto: texto(nome) })));
+    adxuntos.forEach((nome) => caixa.appendChild(el('a', {
+      href: enderezo(recurso(conf, nome)), target: '_blank', rel: 'noopener', texto: nomeficheiro(nome),
+    })));
     if (adxuntos.length) caixa.prepend(el('span', { texto: textos.adxuntos + ': ' }));
     caixa.hidden = !adxuntos.length;
   };
@@ -188,6 +193,7 @@ window.QOB = QOB;
     porid('qob-seguinte').textContent = textos.seguinte;
     porid('qob-anterior').addEventListener('click', () => ir(libro.pos - 1));
     porid('qob-seguinte').addEventListener('click', () => ir(libro.pos + 1));
+    porid('qob-barra').setAttribute('aria-label', textos.paxinas);
     const lista = porid('qob-lista');
     lista.setAttribute('aria-label', textos.paxinas);
     for (let pos = 0; pos < libro.total; pos++) {
@@ -198,11 +204,11 @@ window.QOB = QOB;
     lista.addEventListener('change', () => {
       if (!ir(parseInt(lista.value, 10))) lista.value = String(libro.pos);
     });
-    const axuda = porid('qob-axuda');
-    if (seguro(enderezo(conf.axuda))) {
-      axuda.href = seguro(enderezo(conf.axuda));
-      axuda.textContent = textos.axuda;
-      axuda.hidden = false;
+    const axuda = seguro(enderezo(conf.axuda));
+    if (axuda) {
+      porid('qob-botonson').before(el('a', {
+        id: 'qob-axuda', href: axuda, target: '_blank', rel: 'noopener', texto: textos.axuda,
+      }));
     }
     const final = porid('qob-final');
     final.textContent = textos.fin;
@@ -238,7 +244,9 @@ window.QOB = QOB;
     const props = pax.props;
     const renderer = QOB.tipos.renderer(props.type);
     const modelo = seccion.querySelector('template.qob-html');
-    const escena = el('div', { class: 'qob-escena' });
+    // The stage scrolls when the author's layout is wider or taller than the
+    // window: it takes the keyboard's focus so it can be scrolled without a mouse.
+    const escena = el('div', { class: 'qob-escena', tabindex: '0' });
     if (cor(props.cfondo)) escena.style.backgroundColor = cor(props.cfondo);
     if (cor(props.ctexto)) escena.style.color = cor(props.ctexto);
     if (props.imaxe && !renderer.imaxepropia) {
@@ -254,6 +262,7 @@ window.QOB = QOB;
       const html = el('div', { class: 'qob-html' });
       html.appendChild(QOB.html.limpar(modelo));
       ligasdohtml(html);
+      html.querySelectorAll('.cltexto-tx').forEach((caixa) => caixa.setAttribute('tabindex', '0'));
       escena.appendChild(html);
     }
     const ctx = {
@@ -347,6 +356,7 @@ window.QOB = QOB;
 
   const iniciar = () => {
     textos = QOB.textos.para(conf.idioma);
+    document.documentElement.lang = QOB.textos.lingua(conf.idioma);
     libro = new Libro(conf, paxinas, {
       avaliable: (pax) => QOB.tipos.renderer(pax.props.type).avalia === true,
     });

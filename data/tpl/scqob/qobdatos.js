@@ -64,6 +64,18 @@ QOB.datos = (() => {
     return cru.split('/').map(encodeURIComponent).join('/');
   };
 
+  // The name a file is shown by: the last part of its name or address.
+  const nomeficheiro = (nome) => {
+    const cru = texto(nome);
+    const ultimo = cru.split(/[?#]/)[0].split('/').pop();
+    if (!esenderezo(cru)) return cru.split('/').pop();
+    try {
+      return decodeURIComponent(ultimo);
+    } catch (e) {
+      return ultimo;
+    }
+  };
+
   // Addresses a link or a picture of the book may lead to; any other scheme
   // (javascript:, data:, vbscript: ...) could run script in the page.
   // The URL parser decides the scheme, as the browser would: it drops tabs
@@ -174,6 +186,6 @@ QOB.datos = (() => {
   }
 
   return {
-    partes, texto, linhas, extension, tipomedia, enderezo, seguro, recurso, numero, esactividade, Libro,
+    partes, texto, linhas, extension, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, esactividade, Libro,
   };
 })();

@@ -18,6 +18,11 @@ QOB.textos = (() => {
     VAL: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú', 'Activitat externa'],
   };
 
+  // The language tag of each code, for the page's "lang".
+  const LINGUAS = { ESP: 'es', GAL: 'gl', CAT: 'ca', EUS: 'eu', POR: 'pt', ENG: 'en', AST: 'ast', VAL: 'ca-valencia' };
+
+  const lingua = (idioma) => LINGUAS[idioma] || LINGUAS.ESP;
+
   const para = (idioma) => {
     const fila = TABLA[idioma] || TABLA.ESP;
     const textos = {};
@@ -27,5 +32,5 @@ QOB.textos = (() => {
     return textos;
   };
 
-  return { para };
+  return { para, lingua };
 })();

@@ -9,7 +9,7 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 QOB.tipos = (() => {
-  const { partes, texto, linhas, tipomedia, enderezo, seguro, numero } = QOB.datos;
+  const { partes, texto, linhas, tipomedia, enderezo, nomeficheiro, seguro, numero } = QOB.datos;
 
   const el = (etiqueta, atributos = {}, fillos = []) => {
     const nodo = document.createElement(etiqueta);
@@ -42,7 +42,7 @@ QOB.tipos = (() => {
       case 'video':
         return el('video', { src: enderezo(valor), controls: '', preload: 'none', class: 'qob-video' });
       case 'flash':
-        return el('span', { class: 'qob-flash', texto: texto(valor).split('/').pop() });
+        return el('span', { class: 'qob-flash', texto: nomeficheiro(valor) });
       default:
         return textoplano('span', valor, { class: 'qob-texto' });
     }

@@ -96,10 +96,10 @@ void construirImgclasifica(EditorTipo&, QVBoxLayout* disposicion) {
     gl->addLayout(botons, 0, 2, 2, 1);
     l->addWidget(g, 1 + (item - 1) / 3, (item - 1) % 3);
   }
-  for (const char* marca : {"chimxclac", "chimxcla"}) {
+  for (int k : {0, 1}) {
     auto* c = new QCheckBox(corpo);
-    c->setObjectName(marca);
-    l->addWidget(c, 3, marca[6] == 'c' ? 0 : 1);
+    c->setObjectName(k == 0 ? "chimxclac" : "chimxcla");
+    l->addWidget(c, 3, k);
   }
   disposicion->addWidget(corpo);
 }

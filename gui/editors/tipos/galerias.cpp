@@ -227,9 +227,12 @@ void construirParellas2(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* gi = new QGridLayout(imaxes);
   for (int i = 1; i <= 12; ++i) {
     auto* item = new QVBoxLayout;
-    item->addLayout(ranuraImaxe(imaxes, n("par2imx", i), n("par2label", i), n("par2bot", i)));
+    item->addLayout(
+        ranuraImaxe(imaxes, n("par2imx", i), n("par2label", i), n("par2bot", i), {64, 48}));
+    // Items 1-6 have a text; 7-12 are their partners.
     if (i <= 6) item->addWidget(edit(imaxes, n("par2tx", i)));
-    gi->addLayout(item, (i - 1) % 6 / 2 + (i > 6 ? 3 : 0), (i - 1) % 2);
+    item->addStretch(1);
+    gi->addLayout(item, (i - 1) / 4, (i - 1) % 4);
   }
   l->addWidget(imaxes);
   auto* panelparson = new QWidget(Panel69);
@@ -238,7 +241,7 @@ void construirParellas2(EditorTipo& e, QVBoxLayout* disposicion) {
   for (int i = 1; i <= 12; ++i)
     gs->addLayout(ranuraSon(panelparson, n("parsonbp", i), n("parsontx", i), n("parsonbr", i),
                             QString::number(i)),
-                  (i - 1) / 2, (i - 1) % 2);
+                  (i - 1) / 3, (i - 1) % 3);
   panelparson->hide();
   l->addWidget(panelparson);
   l->addLayout(filaXogo(Panel69, "Label65", "tempopar2", nullptr, "fondopar2", "carapar2"));

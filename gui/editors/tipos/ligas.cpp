@@ -132,6 +132,7 @@ void conectarLiga(EditorTipo& e) {
                      Panel45->resize(Panel45->width(),
                                      Panel45->height() < 40 ? kTextoAberto : kTextoPechado);
                    });
+  aoReiniciar(e, {}, [&e] { e.control<Memo>("rtliga")->cargar(QString()); });
   e.despoisCargar([&e, Panel45] {
     const bool conTexto = !e.control<Memo>("rtliga")->texto().isEmpty();
     Panel45->resize(Panel45->width(), conTexto ? kTextoAberto : kTextoPechado);
@@ -191,7 +192,7 @@ void construirMenu(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* grade = new QGridLayout(entradas);
   auto* marca = new QFrame(entradas);
   marca->setObjectName("marcamenu");
-  marca->setFixedSize(12, 33);
+  marca->setFixedSize(12, 24);
   pintar(marca, QPalette::Window, Qt::green);
   for (int i = 1; i <= ed::kEntradasMenu; ++i) {
     auto* boton = new QPushButton(QString::number(i), entradas);
@@ -206,7 +207,7 @@ void construirMenu(EditorTipo& e, QVBoxLayout* disposicion) {
   esquerda->addWidget(entradas);
   esquerda->addWidget(rotulo(corpo, "Label7"));
   auto* cores = new QHBoxLayout;
-  cores->addWidget(panelCor(corpo, "cboton", {}, EditorTipo::cor("84E1FD", Qt::white)));
+  cores->addWidget(panelCor(corpo, "cboton", {}, EditorTipo::cor(ed::kCorBotonNovo, Qt::white)));
   cores->addWidget(panelCor(corpo, "cbtexto", {}, Qt::black));
   esquerda->addLayout(cores);
   auto* GroupBox104 = new QGroupBox(corpo);
@@ -255,6 +256,11 @@ void pintarLendas(EditorTipo& e) {
 void conectarMenu(EditorTipo& e) {
   auto* menu = new Menu(e);
   abrirFonte(e, "SpeedButton98", "visormenu");
+  // A new book's panels: the colours a new menu page then takes.
+  aoReiniciar(e, [&e] {
+    e.control<PanelCor>("cboton")->setCor(EditorTipo::cor(ed::kCorBotonNovo, Qt::white));
+    e.control<PanelCor>("cbtexto")->setCor(Qt::black);
+  });
   for (int i = 1; i <= ed::kEntradasMenu; ++i) {
     QObject::connect(e.control<QAbstractButton>(n("boton", i).toStdString()),
                      &QAbstractButton::clicked, menu, [menu, i] { menu->escoller(i); });

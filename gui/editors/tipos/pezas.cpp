@@ -3,6 +3,11 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "editors/editor_tipo.h"
+#include "editors/ranuras.h"
+#include "editors/soltar.h"
+#include "media/seleccion.h"
+
 
 namespace pezas {
 
@@ -38,6 +43,29 @@ void pintar(QWidget* caixa, const QColor& cor) {
   QPalette paleta = caixa->palette();
   paleta.setColor(QPalette::Window, cor);
   caixa->setPalette(paleta);
+}
+
+void soltarImaxe(EditorTipo& editor, QWidget* destino, Imaxe* imaxe, QLineEdit* nome,
+                 int columna, std::function<void(QPoint)> despois, bool soImaxes) {
+  auto& ranuras = editor.contexto().ranuras;
+  const auto& seleccion = ranuras.seleccion();
+  aceptarSoltar(
+      destino,
+      [&seleccion, soImaxes] {
+        return tovaru::logoDragOver(seleccion) && (!soImaxes || seleccion.tiporecursosel == 1);
+      },
+      [&ranuras, imaxe, nome, columna, despois](QPoint onde) {
+        ranuras.ponerim(imaxe, nome, columna);
+        if (despois) despois(onde);
+      });
+}
+
+QFrame* vista(QWidget* pai, const char* nome, int ancho, int alto) {
+  auto* v = new QFrame(pai);
+  v->setObjectName(nome);
+  v->setFrameShape(QFrame::Box);
+  v->setFixedSize(ancho, alto);
+  return v;
 }
 
 void axustar(Imaxe* imaxe, QSize baleira) {

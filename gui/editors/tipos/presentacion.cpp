@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "book/novo_libro.h"
 #include "dialogs/editores_texto.h"
 #include "editors/editor_tipo.h"
 #include "editors/imaxe.h"
@@ -13,6 +14,7 @@
 #include "platform/edit_etiquetada.h"
 #include "platform/panel_cor.h"
 #include "platform/visor_html.h"
+#include "shell/xanela_principal.h"
 #include "text/cores.h"
 
 namespace presentacion {
@@ -63,9 +65,9 @@ Imaxe* imaxe(QWidget* pai, const QString& nome, int ancho, int alto) {
 }
 
 QHBoxLayout* ranuraImaxe(QWidget* pai, const QString& nomeImaxe, const QString& nome,
-                         const QString& nomeBorrar) {
+                         const QString& nomeBorrar, QSize tamano) {
   auto* fila = new QHBoxLayout;
-  fila->addWidget(imaxe(pai, nomeImaxe));
+  fila->addWidget(imaxe(pai, nomeImaxe, tamano.width(), tamano.height()));
   if (!nome.isEmpty()) edit(pai, nome, fila)->setReadOnly(true);
   fila->addWidget(borrar(pai, nomeBorrar), 0, Qt::AlignTop);
   if (nome.isEmpty()) fila->addStretch(1);
@@ -105,6 +107,31 @@ Imaxe* temimx(EditorTipo& e) {
   t->setObjectName("temimx");
   t->hide();
   return t;
+}
+
+namespace {
+
+class AoReiniciar : public QObject, public tovaru::VistaInicializar {
+ public:
+  AoReiniciar(QObject* pai, std::function<void()> cores, std::function<void()> visores)
+      : QObject(pai), cores_(std::move(cores)), visores_(std::move(visores)) {}
+  void pintarMostrasCores() override {
+    if (cores_) cores_();
+  }
+  void baleirarVisores() override {
+    if (visores_) visores_();
+  }
+
+ private:
+  std::function<void()> cores_;
+  std::function<void()> visores_;
+};
+
+}  // namespace
+
+void aoReiniciar(EditorTipo& e, std::function<void()> cores, std::function<void()> visores) {
+  if (auto* xanela = qobject_cast<XanelaPrincipal*>(e.pestana()->window()))
+    xanela->engadirVista(new AoReiniciar(&e, std::move(cores), std::move(visores)));
 }
 
 namespace {

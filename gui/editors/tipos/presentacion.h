@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ QToolButton* tocar(QWidget* pai, const QString& nome);
 Imaxe* imaxe(QWidget* pai, const QString& nome, int ancho = 96, int alto = 72);
 // Picture, read-only name edit (none when nome is empty) and clear button.
 QHBoxLayout* ranuraImaxe(QWidget* pai, const QString& imaxe, const QString& nome,
-                         const QString& borrar);
+                         const QString& borrar, QSize tamano = {96, 72});
 // Play button, read-only name edit and clear button.
 QHBoxLayout* ranuraSon(QWidget* pai, const QString& tocar, const QString& nome,
                        const QString& borrar, const QString& lenda = {});
@@ -42,6 +43,10 @@ Imaxe* temimx(EditorTipo& e);
 
 // The button opens the HTML source editor on the viewer's text.
 void abrirFonte(EditorTipo& e, const char* boton, const char* visor);
+
+// What a new or opened book does to the tab: cores paints the panels'
+// design colours again, visores empties its texts.
+void aoReiniciar(EditorTipo& e, std::function<void()> cores, std::function<void()> visores = {});
 
 // Runs feito whenever the mouse button is released over w (after the
 // handlers that w had before).

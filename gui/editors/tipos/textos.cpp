@@ -128,7 +128,12 @@ class RedimensionarTexto : public QObject {
  protected:
   bool eventFilter(QObject* obxecto, QEvent* evento) override {
     auto* caixa = static_cast<QWidget*>(obxecto);
-    if (evento->type() == QEvent::MouseMove) {
+    // Only a press on the frame itself resizes it: the moves of a drag of
+    // its handle reach the frame too.
+    if (evento->type() == QEvent::MouseButtonPress) {
+      const auto* rato = static_cast<QMouseEvent*>(evento);
+      propio_ = !caixa->childAt(rato->position().toPoint());
+    } else if (evento->type() == QEvent::MouseMove && propio_) {
       const auto* rato = static_cast<QMouseEvent*>(evento);
       const QPoint p = rato->position().toPoint();
       if (rato->buttons() == Qt::LeftButton && rato->modifiers() == Qt::NoModifier &&
@@ -137,7 +142,8 @@ class RedimensionarTexto : public QObject {
         e_.fila()[11] = std::to_string(p.x());
         e_.fila()[10] = std::to_string(p.y());
       }
-    } else if (evento->type() == QEvent::MouseButtonRelease) {
+    } else if (evento->type() == QEvent::MouseButtonRelease && propio_) {
+      propio_ = false;
       axustarVisor(e_);
     }
     return false;
@@ -145,6 +151,7 @@ class RedimensionarTexto : public QObject {
 
  private:
   EditorTipo& e_;
+  bool propio_ = false;
 };
 
 void construirImaxetext(EditorTipo& e, QVBoxLayout* disposicion) {
@@ -152,7 +159,7 @@ void construirImaxetext(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* baseim = new QFrame(pestana);
   baseim->setObjectName("baseim");
   baseim->setFrameShape(QFrame::Box);
-  baseim->setFixedSize(640, 400);
+  baseim->setFixedSize(600, 300);
   auto* bimax = new QFrame(baseim);
   bimax->setObjectName("bimax");
   bimax->setGeometry(0, 0, 40, 40);
@@ -247,6 +254,10 @@ void conectarImaxetext(EditorTipo& e) {
   auto* visor = e.control<VisorHtml>("visortexto");
   conectarCores(e, {"ctfondo", "snfd", "cttexto"}, visor);
   abrirFonte(e, "editar", "visortexto");
+  aoReiniciar(e, [&e] {
+    e.control<PanelCor>("ctfondo")->setCor(Qt::white);
+    e.control<PanelCor>("cttexto")->setCor(Qt::black);
+  });
   e.despoisCargar([&e] {
     medirMarco(e, 10, 40);
     axustarVisor(e);

@@ -1,0 +1,105 @@
+#include "text/substitucion.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <string>
+
+#include "text/escrita_duradeira.h"
+
+namespace tovaru {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMarca = ".tovaru-tmp-";
+
+bool dixitos(std::string_view texto) {
+  if (texto.empty()) return false;
+  for (char c : texto)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// The process that wrote a temporary of ours.
+long escritor(std::string_view nome) {
+  const std::string_view resto = nome.substr(nome.rfind(kMarca) + kMarca.size());
+  return std::stol(std::string(resto.substr(0, resto.find('-'))));
+}
+
+bool vivo(long proceso) {
+  return proceso == getpid() || kill(static_cast<pid_t>(proceso), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+bool colocartemporal(const fs::path& temporal, const fs::path& destino) {
+  std::error_code erro;
+  const fs::file_status anterior = fs::symlink_status(destino, erro);
+  if (!erro && fs::is_regular_file(anterior))
+    fs::permissions(temporal, anterior.permissions(), fs::perm_options::replace, erro);
+  fs::rename(temporal, destino, erro);
+  if (erro) {
+    fs::remove(temporal, erro);
+    return false;
+  }
+  return sincronizarcartafol(destino.parent_path().empty() ? fs::path(".") : destino.parent_path());
+}
+
+fs::path nometemporal(const fs::path& destino) {
+  static std::atomic<unsigned> contador{0};
+  std::error_code erro;
+  for (;;) {
+    const std::string nome = "." + destino.filename().string() + std::string(kMarca) +
+                             std::to_string(getpid()) + "-" + std::to_string(contador++);
+    fs::path candidato = destino.parent_path() / nome;
+    if (!fs::exists(fs::symlink_status(candidato, erro))) return candidato;
+  }
+}
+
+bool estemporal(std::string_view nome) {
+  const size_t marca = nome.rfind(kMarca);
+  if (marca == std::string_view::npos || !nome.starts_with('.')) return false;
+  const std::string_view resto = nome.substr(marca + kMarca.size());
+  const size_t guion = resto.find('-');
+  if (guion == std::string_view::npos || guion >= 10 || !dixitos(resto.substr(0, guion)))
+    return false;
+  // The archive library writes its own temporary beside ours, named ours + ".XXXXXX".
+  const std::string_view contador = resto.substr(guion + 1);
+  return dixitos(contador.substr(0, contador.find('.')));
+}
+
+void limpartemporais(const fs::path& cartafol) {
+  std::error_code erro;
+  for (fs::directory_iterator i(cartafol, erro), fin; !erro && i != fin; i.increment(erro)) {
+    const std::string nome = i->path().filename().string();
+    if (!estemporal(nome) || i->is_directory(erro)) continue;
+    if (!vivo(escritor(nome))) fs::remove(i->path(), erro);
+  }
+}
+
+bool substituirarquivo(const fs::path& destino, std::string_view datos) {
+  const fs::path temporal = nometemporal(destino);
+  if (!escribirnodisco(temporal, datos)) {
+    std::error_code erro;
+    fs::remove(temporal, erro);
+    return false;
+  }
+  return colocartemporal(temporal, destino);
+}
+
+bool copiarsubstituindo(const fs::path& orixe, const fs::path& destino) {
+  const fs::path temporal = nometemporal(destino);
+  std::error_code erro;
+  if (!fs::copy_file(orixe, temporal, erro)) {
+    fs::remove(temporal, erro);
+    return false;
+  }
+  return colocartemporal(temporal, destino);
+}
+
+}  // namespace tovaru

@@ -1,0 +1,36 @@
+// Replacing a file whole: the new text or copy goes to a temporary file
+// beside it and is renamed over it, so a failure or a kill leaves the old
+// file. A link standing at the destination is replaced by the file, never
+// written through. Temporary names are recognisable,
+// ".NAME.tovaru-tmp-PID-N", so that a later run removes what a killed one
+// left and no folder copy or archive takes them.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace tovaru {
+
+// A fresh temporary name beside destino.
+std::filesystem::path nometemporal(const std::filesystem::path& destino);
+
+// True for a name this program gives its temporaries.
+bool estemporal(std::string_view nome);
+
+// Removes the temporaries in cartafol whose writing program is no longer
+// running.
+void limpartemporais(const std::filesystem::path& cartafol);
+
+// Writes datos over destino (created when missing) through a temporary; the
+// new file keeps the permissions of the one it replaces. False when any step
+// fails; then destino is as it was and no temporary is left.
+bool substituirarquivo(const std::filesystem::path& destino, std::string_view datos);
+
+// Renames the complete file temporal over destino the same way; removes
+// temporal when that fails.
+bool colocartemporal(const std::filesystem::path& temporal, const std::filesystem::path& destino);
+
+// Copies the file orixe over destino the same way.
+bool copiarsubstituindo(const std::filesystem::path& orixe, const std::filesystem::path& destino);
+
+}  // namespace tovaru

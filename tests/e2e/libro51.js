@@ -1,0 +1,47 @@
+// The book of all 51 page types, from the core tests' model dump, written
+// by tovaru-probe with every file it names present, so that its published
+// page shows every picture.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+
+const RAIZ = path.resolve(__dirname, '..', '..');
+const DUMP = path.join(RAIZ, 'core', 'tests', 'fixtures', 'bookfile', 'tipos51.dump');
+const RECURSOS = path.join(__dirname, 'fixtures', 'libro', 'recursos');
+
+// A picture or a sound of the test book for each name, by its extension;
+// any other file gets a line of text.
+const contido = (nome) => {
+  if (/\.(jpe?g|png|gif)$/i.test(nome)) return fs.readFileSync(path.join(RECURSOS, 'logo.png'));
+  if (/\.(mp3|wav|ogg)$/i.test(nome)) return fs.readFileSync(path.join(RECURSOS, 'son.wav'));
+  return 'Tovaru\n';
+};
+
+// The player's look is judged with a new book's colours: the fixture's
+// colours are made up ("{page}{column}AA" on the pages).
+const CORES = { corfondo: 'ffffff', chbanda: '0', chbarra: '0', cormensaxes: '000000', cortexto: '000000' };
+const corespredeterminadas = (dump) => dump.split('\n')
+  .filter((linha) => !/^page \d+ col \d+=\d{4}AA$/.test(linha))
+  .map((linha) => {
+    const clave = linha.split('=')[0];
+    return clave in CORES ? `${clave}=${CORES[clave]}` : linha;
+  }).join('\n');
+
+// Writes the book into traballo/curso and gives its path.
+function libro51(probe, traballo) {
+  const curso = path.join(traballo, 'curso');
+  const dump = corespredeterminadas(fs.readFileSync(DUMP, 'utf8').replaceAll('/curso/', `${curso}/`));
+  for (const nome of new Set(dump.match(new RegExp(`${curso}/[^|\\r\\n"]+\\.[a-z0-9]+`, 'gi')))) {
+    fs.mkdirSync(path.dirname(nome), { recursive: true });
+    fs.writeFileSync(nome, contido(nome));
+  }
+  fs.mkdirSync(curso, { recursive: true });
+  fs.writeFileSync(path.join(traballo, 'tipos51.dump'), dump);
+  const libro = path.join(curso, 'libro.qobe');
+  execFileSync(probe, ['write', path.join(traballo, 'tipos51.dump'), libro]);
+  return libro;
+}
+
+module.exports = { libro51 };
