@@ -2,17 +2,21 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each in turn, from a corpus seeded
 # with the test fixtures and with the book file's dictionary.
-#   scripts/fuzz.sh [-t SECONDS | -r RUNS] [TARGET...]
-# -t: time for each target (default 15); -r: executions for each target.
+#   scripts/fuzz.sh [-t SECONDS | -r RUNS] [-s SEED] [TARGET...]
+# -t: time for each target (default 15); -r: executions for each target;
+# -s: a reproducible run (as CI makes): that random seed, from the seeds
+# alone in a fresh corpus; with -r it is the same run every time.
 # Targets: xml abrir engadir ida_volta (default: all). A finding stops the
 # script with exit 1 and leaves the reproducer in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 limite=(-max_total_time=15)
-while getopts "t:r:" opcion; do
+semente=()
+while getopts "t:r:s:" opcion; do
   case "$opcion" in
     t) limite=(-max_total_time="$OPTARG") ;;
     r) limite=(-runs="$OPTARG") ;;
+    s) semente=(-seed="$OPTARG") ;;
     *) exit 2 ;;
   esac
 done
@@ -20,6 +24,7 @@ shift $((OPTIND - 1))
 alvos=("${@:-xml abrir engadir ida_volta}")
 read -r -a alvos <<<"${alvos[*]}"
 
+scripts/setup.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOVARU_FUZZ=ON -DTOVARU_BUILD_GUI=OFF -DTOVARU_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null
@@ -28,20 +33,24 @@ sementes=(core/tests/fixtures/bookfile/tipos51.qobe core/tests/fixtures/publish/
           examples/mostra/mostra.qobe fuzz/sementes/*)
 for alvo in "${alvos[@]}"; do
   corpus=build-fuzz/corpus/$alvo
+  if [ ${#semente[@]} -gt 0 ]; then
+    corpus=build-fuzz/corpus-semente/$alvo
+    rm -rf "$corpus"
+  fi
   mkdir -p "$corpus"
-  for semente in "${sementes[@]}"; do
-    nome=$corpus/semente-$(basename "$semente")
+  for orixe in "${sementes[@]}"; do
+    nome=$corpus/semente-$(basename "$orixe")
     [ -e "$nome" ] && continue
     # The import target reads a range and the book's page count first.
     if [ "$alvo" = engadir ]; then
-      { printf '\001\000\000\000\003\000\000\000\002'; cat "$semente"; } >"$nome"
+      { printf '\001\000\000\000\003\000\000\000\002'; cat "$orixe"; } >"$nome"
     else
-      cp "$semente" "$nome"
+      cp "$orixe" "$nome"
     fi
   done
   echo "fuzz_$alvo:"
   (cd build-fuzz && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "fuzz/fuzz_$alvo" "corpus/$alvo" -dict=../fuzz/libro.dict -max_len=8192 \
-    -print_final_stats=1 "${limite[@]}" 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|artifact_prefix|Test unit written)" || true
+    "fuzz/fuzz_$alvo" "${corpus#build-fuzz/}" -dict=../fuzz/libro.dict -max_len=8192 \
+    -print_final_stats=1 "${limite[@]}" "${semente[@]}" 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|artifact_prefix|Test unit written|first save|second save)" || true
     test "${PIPESTATUS[0]}" -eq 0)
 done

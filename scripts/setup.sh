@@ -13,6 +13,10 @@ packages=(
 if [ "${1:-}" = "--bench" ]; then
   packages+=(zip)
 fi
+# The fuzz targets build with clang and its libFuzzer runtime.
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 if [ "${1:-}" = "--test" ]; then
   # The Nu HTML checker of the end-to-end test runs on Java.
   packages+=(libxml2-utils chromium xvfb xauth unzip default-jre-headless)

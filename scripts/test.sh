@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the core
 # and widget tests, the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the player and SCORM script tests.
+# UndefinedBehaviorSanitizer, a short run of the fuzz targets, and the
+# player and SCORM script tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -15,6 +16,10 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVARU_SANITIZE
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The fuzz targets under clang's sanitizers: a fixed run from the seeds,
+# the same every time (about a minute in all).
+scripts/fuzz.sh -s 1 -r 20000
 
 for suite in tests/js/run.sh tests/e2e/run.sh; do
   if [ -x "$suite" ]; then "$suite" build; fi

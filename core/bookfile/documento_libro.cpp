@@ -6,6 +6,7 @@
 
 #include "bookfile/envoltorio.h"
 #include "text/linas_texto.h"
+#include "text/utf8.h"
 
 namespace tovaru {
 
@@ -103,10 +104,13 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   // file of tiny elements would take over fifty times its size.
   if (contaren(texto, '<') > kMaxMarcas)
     throw fallo("ten demasiados elementos para ser un libro");
-  doc.SetXML(texto);
+  // The reader takes in what the writers put out, valid UTF-8 of the
+  // characters XML allows, so that a save and a reading agree.
+  const std::string limpo = textoxml(texto);
+  doc.SetXML(limpo);
   if (!declarautf8(doc)) {
-    std::string convertido = latin1autf8(texto);
-    if (convertido != texto) {
+    std::string convertido = textoxml(latin1autf8(texto));
+    if (convertido != limpo) {
       doc.Clear();
       doc.SetXML(convertido);
     }

@@ -52,6 +52,9 @@ void lerrecursos(EstadoLectura& estado, const TXMLNode& elemento) {
     // it again.
     if (estado.completa) config.txtdirrec = f.empty() ? estado.dirlibro : f;
   } else if (!valor.empty()) {
+    // A missing medium is looked for by its name in that folder too, as a
+    // save of the book will state it.
+    estado.cartafolreserva = valor;
     if (estado.completa) {
       config.txtdirrec = valor;
       estado.libro.lectura.nomerecursos = valor;

@@ -9,7 +9,17 @@ namespace tovaru {
 std::string escaparentidades(std::string_view texto) {
   std::string saida;
   saida.reserve(texto.size());
-  for (char c : texto) {
+  const auto especial = [](char c) {
+    return c == '&' || c == '\'' || c == '"' || c == '<' || c == '>';
+  };
+  for (std::size_t i = 0; i < texto.size();) {
+    // Runs of plain characters go in whole.
+    std::size_t fin = i;
+    while (fin < texto.size() && !especial(texto[fin])) ++fin;
+    saida.append(texto.substr(i, fin - i));
+    if (fin == texto.size()) break;
+    const char c = texto[fin];
+    i = fin + 1;
     switch (c) {
       case '&':
         saida += "&amp;";
@@ -23,11 +33,8 @@ std::string escaparentidades(std::string_view texto) {
       case '<':
         saida += "&lt;";
         break;
-      case '>':
+      default:  // '>'
         saida += "&gt;";
-        break;
-      default:
-        saida += c;
     }
   }
   return saida;

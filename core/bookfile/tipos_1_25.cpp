@@ -10,11 +10,15 @@ namespace {
 
 using P = EscritaPaxina;
 
+// A box picture without an opacity is read back fully opaque, so that is
+// what is written: a save, a reading and a second save agree.
 void fondocaixas(P& p) {
-  if (p.ten(9))
-    p.engadir(14, "<fondocaixa1" + p.se(27, R"( trans="{27}")") + p.f(">{9*}</fondocaixa1>"));
-  if (p.ten(10))
-    p.engadir(14, "<fondocaixa2" + p.se(28, R"( trans="{28}")") + p.f(">{10*}</fondocaixa2>"));
+  const auto trans = [&p](int columna) {
+    return p.ten(columna) ? p.f(" trans=\"{" + std::to_string(columna) + "}\"")
+                          : std::string(" trans=\"100\"");
+  };
+  if (p.ten(9)) p.engadir(14, "<fondocaixa1" + trans(27) + p.f(">{9*}</fondocaixa1>"));
+  if (p.ten(10)) p.engadir(14, "<fondocaixa2" + trans(28) + p.f(">{10*}</fondocaixa2>"));
 }
 
 void multiple(P& p) {

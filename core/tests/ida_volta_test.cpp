@@ -127,6 +127,10 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
        libro("", "<paxina id=\"1\" ></paxina>" + paxina(3, "<imaxe>\\i.png</imaxe>"))},
       {"line feeds inside an envelope",
        en64(Cambia(libro("", paxina(29, "<texto><![CDATA[a\r\nb\rc]]></texto>")), "\r\n", "\n"))},
+      {"box picture stored by another type's element",
+       libro("", paxina(7, "<galeria grande=\"g.png\">g.png</galeria>"))},
+      {"invalid UTF-8 in the resource folder",
+       libro("<recursos>\xFF$rec</recursos>", paxina(3, "<imaxe>\\i.png</imaxe>"))},
       {"text in a media column of another type",
        libro("", paxina(51, "<pregunta res=\"Tierra\">?</pregunta>"))},
   };

@@ -40,14 +40,17 @@ bool vivo(long proceso) {
 bool colocartemporal(const fs::path& temporal, const fs::path& destino) {
   std::error_code erro;
   const fs::file_status anterior = fs::symlink_status(destino, erro);
-  if (!erro && fs::is_regular_file(anterior))
+  // Only a change is written: a needless one would add an inode update to
+  // the flush of a durable save.
+  if (!erro && fs::is_regular_file(anterior) &&
+      fs::status(temporal, erro).permissions() != anterior.permissions())
     fs::permissions(temporal, anterior.permissions(), fs::perm_options::replace, erro);
   fs::rename(temporal, destino, erro);
   if (erro) {
     fs::remove(temporal, erro);
     return false;
   }
-  return sincronizarcartafol(destino.parent_path().empty() ? fs::path(".") : destino.parent_path());
+  return true;
 }
 
 fs::path nometemporal(const fs::path& destino) {
@@ -89,7 +92,11 @@ bool substituirarquivo(const fs::path& destino, std::string_view datos) {
     fs::remove(temporal, erro);
     return false;
   }
-  return colocartemporal(temporal, destino);
+  // The data are on the disk: flushing the folder keeps the rename too.
+  // Copies and archives skip both flushes, which would cost a publication of
+  // hundreds of media a flush each.
+  return colocartemporal(temporal, destino) &&
+         sincronizarcartafol(destino.parent_path().empty() ? fs::path(".") : destino.parent_path());
 }
 
 bool copiarsubstituindo(const fs::path& orixe, const fs::path& destino) {

@@ -22,15 +22,18 @@ bool estemporal(std::string_view nome);
 void limpartemporais(const std::filesystem::path& cartafol);
 
 // Writes datos over destino (created when missing) through a temporary; the
-// new file keeps the permissions of the one it replaces. False when any step
-// fails; then destino is as it was and no temporary is left.
+// new file keeps the permissions of the one it replaces. The data and the
+// folder are flushed to the disk, so that after a power loss too destino is
+// the old file or the whole new one: the save of a book and of a gallery
+// picture go this way. False when any step fails; then destino is as it was
+// and no temporary is left.
 bool substituirarquivo(const std::filesystem::path& destino, std::string_view datos);
 
-// Renames the complete file temporal over destino the same way; removes
-// temporal when that fails.
+// Renames the complete file temporal over destino the same way, without
+// flushing anything to the disk; removes temporal when that fails.
 bool colocartemporal(const std::filesystem::path& temporal, const std::filesystem::path& destino);
 
-// Copies the file orixe over destino the same way.
+// Copies the file orixe over destino the same way, without flushing.
 bool copiarsubstituindo(const std::filesystem::path& orixe, const std::filesystem::path& destino);
 
 }  // namespace tovaru

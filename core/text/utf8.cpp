@@ -42,6 +42,16 @@ std::string filtrarutf8(std::string_view texto, Admitir admitir, Substituto subs
   std::string saida;
   saida.reserve(texto.size());
   for (std::size_t i = 0; i < texto.size();) {
+    // Runs of admitted ASCII, most of any text, go in whole.
+    std::size_t fin = i;
+    while (fin < texto.size() && static_cast<unsigned char>(texto[fin]) < 0x80 &&
+           admitir(texto.substr(fin, 1)))
+      ++fin;
+    if (fin > i) {
+      saida.append(texto.substr(i, fin - i));
+      i = fin;
+      continue;
+    }
     const std::size_t largo = secuencia(texto, i);
     if (largo == 0) {
       saida += substituto(static_cast<unsigned char>(texto[i]));

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "platform/panel_cor.h"
@@ -84,6 +85,29 @@ class EditoresClasificarTest : public QObject {
     x.control<QLineEdit>("clasifica2catx2")->clear();
     gardar(x);
     QCOMPARE(columna(x, 1), std::string("a,,c,d,e"));
+  }
+
+  void clearingTheMeasuresPictureTouchesNothingElse() {
+    XanelaProba x;
+    x.novoLibroConPaxina(2);  // a puzzle page first, its name edit filled
+    x->libro().paxinas[1][tovaru::col::imaxe] = "/r/puzle.png";
+    gardar(x);
+    volver(x, 3);
+    QCOMPARE(x.control<QLineEdit>("impuzle")->text(), QString("puzle.png"));
+    x->SpeedButton11Click();
+    x->iniciatipo(30);
+    x->libro().paxinas[2][tovaru::col::imaxe] = "/r/medida.png";
+    x->libro().paxinas[2][19] = "/r/item.png";
+    gardar(x);
+    volver(x, 31);
+    QCOMPARE(x.control<QLineEdit>("immedirtx")->text(), QString("medida.png"));
+    x.control<QToolButton>("SpeedButton181")->click();
+    QVERIFY(columna(x, tovaru::col::imaxe).empty());
+    QVERIFY(x.control<QLineEdit>("immedirtx")->text().isEmpty());
+    QCOMPARE(columna(x, 19), std::string("/r/item.png"));
+    QCOMPARE(x.control<QLineEdit>("immedir1nome")->text(), QString("item.png"));
+    QCOMPARE(x.control<QLineEdit>("impuzle")->text(), QString("puzle.png"));
+    QCOMPARE(x->libro().paxinas[1][tovaru::col::imaxe], std::string("/r/puzle.png"));
   }
 
   void draggedTextsTakeTwentyTwoCharactersAtMost() {

@@ -51,7 +51,7 @@ Descricion menu() {
   d.textos("txtmenu", kEntradasMenu, columnaLendaMenu(1));
   // A new page starts with the colours of the last menu page shown, or
   // those a new book gives the panels.
-  d.cor("cboton", col::cfondo, "84E1FD").corInicial = CorInicial::actual;
+  d.cor("cboton", col::cfondo, kCorBotonNovo).corInicial = CorInicial::actual;
   d.cor("cbtexto", col::ctexto, "000000").corInicial = CorInicial::actual;
   Campo& html = d.marca("mhtml", col::chtml);
   html.clave = "0";

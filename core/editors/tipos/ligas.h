@@ -12,6 +12,9 @@ namespace tovaru::editores {
 
 constexpr int kEntradasMenu = 6;
 
+// The button colour a new book gives the menu editor's panel.
+inline constexpr char kCorBotonNovo[] = "84E1FD";
+
 // Entry n (1..6) of a menu page: its caption, its rich text n and its image.
 constexpr int columnaLendaMenu(int n) { return 6 + n; }
 constexpr int columnaImaxeMenu(int n) { return 21 + n; }  // colimxmenu

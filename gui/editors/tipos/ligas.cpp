@@ -142,8 +142,6 @@ void conectarLiga(EditorTipo& e) {
 
 // menu ----------------------------------------------------------------
 
-constexpr char kBotonNovo[] = "84E1FD";
-
 class Menu : public QObject {
  public:
   explicit Menu(EditorTipo& e) : QObject(&e), e_(e) {}
@@ -209,7 +207,7 @@ void construirMenu(EditorTipo& e, QVBoxLayout* disposicion) {
   esquerda->addWidget(entradas);
   esquerda->addWidget(rotulo(corpo, "Label7"));
   auto* cores = new QHBoxLayout;
-  cores->addWidget(panelCor(corpo, "cboton", {}, EditorTipo::cor(kBotonNovo, Qt::white)));
+  cores->addWidget(panelCor(corpo, "cboton", {}, EditorTipo::cor(ed::kCorBotonNovo, Qt::white)));
   cores->addWidget(panelCor(corpo, "cbtexto", {}, Qt::black));
   esquerda->addLayout(cores);
   auto* GroupBox104 = new QGroupBox(corpo);
@@ -260,7 +258,7 @@ void conectarMenu(EditorTipo& e) {
   abrirFonte(e, "SpeedButton98", "visormenu");
   // A new book's panels: the colours a new menu page then takes.
   aoReiniciar(e, [&e] {
-    e.control<PanelCor>("cboton")->setCor(EditorTipo::cor(kBotonNovo, Qt::white));
+    e.control<PanelCor>("cboton")->setCor(EditorTipo::cor(ed::kCorBotonNovo, Qt::white));
     e.control<PanelCor>("cbtexto")->setCor(Qt::black);
   });
   for (int i = 1; i <= ed::kEntradasMenu; ++i) {
