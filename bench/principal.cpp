@@ -21,14 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Keeps every run's time per iteration, by name, as it prints it.
+// Keeps every run's time per iteration, by name, as it prints it: wall time
+// for the steps that wait on the disk or on other processes (registered with
+// UseRealTime), processor time for the steps done in this process, which
+// other work on a shared machine would otherwise blur.
 class Rexistro : public benchmark::ConsoleReporter {
  public:
   Rexistro() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
-      if (!r.error_occurred) tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
+      if (!r.error_occurred)
+        tempos[r.run_name.function_name] =
+            r.run_name.time_type.empty() ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
   }
   std::map<std::string, double> tempos;
 };
