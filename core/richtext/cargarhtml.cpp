@@ -73,6 +73,9 @@ class Lector {
     const bool peche = !nome.empty() && nome[0] == '/';
     const std::string_view base = std::string_view(nome).substr(peche ? 1 : 0);
     if (nome == "P") {
+      // A paragraph of a text from elsewhere starts a line of its own.
+      pendente_ = true;
+      quebrarpendente();
       gardarfonte();
       if (const auto valor = atributo(e, "align")) alinamento_ = enminusculas(*valor);
     } else if (nome == "FONT") {
@@ -101,10 +104,10 @@ class Lector {
       quebrarpendente();
       listaaberta_ = true;
       paragrafos_.back().puntos = true;
-    } else if (nome == "/LI") {
-      // The writer closes the last item too: its break only counts when
-      // something follows it.
-      listaaberta_ = false;
+    } else if (nome == "/LI" || nome == "/P") {
+      // The writer closes the last item and paragraph too: their break
+      // only counts when something follows it.
+      if (nome == "/LI") listaaberta_ = false;
       pendente_ = true;
     } else if (nome == "BR") {
       quebrarpendente();
@@ -146,17 +149,19 @@ class Lector {
     paragrafos_.emplace_back();
   }
 
+  // A closed item or paragraph ends its line once something follows it;
+  // a line still empty (after a BR) is the new line already.
   void quebrarpendente() {
     if (!pendente_) return;
     pendente_ = false;
-    quebrar();
+    if (!paragrafos_.back().tramos.empty()) quebrar();
   }
 
   Fonte fonte_;
   std::vector<Fonte> pila_;  // grows as the text needs: P is never closed
   std::string alinamento_;   // the last align value read, in lower case
   bool listaaberta_ = false;
-  bool pendente_ = false;  // a list item closed: a new line once text follows
+  bool pendente_ = false;  // an item or paragraph closed: a new line once text follows
   std::vector<Paragrafo> paragrafos_;
 };
 

@@ -100,7 +100,7 @@ class Escritor {
   }
 
   // The end of a line: its styles close, then its list item or a break.
-  void fin_de_linha() {
+  void findelinha() {
     linha_ += pecheestilos(anterior_.fonte);
     Fonte& fonte = anterior_.fonte;
     fonte.negra = fonte.cursiva = fonte.sublinada = false;
@@ -149,7 +149,7 @@ std::string Convert(const DocumentoRico& editor) {
   Escritor escritor(primeiros(editor));
   for (std::size_t n = 0; n < editor.paragrafos.size(); ++n) {
     const Paragrafo& p = editor.paragrafos[n];
-    if (n > 0) escritor.fin_de_linha();
+    if (n > 0) escritor.findelinha();
     for (const Tramo& t : p.tramos) escritor.tramo({p.alinamento, p.puntos, t.fonte}, t.texto);
   }
   return escritor.rematar();

@@ -172,13 +172,23 @@ TEST(Cargarhtml, FontsNestedDeeperThanAHundredCloseInOrder) {
 
 TEST(Cargarhtml, AlignmentHoldsUntilTheNextParagraphThatNamesOne) {
   const DocumentoRico editor =
-      cargar("<p align=\"CENTER\">a<br>b<p>c<br><p align=\"justify\">d<br>e<p align=\"right\">f");
+      cargar("<p align=\"CENTER\">a<br>b<p>c<p align=\"justify\">d<p align=\"right\">e");
   std::vector<int> alinamentos;
   for (const Paragrafo& p : editor.paragrafos) alinamentos.push_back(p.alinamento);
-  // "a", "bc", "d" and "ef": an unknown value leaves the paragraph as it
-  // was, a known one later in the same paragraph sets it.
-  EXPECT_EQ(textos(editor), (Linas{"a", "bc", "d", "ef"}));
-  EXPECT_EQ(alinamentos, (std::vector<int>{kCentro, kCentro, kEsquerda, kDereita}));
+  EXPECT_EQ(textos(editor), (Linas{"a", "b", "c", "d", "e"}));
+  // An unknown value leaves its lines as they were: left.
+  EXPECT_EQ(alinamentos, (std::vector<int>{kCentro, kCentro, kCentro, kEsquerda, kDereita}));
+}
+
+TEST(Cargarhtml, ParagraphsOfTextsFromElsewhereStayLines) {
+  const std::pair<std::string, Linas> casos[] = {
+      {"<p><b>El Sol</b> es.</p><p>A su.</p>", {"El Sol es.", "A su."}},
+      {"<p>a</p>", {"a"}},
+      {"a</p>b", {"a", "b"}},
+      {"a<br></p><p>b", {"a", "b"}},
+      {"a<br><br><p>b", {"a", "", "b"}},
+  };
+  for (const auto& [html, linas] : casos) EXPECT_EQ(textos(cargar(html)), linas) << html;
 }
 
 TEST(Cargarhtml, ListItemsAreBulletedParagraphs) {

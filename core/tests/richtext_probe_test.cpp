@@ -22,7 +22,7 @@ SaidaProbe probarrichtext(const std::string& contido) {
 TEST(ProbeRichtext, PrintsWhatTheWriterMakesOfTheText) {
   const SaidaProbe saida = probarrichtext(
       "<p align=\"center\"><font color=\"#ff0000\" face=\"Arial\" size=\"14\">"
-      "<b>Hola</b> &amp;</font></p><br>\r\n<li>x</li>");
+      "<b>Hola</b> &amp;</font></p>\r\n<li>x</li>");
   EXPECT_EQ(saida.codigo, 0);
   EXPECT_EQ(saida.texto,
             "\r\n<p align=\"center\">\r\n<font color=\"#FF0000\" face=\"Arial\" size=\"14\">"

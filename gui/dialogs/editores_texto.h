@@ -1,16 +1,16 @@
 // What the page-text editors use: the two text dialogs opened on an HTML
 // viewer, and the drops of a text file from the text gallery.
 //
-// The three viewers of page texts (visortexto, visormenu, visorplantilla)
-// are wired by the media side at start-up, found by name wherever their
-// editors put them: a click opens the rich-text editor, a text file
-// dropped from the gallery replaces the text. An editor only calls:
-//   - abrireditortexto(visor) from its source-editor button (`editar` of
-//     imaxetext with visortexto; `editarClick` of liga and menu with
-//     visormenu; `SpeedButton104Click` of plantilla with visorplantilla);
-//   - ponermemo(memo) once for each memo that takes text files dropped
-//     from the gallery (texto_ortograf, texto_dictado).
-// A viewer made later, or under another name, is wired with ponervisor.
+// The media side wires, at start-up, the three viewers of page texts by
+// name in their editors' tabs (visortexto in imaxetext, visormenu in menu,
+// visorplantilla in plantilla): a click opens the rich-text editor, a text
+// file dropped from the gallery replaces the text. An editor calls
+// abrireditortexto(visor) from its source-editor button (`editar` of
+// imaxetext, `SpeedButton69` of liga and `SpeedButton98` of menu, the
+// `editarClick` pair, and `SpeedButton104` of plantilla), ponermemo(memo)
+// once for each memo that takes text files dropped from the gallery
+// (texto_ortograf, texto_dictado, raitext), and ponervisor for a viewer
+// made under another name.
 #pragma once
 
 #include <QObject>

@@ -95,9 +95,7 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
                          filla<QLineEdit>(&x_, "txtcabe"), filla<QLineEdit>(&x_, "txtpe"));
   x_.engadirVista(identif_);
   editores_ = new FabricaEditores(contexto, *tipaxinas, x_.carga(), this);
-  // Wherever the editors placed them.
-  for (const char* nome : {"visortexto", "visormenu", "visorplantilla"})
-    editorestexto_->ponervisor(filla<VisorHtml>(&x_, nome));
+  conectarTextos();
   exporta_ = new PestanaExporta(contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"),
                                 filla<QLabel>(&x_, "titular"),
                                 [this](const QUrl& url) { return abrir_(url); });
@@ -129,6 +127,15 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   conectarSonPaxina();
   conectarPe();
   x_.installEventFilter(this);
+}
+
+void Medios::conectarTextos() {
+  // The page texts' viewers, in the tabs of their editors.
+  const std::pair<const char*, const char*> visores[] = {
+      {"imaxetext", "visortexto"}, {"menu", "visormenu"}, {"plantilla", "visorplantilla"}};
+  for (const auto& [pestana, nome] : visores)
+    if (auto* visor = filla<VisorHtml>(x_.tipaxinas()->paxinaDe(pestana), nome))
+      editorestexto_->ponervisor(visor);
 }
 
 void Medios::conectarPe() {

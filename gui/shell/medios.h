@@ -47,6 +47,7 @@ class Medios : public QObject {
  private:
   void conectarSonPaxina();
   void conectarPe();
+  void conectarTextos();
 
   XanelaPrincipal& x_;
   std::unique_ptr<Dialogos> dialogos_;

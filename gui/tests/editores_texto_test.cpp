@@ -11,6 +11,7 @@
 #include "dialogs/editorv.h"
 #include "editors/galerias.h"
 #include "platform/memo.h"
+#include "platform/pestanas.h"
 #include "platform/visor_html.h"
 #include "shell/medios.h"
 #include "soltar_proba.h"
@@ -48,8 +49,9 @@ struct Fixture {
 class EditoresTextoTest : public QObject {
   Q_OBJECT
  private slots:
-  void formattingReachesTheViewerAsTheWritersHtml() {
+  void formattingReachesThePageTextAsTheWritersHtml() {
     Fixture f;
+    f.x.novoLibroConPaxina(1);  // imaxetext
     f.feditor1().preparar(f.visor);
     QTest::keyClicks(f.editorrtf(), "Hola mundo");
     f.seleccionar(0, 4);
@@ -75,6 +77,9 @@ class EditoresTextoTest : public QObject {
     f.premer("SpeedButton5");
     QCOMPARE(f.visor->texto(), html);
     QCOMPARE(f.editorrtf()->toPlainText(), QString("Hola mundo"));
+    f.premer("SpeedButton6");
+    f.x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
+    QCOMPARE(QString::fromStdString(f.x->libro().textospax[1][1]), html);
   }
 
   void opensTheViewersTextWithItsFormatAndLinks() {
@@ -177,6 +182,41 @@ class EditoresTextoTest : public QObject {
     QVERIFY(aberto);
     QCOMPARE(f.visor->texto(), QString("<font size=\"12\">a\u00A0b<br>c</font>"));
     QCOMPARE(fuente.textoeditado(), f.visor->texto());
+  }
+
+  void eachEditorsSourceButtonOpensTheSourceEditorOnItsViewer_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("visor");
+    QTest::newRow("imaxetext") << 2 << "editar"
+                               << "visortexto";
+    QTest::newRow("liga") << 9 << "SpeedButton69"
+                          << "visormenu";
+    QTest::newRow("menu") << 15 << "SpeedButton98"
+                          << "visormenu";
+    QTest::newRow("plantilla") << 38 << "SpeedButton104"
+                               << "visorplantilla";
+  }
+
+  void eachEditorsSourceButtonOpensTheSourceEditorOnItsViewer() {
+    QFETCH(int, tipo);
+    QFETCH(QString, boton);
+    QFETCH(QString, visor);
+    Fixture f;
+    f.x.novoLibroConPaxina(tipo - 1);
+    auto* v = f.x.control<VisorHtml>(visor.toUtf8().constData());
+    v->cargar("uno<br>dous");
+    EditorTexto& fuente = f.e.feditortexto();
+    QString mostrado;
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, &fuente, [&] {
+      modal = QApplication::activeModalWidget();
+      mostrado = f.en<QPlainTextEdit>(&fuente, "editortexto")->toPlainText();
+      f.en(&fuente, "SpeedButton6")->click();
+    });
+    f.x.control<QAbstractButton>(boton.toUtf8().constData())->click();
+    QCOMPARE(modal, static_cast<QWidget*>(&fuente));
+    QCOMPARE(mostrado, QString("uno\ndous"));
   }
 
   void aTextFileDroppedReplacesTheTextAndAFailedOneSaysWhy() {

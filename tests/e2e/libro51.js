@@ -23,16 +23,20 @@ const contido = (nome) => {
 // colours are made up ("{page}{column}AA" on the pages).
 const CORES = { corfondo: 'ffffff', chbanda: '0', chbarra: '0', cormensaxes: '000000', cortexto: '000000' };
 const corespredeterminadas = (dump) => dump.split('\n')
-  .filter((linha) => !/^page \d+ col \d+=\d{4}AA$/.test(linha))
-  .map((linha) => {
-    const clave = linha.split('=')[0];
-    return clave in CORES ? `${clave}=${CORES[clave]}` : linha;
-  }).join('\n');
+  .filter((linha) => !/^page \d+ col \d+=\d{4}AA$/.test(linha)).join('\n');
 
-// Writes the book into traballo/curso and gives its path.
-function libro51(probe, traballo) {
+// The dump with other values for some of its keys ("page 2 text 1").
+const con = (dump, cambios) => dump.split('\n').map((linha) => {
+  const clave = linha.split('=')[0];
+  return clave in cambios ? `${clave}=${cambios[clave]}` : linha;
+}).join('\n');
+
+// Writes the book into traballo/curso, with the values cambios gives, and
+// gives its path.
+function libro51(probe, traballo, cambios = {}) {
   const curso = path.join(traballo, 'curso');
-  const dump = corespredeterminadas(fs.readFileSync(DUMP, 'utf8').replaceAll('/curso/', `${curso}/`));
+  const dump = con(corespredeterminadas(fs.readFileSync(DUMP, 'utf8').replaceAll('/curso/', `${curso}/`)),
+    { ...CORES, ...cambios });
   for (const nome of new Set(dump.match(new RegExp(`${curso}/[^|\\r\\n"]+\\.[a-z0-9]+`, 'gi')))) {
     fs.mkdirSync(path.dirname(nome), { recursive: true });
     fs.writeFileSync(nome, contido(nome));

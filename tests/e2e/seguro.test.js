@@ -9,7 +9,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { lanzar, abrir, percorrer, imaxesrotas } = require('./navegador');
+const { spawnSync } = require('node:child_process');
 const { encher, publicar } = require('./plantilla');
+const { libro51 } = require('./libro51');
 
 // Each payload names itself in window.inxectado when it runs.
 const CARGAS = [
@@ -105,6 +107,39 @@ test('pictures whose names hold quotes, "#", "?" and "%" are shown', async () =>
     assert.deepEqual(await imaxesrotas(pagina), []);
     assert.deepEqual(NOMES.filter((n) => !mostradas.has(n)), [], 'pictures not shown');
     assert.deepEqual(erros, []);
+  } finally {
+    await contexto.close();
+    fs.rmSync(traballo, { recursive: true, force: true });
+  }
+});
+
+// The same through the program's own writer: rich page texts and menu
+// entries of a book file, one of them trying to end the inert template the
+// page keeps its HTML in.
+test('a hostile book published by the program runs no script', async () => {
+  const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-hostil-'));
+  const todas = `</template>${CARGAS.map(([, carga]) => carga).join('')}`;
+  const probe = path.resolve(__dirname, '..', '..', process.env.TOVARU_BUILD || 'build', 'tools', 'probe', 'tovaru-probe');
+  const libro = libro51(probe, traballo,
+    { 'page 2 text 1': todas, 'page 15 col 7': todas, 'page 15 text 1': todas, 'page 38 text 1': todas });
+  const destino = path.join(traballo, 'publicado');
+  fs.mkdirSync(destino);
+  const r = spawnSync(probe, ['publish', libro, destino, '--html', 'libro.html'], { encoding: 'utf8' });
+  assert.equal(r.status, 0, r.stdout + r.stderr);
+  const contexto = await lanzar(traballo);
+  try {
+    const { pagina } = await abrir(contexto);
+    await pagina.goto(pathToFileURL(path.join(destino, 'libro.html')).href, { waitUntil: 'load' });
+    const total = Number((await pagina.locator('#qob-posicion').textContent()).split('/')[1]);
+    assert.equal(total, 51);
+    for (let i = 0; i < total; i++) {
+      if (i > 0) await pagina.locator('#qob-lista').selectOption(String(i));
+      for (const boton of await pagina.locator('.qob-paxina:not([hidden]) .qob-html').locator('a, button').all()) {
+        if (await boton.isVisible()) await boton.click().catch(() => {});
+      }
+    }
+    await pagina.waitForTimeout(100);
+    assert.equal(await pagina.evaluate(() => window.inxectado), undefined);
   } finally {
     await contexto.close();
     fs.rmSync(traballo, { recursive: true, force: true });

@@ -93,9 +93,11 @@ PanelCor* panelCor(QWidget* pai, const QString& nome, const QString& texto, cons
 }
 
 void abrirFonte(EditorTipo& e, const char* boton, const char* visor) {
-  auto* v = e.control<VisorHtml>(visor);
-  QObject::connect(e.control<QAbstractButton>(boton), &QAbstractButton::clicked, &e,
-                   [&e, v] { e.contexto().editorestexto.abrireditortexto(v); });
+  // Found at the click: liga's button edits the menu's viewer, which the
+  // menu editor makes after liga's.
+  QObject::connect(e.control<QAbstractButton>(boton), &QAbstractButton::clicked, &e, [&e, visor] {
+    e.contexto().editorestexto.abrireditortexto(e.control<VisorHtml>(visor));
+  });
 }
 
 Imaxe* temimx(EditorTipo& e) {
