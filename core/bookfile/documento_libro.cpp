@@ -106,11 +106,14 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
     throw fallo("ten demasiados elementos para ser un libro");
   // The reader takes in what the writers put out, valid UTF-8 of the
   // characters XML allows, so that a save and a reading agree.
-  const std::string limpo = textoxml(texto);
-  doc.SetXML(limpo);
+  // Most books are clean already, and are then parsed without a copy.
+  const bool xalimpo = etextoxml(texto);
+  const std::string limpo = xalimpo ? std::string() : textoxml(texto);
+  const std::string& lido = xalimpo ? texto : limpo;
+  doc.SetXML(lido);
   if (!declarautf8(doc)) {
     std::string convertido = textoxml(latin1autf8(texto));
-    if (convertido != limpo) {
+    if (convertido != lido) {
       doc.Clear();
       doc.SetXML(convertido);
     }

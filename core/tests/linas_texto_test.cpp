@@ -49,6 +49,28 @@ TEST(Normalizarutf8, KeepsValidTextAndReplacesEachBadByte) {
   }
 }
 
+// etextoxml reads eight ASCII bytes at a time: a character XML refuses must be
+// found wherever it stands in or after such a run.
+TEST(Textoxml, TellsACleanTextWithoutChangingItAndFindsEveryRefusedCharacter) {
+  const std::string ascii = "Texto de proba ";  // 15 bytes
+  const std::pair<std::string, bool> casos[] = {
+      {"", true},
+      {"Páxina ñ € \t con texto longo\r\n" + ascii + ascii, true},
+      {ascii + "\x7F" + ascii, true},
+      {"ñññññññññññññññññ", true},
+      {ascii + ascii + "\x01", false},
+      {"abcdefg\x1F" + ascii, false},
+      {"abcdefgh" + std::string(1, '\0') + "ijklmnop", false},
+      {ascii + "ab\xEF\xBF\xBE" + ascii, false},
+      {ascii + ascii + "caf\xE9", false},
+      {"\xC3", false},
+  };
+  for (const auto& [texto, limpo] : casos) {
+    EXPECT_EQ(etextoxml(texto), limpo) << testing::PrintToString(texto);
+    EXPECT_EQ(textoxml(texto) == texto, limpo) << testing::PrintToString(texto);
+  }
+}
+
 TEST(Lerarquivo, GivesNothingForAMissingFile) {
   EXPECT_FALSE(lerarquivo("/nonexistent/tovaru/file.txt").has_value());
 }

@@ -1,6 +1,7 @@
 #include "text/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace tovaru {
 namespace {
@@ -67,6 +68,14 @@ std::string filtrarutf8(std::string_view texto, Admitir admitir, Substituto subs
 
 std::string fffd(unsigned char) { return "\xEF\xBF\xBD"; }
 
+// A character XML 1.0 allows: no C0 control but TAB, LF and CR, no U+FFFE
+// or U+FFFF.
+bool admitidoxml(std::string_view c) {
+  const unsigned char b = static_cast<unsigned char>(c[0]);
+  if (c.size() == 1) return b >= 0x20 || b == '\t' || b == '\n' || b == '\r';
+  return c != "\xEF\xBF\xBE" && c != "\xEF\xBF\xBF";
+}
+
 }  // namespace
 
 void engadirutf8(std::string& saida, std::uint32_t codigo) {
@@ -102,11 +111,31 @@ std::string utf8oulatin1(std::string_view texto) {
 }
 
 std::string textoxml(std::string_view texto) {
-  return filtrarutf8(texto, [](std::string_view c) {
-    const unsigned char b = static_cast<unsigned char>(c[0]);
-    if (c.size() == 1) return b >= 0x20 || b == '\t' || b == '\n' || b == '\r';
-    return c != "\xEF\xBF\xBE" && c != "\xEF\xBF\xBF";
-  }, fffd);
+  return filtrarutf8(texto, admitidoxml, fffd);
+}
+
+bool etextoxml(std::string_view texto) {
+  constexpr std::uint64_t kUns = 0x0101010101010101ull;
+  for (std::size_t i = 0; i < texto.size();) {
+    // Eight bytes at a time while they are all ASCII from the space up.
+    if (i + 8 <= texto.size()) {
+      std::uint64_t oito;
+      std::memcpy(&oito, texto.data() + i, sizeof oito);
+      if ((oito & 0x80 * kUns) == 0 && ((oito - 0x20 * kUns) & ~oito & 0x80 * kUns) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char b = static_cast<unsigned char>(texto[i]);
+    if (b >= 0x20 && b < 0x80) {  // most of any text
+      ++i;
+      continue;
+    }
+    const std::size_t largo = secuencia(texto, i);
+    if (largo == 0 || !admitidoxml(texto.substr(i, largo))) return false;
+    i += largo;
+  }
+  return true;
 }
 
 }  // namespace tovaru

@@ -22,6 +22,9 @@ std::string utf8oulatin1(std::string_view texto);
 // holds the file stays well-formed.
 std::string textoxml(std::string_view texto);
 
+// True when textoxml(texto) is texto itself, told without a copy.
+bool etextoxml(std::string_view texto);
+
 // Appends the UTF-8 form of the code point codigo (at most U+10FFFF).
 void engadirutf8(std::string& saida, std::uint32_t codigo);
 
