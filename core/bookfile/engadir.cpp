@@ -90,7 +90,9 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
     return {.ok = false, .ata = resultado.ata};
   }
 
-  const int lidasn = lidas->lectura.paxdestino;
+  // A file may hold several page lists, each read over the range: only the
+  // pages asked for fit.
+  const int lidasn = std::min(lidas->lectura.paxdestino, n);
   if (lidasn == 0) return resultado;
   const int despois = std::clamp(libro.paxactual, 0, libro.numpaxinas);
   for (int fila = libro.numpaxinas; fila > despois; --fila)

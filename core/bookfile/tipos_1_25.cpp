@@ -10,15 +10,16 @@ namespace {
 
 using P = EscritaPaxina;
 
-// A box picture without an opacity is read back fully opaque, so that is
-// what is written: a save, a reading and a second save agree.
+// A background picture without an opacity is read back fully opaque, so
+// that is what is written: a save, a reading and a second save agree.
+std::string opacidade(const P& p, int columna) {
+  return p.ten(columna) ? p.f(" trans=\"{" + std::to_string(columna) + "}\"")
+                        : std::string(" trans=\"100\"");
+}
+
 void fondocaixas(P& p) {
-  const auto trans = [&p](int columna) {
-    return p.ten(columna) ? p.f(" trans=\"{" + std::to_string(columna) + "}\"")
-                          : std::string(" trans=\"100\"");
-  };
-  if (p.ten(9)) p.engadir(14, "<fondocaixa1" + trans(27) + p.f(">{9*}</fondocaixa1>"));
-  if (p.ten(10)) p.engadir(14, "<fondocaixa2" + trans(28) + p.f(">{10*}</fondocaixa2>"));
+  if (p.ten(9)) p.engadir(14, "<fondocaixa1" + opacidade(p, 27) + p.f(">{9*}</fondocaixa1>"));
+  if (p.ten(10)) p.engadir(14, "<fondocaixa2" + opacidade(p, 28) + p.f(">{10*}</fondocaixa2>"));
 }
 
 void multiple(P& p) {
@@ -38,7 +39,7 @@ void imaxetext(P& p) {
 }
 
 void puzle(P& p) {
-  if (p.ten(6)) p.engadir(14, "<imfondo " + p.se(3, R"( trans="{3}")") + p.f(">{6*}</imfondo>"));
+  if (p.ten(6)) p.engadir(14, "<imfondo " + opacidade(p, 3) + p.f(">{6*}</imfondo>"));
   p.lina(14, "<filas>{9}</filas>");
   p.lina(14, "<columnas>{10}</columnas>");
   p.lina(14, "<reixa>{4}</reixa>");

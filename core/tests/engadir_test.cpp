@@ -82,6 +82,20 @@ TEST_F(Engadir, ExtremePageNumbersAreClampedToTheBook) {
   }
 }
 
+TEST_F(Engadir, AFileOfSeveralPageListsInsertsNoMoreThanAsked) {
+  abrir(97);
+  std::string listas;
+  for (int l = 0; l < 5; ++l) listas += "<libro><paxina><tipo>29</tipo><pe>o</pe></paxina></libro>";
+  const std::string outro =
+      escribir("o.qobe", "<qob version=\"5.6\"><config></config>" + listas + "</qob>");
+  ResultadoEngadir r = engadir(*libro_, outro, 1, 1);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.engadidas, 1);
+  EXPECT_EQ(libro_->numpaxinas, 98);
+  r = engadir(*libro_, outro, 1, 5);
+  EXPECT_EQ(libro_->numpaxinas, 99);
+}
+
 TEST_F(Engadir, AFailedImportChangesNothing) {
   abrir(2);
   const std::string antes = volcado(*libro_);
