@@ -74,7 +74,9 @@ void txtclasifica(P& p) {
   p.bucle(14, 3, 8, R"(<nome caixa="{j+16}">{j}</nome>)");
   p.cando(1, 14, "<caixa1>{1}</caixa1>");
   p.cando(2, 14, "<caixa2>{2}</caixa2>");
-  if (!p.e(26, "0")) p.lina(14, "<modo>{26}</modo>");
+  // Written also when "0": left out it would read back empty, and an empty
+  // one is written as an empty element.
+  p.lina(14, "<modo>{26}</modo>");
 }
 
 void imgclasifica(P& p) {
@@ -83,8 +85,9 @@ void imgclasifica(P& p) {
   p.cando(2, 14, "<caixa2>{2}</caixa2>");
   p.bucle(14, 3, 8, R"(<mini caixa="{j+16}">{j*}</mini>)");
   p.cfondo();
-  if (!p.e(11, "0")) p.lina(14, "<cadro>{11}</cadro>");
-  if (!p.e(26, "0")) p.lina(14, "<modo>{26}</modo>");
+  // Written also when "0", as on the text classification page.
+  p.lina(14, "<cadro>{11}</cadro>");
+  p.lina(14, "<modo>{26}</modo>");
 }
 
 void frases(P& p) {

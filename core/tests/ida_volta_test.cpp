@@ -127,6 +127,7 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
        libro("", "<paxina id=\"1\" ></paxina>" + paxina(3, "<imaxe>\\i.png</imaxe>"))},
       {"line feeds inside an envelope",
        en64(Cambia(libro("", paxina(29, "<texto><![CDATA[a\r\nb\rc]]></texto>")), "\r\n", "\n"))},
+      {"a classification mode of 0", libro("", paxina(6, "<modo>0</modo>") + paxina(7, "<cadro>0</cadro><modo>0</modo>"))},
       {"box picture stored by another type's element",
        libro("", paxina(7, "<galeria grande=\"g.png\">g.png</galeria>"))},
       {"invalid UTF-8 in the resource folder",

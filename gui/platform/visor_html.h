@@ -1,5 +1,6 @@
 // An HTML viewer that gives back exactly the text it was last given: the
 // page text is stored from here, so it must never be Qt's rewritten HTML.
+// It shows font sizes in points, as the page texts write them.
 #pragma once
 
 #include <QTextBrowser>

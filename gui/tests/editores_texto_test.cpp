@@ -219,6 +219,20 @@ class EditoresTextoTest : public QObject {
     QCOMPARE(mostrado, QString("uno\ndous"));
   }
 
+  void theViewerShowsFontSizesInPointsAndGivesBackItsText() {
+    Fixture f;
+    const QString texto =
+        "<font color=\"#000000\" face=\"Arial\" size=\"20\">a</font>"
+        "<FONT SIZE=9>b</FONT>";
+    f.visor->cargar(texto);
+    QCOMPARE(f.visor->texto(), texto);
+    QTextCursor c(f.visor->document());
+    c.setPosition(1);
+    QCOMPARE(c.charFormat().fontPointSize(), 20.0);
+    c.setPosition(2);
+    QCOMPARE(c.charFormat().fontPointSize(), 9.0);
+  }
+
   void aTextFileDroppedReplacesTheTextAndAFailedOneSaysWhy() {
     Fixture f;
     QTemporaryDir libro;
