@@ -111,6 +111,8 @@ std::string utf8oulatin1(std::string_view texto) {
 }
 
 std::string textoxml(std::string_view texto) {
+  // Most texts are clean: told eight bytes at a time, then copied whole.
+  if (etextoxml(texto)) return std::string(texto);
   return filtrarutf8(texto, admitidoxml, fffd);
 }
 

@@ -58,6 +58,18 @@ QOB.html = (() => {
     return valor;
   };
 
+  // The rich-text editor writes a font's size in points, where browsers
+  // read the 1-7 scale of old HTML and would show nearly every text at the
+  // largest size. A relative size ("+1") was meant on that scale and stays.
+  // The author's own style, placed after, still wins as it did over the
+  // attribute.
+  const enpuntos = (fonte) => {
+    const tamano = (fonte.getAttribute('size') || '').trim();
+    if (!/^\d+$/.test(tamano)) return;
+    fonte.removeAttribute('size');
+    fonte.setAttribute('style', `font-size:${Number(tamano)}pt;${fonte.getAttribute('style') || ''}`);
+  };
+
   const copiar = (orixe, destino) => {
     orixe.childNodes.forEach((nodo) => {
       if (nodo.nodeType === Node.TEXT_NODE) {
@@ -81,6 +93,7 @@ QOB.html = (() => {
       // A picture without a text alternative is named by its title, or
       // else marked as decoration.
       if (nome === 'img' && !novo.hasAttribute('alt')) novo.setAttribute('alt', novo.title);
+      if (nome === 'font') enpuntos(novo);
       copiar(nodo, novo);
       destino.appendChild(novo);
     });
