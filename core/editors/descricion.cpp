@@ -151,10 +151,4 @@ void Descricion::lendas(std::vector<std::pair<std::string, std::string>> lendas)
   for (auto& [control, texto] : lendas) lendas_[control] = std::move(texto);
 }
 
-const Campo* Descricion::campo(const std::string& control) const {
-  for (const Campo& c : campos_)
-    if (c.control == control && !control.empty()) return &c;
-  return nullptr;
-}
-
 }  // namespace tovaru::editores

@@ -55,8 +55,6 @@ class Descricion {
   void lendas(std::vector<std::pair<std::string, std::string>> lendas);
   const std::map<std::string, std::string>& lendasDeseno() const { return lendas_; }
 
-  // The row of a control, or nullptr.
-  const Campo* campo(const std::string& control) const;
 
  private:
   Campo& engadir(Campo campo);
