@@ -139,10 +139,12 @@ void aplicarregra(const Regra& regra, const TXMLNode& elemento, EstadoLectura& e
   if (regra.despois) regra.despois(estado, elemento);
 }
 
-void lerelementos(Ambito ambito, const TXMLNode& pai, EstadoLectura& estado) {
+void lerelementos(Ambito ambito, const TXMLNode& pai, EstadoLectura& estado,
+                  std::string_view xaleido) {
   for (int i = 0; i < pai.ChildCount(); ++i) {
     const TXMLNode& fillo = *pai.Child(i);
     if (fillo.NodeType() != TXMLNodeType::Element) continue;
+    if (!xaleido.empty() && fillo.Name() == xaleido) continue;
     const Regra* regra =
         buscarregra(ambito, fillo.Name(), ambito == Ambito::paxina ? estado.tipo() : 0);
     if (regra) aplicarregra(*regra, fillo, estado);

@@ -3,14 +3,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "bookfile/regras_lectura.h"
 
 namespace tovaru {
 
 // Applies the rules of that scope to every element child of pai, in file
-// order. Comments, texts and other nodes are never taken for elements.
-void lerelementos(Ambito ambito, const TXMLNode& pai, EstadoLectura& estado);
+// order, except elements named xaleido (read already). Comments, texts and
+// other nodes are never taken for elements.
+void lerelementos(Ambito ambito, const TXMLNode& pai, EstadoLectura& estado,
+                  std::string_view xaleido = {});
 
 // Applies one rule to one element.
 void aplicarregra(const Regra& regra, const TXMLNode& elemento, EstadoLectura& estado);

@@ -29,10 +29,20 @@ void lerconfig(const TXMLNode& config, EstadoLectura& estado) {
   }
 }
 
+// Every element of a page is read by the page's type, wherever its type
+// element stands: a page that names its type late, or twice, would otherwise
+// have part of it read by another type's rules and change at its next save.
+// The last type element names the type, as it always has.
 void lerpaxina(const TXMLNode& paxina, EstadoLectura& estado) {
   estado.k = 0;
   estado.b = 0;
-  lerelementos(Ambito::paxina, paxina, estado);
+  const TXMLNode* tipo = nullptr;
+  for (int i = 0; i < paxina.ChildCount(); ++i) {
+    const TXMLNode& fillo = *paxina.Child(i);
+    if (fillo.NodeType() == TXMLNodeType::Element && fillo.Name() == "tipo") tipo = &fillo;
+  }
+  if (tipo) aplicarregra(*buscarregra(Ambito::paxina, "tipo", 0), *tipo, estado);
+  lerelementos(Ambito::paxina, paxina, estado, "tipo");
 }
 
 void lerpaxinas(const TXMLNode& libro, EstadoLectura& estado) {

@@ -136,6 +136,9 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
        libro("<recursos>\xFF$rec</recursos>", paxina(3, "<imaxe>\\i.png</imaxe>"))},
       {"text in a media column of another type",
        libro("", paxina(51, "<pregunta res=\"Tierra\">?</pregunta>"))},
+      {"type named twice", libro("", paxina(3, "<imaxe alt=\"a\">\\i.png</imaxe><tipo>2</tipo>"))},
+      {"type named after the picture",
+       libro("", "<paxina id=\"1\" ><imaxe>\\i.png</imaxe><tipo>30</tipo></paxina>")},
   };
   for (const Caso& caso : casos) {
     ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("orixe.qobe", caso.libro))) << caso.nome;
