@@ -2,6 +2,7 @@
 
 #include "bookfile/entidades.h"
 #include "bookfile/interprete_lectura.h"
+#include "text/texto.h"
 
 namespace tovaru {
 
@@ -77,9 +78,19 @@ void LoadItem(const TXMLNode& raiz, EstadoLectura& estado) {
     }
   }
 
-  // Columns were stored as written; the writers escape them.
-  for (int fila = primeira; fila <= libro.lectura.paxdestino; ++fila)
-    for (std::string& columna : libro.paxinas[fila]) columna = desescaparentidades(columna);
+  // Columns were stored as written; the writers escape them. A value of
+  // blanks alone is none: the writers would put it where the next reading
+  // drops it, and the book would change at its second save.
+  const auto limpar = [](std::string& valor) {
+    if (recortar(valor).empty()) valor.clear();
+  };
+  for (int fila = primeira; fila <= libro.lectura.paxdestino; ++fila) {
+    for (std::string& columna : libro.paxinas[fila]) {
+      columna = desescaparentidades(columna);
+      limpar(columna);
+    }
+    for (std::string& texto : libro.textospax[fila]) limpar(texto);
+  }
   if (libro.numpaxinas > kMaxPaxinas) libro.numpaxinas = kMaxPaxinas;
   if (libro.numpaxinas > 0) libro.paxactual = 1;
 }

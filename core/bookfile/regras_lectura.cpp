@@ -15,7 +15,10 @@ constexpr Ambito kPaxina = Ambito::paxina;
 
 const std::vector<Regra>& regras() {
   static const std::vector<A> atributosimaxe = {
-      A{"trans", Columna{27}, FormaAtributo::cen}, A{"posx", Columna{28}}, A{"posy", Columna{29}},
+      A{"trans", Columna{27}, FormaAtributo::cen},
+      // An empty position keeps its preset, which the writers then write.
+      A{"posx", Columna{28}, FormaAtributo::senonbaleiro},
+      A{"posy", Columna{29}, FormaAtributo::senonbaleiro},
       A{"auto", Columna{15}}, A{"alt", Columna{col::imaxealt}}};
   static const std::vector<A> atributostexto = {A{"posx", Columna{8}}, A{"posy", Columna{9}},
                                                 A{"ancho", Columna{11}}, A{"largo", Columna{10}},

@@ -137,6 +137,10 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
       {"text in a media column of another type",
        libro("", paxina(51, "<pregunta res=\"Tierra\">?</pregunta>"))},
       {"type named twice", libro("", paxina(3, "<imaxe alt=\"a\">\\i.png</imaxe><tipo>2</tipo>"))},
+      {"blank text in a media column of another type",
+       libro("", paxina(12, "<resp texto=\" \"></resp>"))},
+      {"empty picture position", libro("", paxina(2, "<imaxe posy=\"\">\\l.png</imaxe>"))},
+      {"blank text in CDATA", libro("", paxina(1, "<texto><![CDATA[ \t]]></texto>"))},
       {"type named after the picture",
        libro("", "<paxina id=\"1\" ><imaxe>\\i.png</imaxe><tipo>30</tipo></paxina>")},
   };
