@@ -145,6 +145,13 @@ void predefinirimaxe(EstadoLectura& estado, const TXMLNode&) {
   ponercolumna(estado, 28, "0");
   ponercolumna(estado, 29, "0");
 }
+void completarimaxe(EstadoLectura& estado) {
+  const int tipo = estado.tipo();
+  if ((tipo != 2 && tipo != 30) || estado.libro.paxinas[estado.fila][col::imaxe].empty()) return;
+  const std::pair<int, const char*> predefinidos[] = {{27, "100"}, {28, "0"}, {29, "0"}};
+  for (const auto& [columna, valor] : predefinidos)
+    if (estado.libro.paxinas[estado.fila][columna].empty()) ponercolumna(estado, columna, valor);
+}
 void predefinirimfondo(EstadoLectura& estado, const TXMLNode&) {
   ponercolumna(estado, 3, "100");
 }

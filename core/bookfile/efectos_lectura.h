@@ -20,6 +20,9 @@ void marcarbarra(EstadoLectura& estado, const TXMLNode& elemento);
 void predefinirfondo(EstadoLectura& estado, const TXMLNode& elemento);
 void predefinirvolume(EstadoLectura& estado, const TXMLNode& elemento);
 void predefinirimaxe(EstadoLectura& estado, const TXMLNode& elemento);
+// After a page of type 2 or 30 is read: a page image that another element
+// stored takes the presets an image element gives, which the writers write.
+void completarimaxe(EstadoLectura& estado);
 void predefinirimfondo(EstadoLectura& estado, const TXMLNode& elemento);
 void predefinircaixa1(EstadoLectura& estado, const TXMLNode& elemento);
 void predefinircaixa2(EstadoLectura& estado, const TXMLNode& elemento);

@@ -5,6 +5,7 @@
 
 #include "book/catalogo.h"
 #include "bookfile/entidades.h"
+#include "text/texto.h"
 
 namespace tovaru {
 
@@ -39,10 +40,14 @@ std::string EscritaPaxina::f(std::string_view plantilla, int j) const {
     assert(fin != std::string_view::npos);
     std::string_view marca = plantilla.substr(chave + 1, fin - chave - 1);
     i = fin + 1;
+    // The reader trims an element's text (not a CDATA section's nor an
+    // attribute's), so the writer writes it trimmed: it then reads back as
+    // written.
+    const bool contido = saida.ends_with('>');
     if (marca.front() == 'T') {
       const std::string& texto = textos[marca[1] == 'j' ? j : numero(marca.substr(1))];
       bool encdata = saida.ends_with("<![CDATA[");
-      saida += encdata ? contidocdata(texto) : escaparentidades(texto);
+      saida += encdata ? contidocdata(texto) : escaparentidades(contido ? recortar(texto) : texto);
       continue;
     }
     bool media = marca.back() == '*';
@@ -50,8 +55,8 @@ std::string EscritaPaxina::f(std::string_view plantilla, int j) const {
     int columna =
         marca.front() == 'j' ? j + (marca.size() > 1 ? numero(marca.substr(2)) : 0) : numero(marca);
     assert(columna >= 0 && columna < kColumnas);
-    const std::string& valor = fila[columna];
-    saida += escaparentidades(media ? escritura_.referencia(valor) : valor);
+    const std::string valor = media ? escritura_.referencia(fila[columna]) : fila[columna];
+    saida += escaparentidades(contido ? recortar(valor) : valor);
   }
   return saida;
 }

@@ -63,14 +63,17 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
   // page type stored in the same column) is written where the next reading
   // will find it, against the book's folder or else by its name in the
   // resource folder the file states; so a save, a reading and a second save
-  // agree. A web address stays one.
+  // agree. A web address stays one. Blanks ending a name are dropped, and a
+  // value that names no file is written empty, as the reader takes them.
   std::string dirlibro = destino.parent_path().string();
   if (!dirlibro.ends_with('/')) dirlibro += '/';
   std::string estado = libro.config.txtdirrec;
   std::replace(estado.begin(), estado.end(), '\\', '/');
   const std::string reserva = cartafolreserva(estado, dirlibro);
   escritura.referencia = [&](std::string_view ruta) {
+    while (!ruta.empty() && static_cast<unsigned char>(ruta.back()) <= ' ') ruta.remove_suffix(1);
     if (esenderezoweb(ruta)) return std::string(ruta);
+    if (semnomearquivo(std::string(ruta))) ruta = {};
     if (ruta.starts_with('/')) return preparaprevia(libroabsoluto, ruta);
     return preparaprevia(libroabsoluto, pathabsoluto(ruta, dirlibro, reserva));
   };

@@ -1,5 +1,6 @@
 #include "bookfile/lectura_libro.h"
 
+#include "bookfile/efectos_lectura.h"
 #include "bookfile/entidades.h"
 #include "bookfile/interprete_lectura.h"
 #include "text/texto.h"
@@ -44,6 +45,7 @@ void lerpaxina(const TXMLNode& paxina, EstadoLectura& estado) {
   }
   if (tipo) aplicarregra(*buscarregra(Ambito::paxina, "tipo", 0), *tipo, estado);
   lerelementos(Ambito::paxina, paxina, estado, "tipo");
+  completarimaxe(estado);
 }
 
 void lerpaxinas(const TXMLNode& libro, EstadoLectura& estado) {

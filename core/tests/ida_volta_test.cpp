@@ -139,12 +139,19 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
       {"type named twice", libro("", paxina(3, "<imaxe alt=\"a\">\\i.png</imaxe><tipo>2</tipo>"))},
       {"blank text in a media column of another type",
        libro("", paxina(12, "<resp texto=\" \"></resp>"))},
+      {"media name ending in a blank", libro("", paxina(12, "<resp texto=\"x.png \"></resp>"))},
+      {"page image stored by another element",
+       libro("", paxina(2, "<galeria></galeria><galeria son=\"n\"></galeria>"))},
+      {"blanks around an element's text", libro("", paxina(4, "<texto posx=\" 0\"></texto>"))},
+      {"folder as a picture clue",
+       "<qob r=\"\"><libro>" + paxina(4, "<modo>2</modo><galeria>p</galeria>") + "</libro></qob>"},
       {"empty picture position", libro("", paxina(2, "<imaxe posy=\"\">\\l.png</imaxe>"))},
       {"blank text in CDATA", libro("", paxina(1, "<texto><![CDATA[ \t]]></texto>"))},
       {"type named after the picture",
        libro("", "<paxina id=\"1\" ><imaxe>\\i.png</imaxe><tipo>30</tipo></paxina>")},
   };
   for (const Caso& caso : casos) {
+    libro_ = std::make_unique<Libro>();  // as the fuzzer reads: nothing left from the last case
     ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("orixe.qobe", caso.libro))) << caso.nome;
     ASSERT_TRUE(gardalocal(*libro_, cartafol() + "primeiro.qobe")) << caso.nome;
     ASSERT_TRUE(cargar(*libro_, cartafoles_, cartafol() + "primeiro.qobe")) << caso.nome;
