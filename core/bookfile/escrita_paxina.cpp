@@ -5,7 +5,9 @@
 
 #include "book/catalogo.h"
 #include "bookfile/entidades.h"
+#include "bookfile/estado_lectura.h"
 #include "text/texto.h"
+#include "text/web.h"
 
 namespace tovaru {
 
@@ -65,13 +67,20 @@ std::string EscritaPaxina::se(int columna, std::string_view plantilla) const {
   return ten(columna) ? f(plantilla) : std::string();
 }
 
+bool EscritaPaxina::tenmedio(int columna) const {
+  const std::string valor(recortar(fila[columna]));
+  return !valor.empty() && (esenderezoweb(valor) || !semnomearquivo(valor));
+}
+
 void EscritaPaxina::cando(int columna, int sangria, std::string_view plantilla) {
-  if (ten(columna)) lina(sangria, plantilla);
+  const bool medio = plantilla.find("{" + std::to_string(columna) + "*}") != std::string_view::npos;
+  if (medio ? tenmedio(columna) : ten(columna)) lina(sangria, plantilla);
 }
 
 void EscritaPaxina::bucle(int sangria, int de, int ata, std::string_view plantilla) {
+  const bool medio = plantilla.find("{j*}") != std::string_view::npos;
   for (int j = de; j <= ata; ++j)
-    if (ten(j)) lina(sangria, plantilla, j);
+    if (medio ? tenmedio(j) : ten(j)) lina(sangria, plantilla, j);
 }
 
 void EscritaPaxina::textocdata() {
@@ -112,7 +121,7 @@ void EscritaPaxina::marco() {
     engadir(14, "<evalua " + se(col::crt, R"( crt="{40}")") + se(col::icrt, R"( icrt="{41}")") +
                     ">1</evalua>");
   // Galleries keep a sound in column 14 and show no page image.
-  if (ten(col::imaxe) && tipo_ != 12 && tipo_ != 21) {
+  if (tenmedio(col::imaxe) && tipo_ != 12 && tipo_ != 21) {
     std::string atributos;
     if (tipo_ == 2 || tipo_ == 30)
       atributos = (e(15, "1") ? R"( auto="1" )" : "") + se(28, R"( posx="{28}")") +
@@ -121,7 +130,7 @@ void EscritaPaxina::marco() {
       atributos = se(33, R"( alt="{33}")");
     engadir(14, "<imaxe" + atributos + f(">{14*}</imaxe>"));
   }
-  if (ten(col::son)) {
+  if (tenmedio(col::son)) {
     if (e(col::sonauto, "1"))
       lina(14, R"(<son auto="1">{36*}</son>)");
     else

@@ -34,6 +34,10 @@ class EscritaPaxina {
   bool ten(int columna) const { return !fila[columna].empty(); }
   bool e(int columna, std::string_view valor) const { return fila[columna] == valor; }
   bool tentexto(int texto) const { return !textos[texto].empty(); }
+  // Whether the column names a medium: a file name or a web address. A value
+  // that names none reads back empty, so a line holding it as its medium is
+  // not written.
+  bool tenmedio(int columna) const;
 
   // The template filled for loop index j.
   std::string f(std::string_view plantilla, int j = 0) const;
@@ -44,9 +48,11 @@ class EscritaPaxina {
   void lina(int sangria, std::string_view plantilla, int j = 0) {
     engadir(sangria, f(plantilla, j));
   }
-  // The line when column is not empty.
+  // The line when column is not empty (names a medium, when the line writes
+  // it as one).
   void cando(int columna, int sangria, std::string_view plantilla);
-  // A loop row: the line for j = de..ata, each when column j is not empty.
+  // A loop row: the line for j = de..ata, each when column j is not empty
+  // (names a medium, when the line writes it as one).
   void bucle(int sangria, int de, int ata, std::string_view plantilla);
 
   // Rows several types share.

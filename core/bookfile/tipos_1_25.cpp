@@ -18,8 +18,8 @@ std::string opacidade(const P& p, int columna) {
 }
 
 void fondocaixas(P& p) {
-  if (p.ten(9)) p.engadir(14, "<fondocaixa1" + opacidade(p, 27) + p.f(">{9*}</fondocaixa1>"));
-  if (p.ten(10)) p.engadir(14, "<fondocaixa2" + opacidade(p, 28) + p.f(">{10*}</fondocaixa2>"));
+  if (p.tenmedio(9)) p.engadir(14, "<fondocaixa1" + opacidade(p, 27) + p.f(">{9*}</fondocaixa1>"));
+  if (p.tenmedio(10)) p.engadir(14, "<fondocaixa2" + opacidade(p, 28) + p.f(">{10*}</fondocaixa2>"));
 }
 
 void multiple(P& p) {
@@ -39,7 +39,7 @@ void imaxetext(P& p) {
 }
 
 void puzle(P& p) {
-  if (p.ten(6)) p.engadir(14, "<imfondo " + opacidade(p, 3) + p.f(">{6*}</imfondo>"));
+  if (p.tenmedio(6)) p.engadir(14, "<imfondo " + opacidade(p, 3) + p.f(">{6*}</imfondo>"));
   p.lina(14, "<filas>{9}</filas>");
   p.lina(14, "<columnas>{10}</columnas>");
   p.lina(14, "<reixa>{4}</reixa>");
@@ -62,7 +62,7 @@ void sopa(P& p) {
 
 void raios(P& p) {
   p.textocdata();
-  if (p.ten(6))
+  if (p.tenmedio(6))
     p.engadir(14, "<imfondo " + p.se(8, R"( posx="{8}")") + p.se(9, R"( posy="{9}")") +
                       p.f(">{6*}</imfondo>"));
   p.cando(29, 14, "<ctapa>{29}</ctapa>");
@@ -132,9 +132,9 @@ void menu(P& p) {
   for (int j = 1; j <= 6; ++j) {
     // The player needs a caption; a saved book keeps every entry the author
     // began, with a caption, a text or an image, so none is lost on reopening.
-    bool escrita = p.publicando() ? p.ten(j + 6) : p.ten(j + 6) || p.tentexto(j) || p.ten(j + 21);
+    bool escrita = p.publicando() ? p.ten(j + 6) : p.ten(j + 6) || p.tentexto(j) || p.tenmedio(j + 21);
     if (!escrita) continue;
-    if (p.ten(j + 21))
+    if (p.tenmedio(j + 21))
       p.lina(14, R"(<menu boton="{j+6}" imaxe="{j+21*}"><![CDATA[{Tj}]]></menu>)", j);
     else
       p.lina(14, R"(<menu boton="{j+6}"><![CDATA[{Tj}]]></menu>)", j);
