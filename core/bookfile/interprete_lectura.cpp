@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "bookfile/elementos_tipo.h"
 #include "bookfile/entidades.h"
 #include "text/arquivos.h"
 #include "text/cores.h"
@@ -145,6 +146,7 @@ void lerelementos(Ambito ambito, const TXMLNode& pai, EstadoLectura& estado,
     const TXMLNode& fillo = *pai.Child(i);
     if (fillo.NodeType() != TXMLNodeType::Element) continue;
     if (!xaleido.empty() && fillo.Name() == xaleido) continue;
+    if (ambito == Ambito::paxina && !elementodotipo(fillo.Name(), estado.tipo())) continue;
     const Regra* regra =
         buscarregra(ambito, fillo.Name(), ambito == Ambito::paxina ? estado.tipo() : 0);
     if (regra) aplicarregra(*regra, fillo, estado);

@@ -110,8 +110,14 @@ void parellas2(P& p) {
     p.bucle(14, 1, 6, R"(<parellas son="{j+6*}">{j*}</parellas>)");
   } else {
     p.lina(14, "<modo>1</modo>");
-    p.cando(1, 12, R"(<parellas imaxe="{7*}" texto="{19}">{1*}</parellas>)");
-    p.bucle(14, 2, 6, R"(<parellas imaxe="{j+6*}" texto="{j+18}">{j*}</parellas>)");
+    // The first pair is indented by 12. A reading numbers the pairs in
+    // order, so the first one written is the one indented so.
+    int sangria = 12;
+    for (int j = 1; j <= 6; ++j) {
+      if (!p.tenmedio(j)) continue;
+      p.lina(sangria, R"(<parellas imaxe="{j+6*}" texto="{j+18}">{j*}</parellas>)", j);
+      sangria = 14;
+    }
   }
   p.fondotapatempo();
 }

@@ -148,6 +148,7 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
       {"page image that names no file",
        libro("", paxina(2, "<galeria>a</galeria><galeria son=\"x\\\"></galeria>"))},
       {"menu image that names no file", libro("", paxina(15, "<modo>:</modo>"))},
+      {"pairs without a first pair", libro("", paxina(39, "<resp>m.png</resp>"))},
       {"empty picture position", libro("", paxina(2, "<imaxe posy=\"\">\\l.png</imaxe>"))},
       {"blank text in CDATA", libro("", paxina(1, "<texto><![CDATA[ \t]]></texto>"))},
       {"type named after the picture",

@@ -275,6 +275,10 @@ TEST_F(LerPaxina, OneRulePerElementForEveryType) {
       {25, "<reloxo hora=\"3:15\" x=\"y\">tres</reloxo>", 3, "3:15"},
       {16, "<estado>e</estado><intentos>i</intentos>", 3, "i"},
       {7, "<cfondo>zz</cfondo>", 30, ""},  // no colour: ignored
+      // An element only other types write would fill a column of another meaning.
+      {10, "<pregunta>/x</pregunta>", 1, "/x"},
+      {12, "<pregunta>/x</pregunta>", 1, ""},
+      {16, "<resp>s</resp>", 1, ""},
   };
   for (const Caso& caso : casos) {
     ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("p.qobe", unhapaxina(caso.tipo, caso.corpo))))
