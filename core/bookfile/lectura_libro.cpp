@@ -72,11 +72,15 @@ void LoadItem(const TXMLNode& raiz, EstadoLectura& estado) {
   const int primeira = libro.lectura.paxdestino + 1;
   estado.cartafolreserva.clear();
   if (raiz.HasAttributes() && raiz.ChildCount() > 0) {
-    for (int i = 0; i < raiz.ChildCount(); ++i) {
-      const TXMLNode& fillo = *raiz.Child(i);
-      if (fillo.NodeType() != TXMLNodeType::Element) continue;
-      if (fillo.Name() == "config") lerconfig(fillo, estado);
-      if (fillo.Name() == "libro") lerpaxinas(fillo, estado);
+    // The settings first, wherever they stand: pages find their media in the
+    // resource folder the settings state.
+    for (std::string_view parte : {"config", "libro"}) {
+      for (int i = 0; i < raiz.ChildCount(); ++i) {
+        const TXMLNode& fillo = *raiz.Child(i);
+        if (fillo.NodeType() != TXMLNodeType::Element || fillo.Name() != parte) continue;
+        if (parte == "config") lerconfig(fillo, estado);
+        else lerpaxinas(fillo, estado);
+      }
     }
   }
 

@@ -149,6 +149,9 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
        libro("", paxina(2, "<galeria>a</galeria><galeria son=\"x\\\"></galeria>"))},
       {"menu image that names no file", libro("", paxina(15, "<modo>:</modo>"))},
       {"pairs without a first pair", libro("", paxina(39, "<resp>m.png</resp>"))},
+      {"settings after the pages",
+       "<qob v=\"\"><libro>" + paxina(3, "<imaxe>p.png</imaxe>") +
+           "</libro><config><recursos>\\</recursos></config></qob>"},
       {"empty picture position", libro("", paxina(2, "<imaxe posy=\"\">\\l.png</imaxe>"))},
       {"blank text in CDATA", libro("", paxina(1, "<texto><![CDATA[ \t]]></texto>"))},
       {"type named after the picture",
