@@ -26,6 +26,10 @@ TEST(EscrituraDuradeira, SaysWhenTheFileOrFolderCannotBeReached) {
   const fs::path cartafol = cartafolproba("duradeira_falla");
   EXPECT_FALSE(escribirnodisco(cartafol / "non_hai" / "a.png", "x"));
   EXPECT_FALSE(escribirnodisco(cartafol, "x"));  // a folder is no file
+  std::ofstream(cartafol / "alleo") << "kept";
+  fs::create_symlink(cartafol / "alleo", cartafol / "ligazon");
+  EXPECT_FALSE(escribirnodisco(cartafol / "ligazon", "x"));  // never through a link
+  EXPECT_EQ(ler(cartafol / "alleo"), "kept");
   EXPECT_TRUE(sincronizarcartafol(cartafol));
   EXPECT_FALSE(sincronizarcartafol(cartafol / "non_hai"));
   std::ofstream(cartafol / "f") << "x";

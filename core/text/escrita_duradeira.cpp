@@ -33,7 +33,9 @@ class Descritor {
 }  // namespace
 
 bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos) {
-  Descritor arquivo(::open(camino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  // A link put at the name after the caller looked must not be written through.
+  Descritor arquivo(
+      ::open(camino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
   if (arquivo.fd() < 0) return false;
   while (!datos.empty()) {
     const ssize_t escrito = ::write(arquivo.fd(), datos.data(), datos.size());

@@ -10,8 +10,9 @@
 namespace tovaru {
 
 // Writes datos to the file camino (created, or emptied when it exists) and
-// flushes it to the disk. False when any step fails; the file may then be
-// left partly written, for the caller to remove.
+// flushes it to the disk. False when any step fails, and when camino is a
+// link, which is never written through; the file may then be left partly
+// written, for the caller to remove.
 bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos);
 
 // Flushes the entries of the folder cartafol to the disk, so that a rename
