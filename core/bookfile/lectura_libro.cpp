@@ -20,15 +20,17 @@ void lerconfig(const TXMLNode& config, EstadoLectura& estado) {
     estado.libro.config.chkmal = false;
     // Likewise the first skin: only a book saved with it has no aspectosup.
     estado.libro.config.chskin1 = true;
-    lerelementos(Ambito::config, config, estado);
-    return;
+  } else {
+    estado.dirrecursoslectura = estado.dirlectura;
   }
-  estado.dirrecursoslectura = estado.dirlectura;
+  // The resource folder first, wherever it stands: the other settings find
+  // their media in it, as the pages do.
   for (int i = 0; i < config.ChildCount(); ++i) {
     const TXMLNode& fillo = *config.Child(i);
     if (fillo.NodeType() != TXMLNodeType::Element || fillo.Name() != "recursos") continue;
     aplicarregra(*buscarregra(Ambito::config, "recursos", 0), fillo, estado);
   }
+  if (estado.completa) lerelementos(Ambito::config, config, estado, "recursos");
 }
 
 // Every element of a page is read by the page's type, wherever its type

@@ -152,6 +152,9 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
       {"settings after the pages",
        "<qob v=\"\"><libro>" + paxina(3, "<imaxe>p.png</imaxe>") +
            "</libro><config><recursos>\\</recursos></config></qob>"},
+      {"resource folder after a setting's sound",
+       "<qob v=\"\"><config><correcto son=\"n.mp3\">B</correcto><recursos>s</recursos>"
+       "</config></qob>"},
       {"empty picture position", libro("", paxina(2, "<imaxe posy=\"\">\\l.png</imaxe>"))},
       {"blank text in CDATA", libro("", paxina(1, "<texto><![CDATA[ \t]]></texto>"))},
       {"type named after the picture",
