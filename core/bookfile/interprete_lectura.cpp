@@ -6,6 +6,7 @@
 #include "bookfile/entidades.h"
 #include "text/arquivos.h"
 #include "text/cores.h"
+#include "text/texto.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -60,7 +61,9 @@ void gardaratributo(const RegraAtributo& regra, std::string valor, Ambito ambito
     case FormaAtributo::texto:
       break;
     case FormaAtributo::senonbaleiro:
-      if (valor.empty()) return;
+      // Blanks alone are cleared when the read ends, and the preset would
+      // then be lost.
+      if (recortar(valor).empty()) return;
       break;
     case FormaAtributo::medio:
       if (valor.empty()) return;

@@ -28,7 +28,7 @@ enum class Forma : std::uint8_t {
 // How an attribute's value is stored.
 enum class FormaAtributo : std::uint8_t {
   texto,         // as written, also when empty
-  senonbaleiro,  // as written, only when not empty
+  senonbaleiro,  // as written, only when not blank
   medio,         // resolved, only when not empty
   medioseenome,  // resolved when it names a media file, else as written; empty ignored
   cen,           // as written; empty gives "100"

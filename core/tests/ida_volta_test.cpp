@@ -156,6 +156,7 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
        "<qob v=\"\"><config><correcto son=\"n.mp3\">B</correcto><recursos>s</recursos>"
        "</config></qob>"},
       {"empty picture position", libro("", paxina(2, "<imaxe posy=\"\">\\l.png</imaxe>"))},
+      {"blank picture position", libro("", paxina(2, "<imaxe posx=\"\n\">g</imaxe>"))},
       {"blank text in CDATA", libro("", paxina(1, "<texto><![CDATA[ \t]]></texto>"))},
       {"type named after the picture",
        libro("", "<paxina id=\"1\" ><imaxe>\\i.png</imaxe><tipo>30</tipo></paxina>")},
