@@ -60,7 +60,7 @@ void lerrecursos(EstadoLectura& estado, const TXMLNode& elemento) {
       estado.libro.lectura.nomerecursos = valor;
       estado.dirrecursoslectura = estado.dirlibro + valor;
     } else {
-      estado.dirrecursoslectura += valor;
+      estado.dirrecursoslectura = estado.dirlectura + valor;
       estado.dirrecursoslectura += std::filesystem::path::preferred_separator;
       return;
     }

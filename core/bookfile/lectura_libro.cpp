@@ -9,7 +9,11 @@ namespace tovaru {
 
 namespace {
 
-void lerconfig(const TXMLNode& config, EstadoLectura& estado) {
+// What a book's settings are when its file says nothing of them. Done once
+// for all its config elements: a later one would otherwise put the book's
+// folder back as the resource folder while an earlier one's stayed where
+// missing media are looked for, and the book would change at its next save.
+void predefinirconfig(EstadoLectura& estado) {
   if (estado.completa) {
     estado.dirrecursoslectura = estado.dirlibro;
     estado.libro.config.txtdirrec = estado.dirlibro;
@@ -23,6 +27,9 @@ void lerconfig(const TXMLNode& config, EstadoLectura& estado) {
   } else {
     estado.dirrecursoslectura = estado.dirlectura;
   }
+}
+
+void lerconfig(const TXMLNode& config, EstadoLectura& estado) {
   // The resource folder first, wherever it stands: the other settings find
   // their media in it, as the pages do.
   for (int i = 0; i < config.ChildCount(); ++i) {
@@ -76,12 +83,18 @@ void LoadItem(const TXMLNode& raiz, EstadoLectura& estado) {
   if (raiz.HasAttributes() && raiz.ChildCount() > 0) {
     // The settings first, wherever they stand: pages find their media in the
     // resource folder the settings state.
+    bool configlida = false;
     for (std::string_view parte : {"config", "libro"}) {
       for (int i = 0; i < raiz.ChildCount(); ++i) {
         const TXMLNode& fillo = *raiz.Child(i);
         if (fillo.NodeType() != TXMLNodeType::Element || fillo.Name() != parte) continue;
-        if (parte == "config") lerconfig(fillo, estado);
-        else lerpaxinas(fillo, estado);
+        if (parte == "libro") {
+          lerpaxinas(fillo, estado);
+          continue;
+        }
+        if (!configlida) predefinirconfig(estado);
+        configlida = true;
+        lerconfig(fillo, estado);
       }
     }
   }

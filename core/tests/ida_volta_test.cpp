@@ -156,6 +156,9 @@ TEST_F(IdaEVolta, ABookReachesAFixedPointAfterOneSave) {
        "<qob v=\"\"><config><correcto son=\"n.mp3\">B</correcto><recursos>s</recursos>"
        "</config></qob>"},
       {"empty picture position", libro("", paxina(2, "<imaxe posy=\"\">\\l.png</imaxe>"))},
+      {"second settings element",
+       "<qob v=\"\"><config><recursos>\\</recursos></config><libro>" +
+           paxina(1, "<son>n.mp3</son>") + "</libro><config></config></qob>"},
       {"blank picture position", libro("", paxina(2, "<imaxe posx=\"\n\">g</imaxe>"))},
       {"blank text in CDATA", libro("", paxina(1, "<texto><![CDATA[ \t]]></texto>"))},
       {"type named after the picture",
