@@ -10,6 +10,7 @@
 #include "bookfile/estado_lectura.h"
 #include "text/arquivos.h"
 #include "text/substitucion.h"
+#include "text/texto.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -71,7 +72,7 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
   std::replace(estado.begin(), estado.end(), '\\', '/');
   const std::string reserva = cartafolreserva(estado, dirlibro);
   escritura.referencia = [&](std::string_view ruta) {
-    while (!ruta.empty() && static_cast<unsigned char>(ruta.back()) <= ' ') ruta.remove_suffix(1);
+    ruta = recortarfinal(ruta);
     if (esenderezoweb(ruta)) return std::string(ruta);
     if (semnomearquivo(std::string(ruta))) ruta = {};
     if (ruta.starts_with('/')) return preparaprevia(libroabsoluto, ruta);

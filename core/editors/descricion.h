@@ -55,7 +55,6 @@ class Descricion {
   void lendas(std::vector<std::pair<std::string, std::string>> lendas);
   const std::map<std::string, std::string>& lendasDeseno() const { return lendas_; }
 
-
  private:
   Campo& engadir(Campo campo);
 

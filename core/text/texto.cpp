@@ -4,10 +4,14 @@
 
 namespace tovaru {
 
-std::string_view recortar(std::string_view texto) {
-  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
+std::string_view recortarfinal(std::string_view texto) {
   while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
   return texto;
+}
+
+std::string_view recortar(std::string_view texto) {
+  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
+  return recortarfinal(texto);
 }
 
 std::string numeroenteiro(std::string_view texto) {

@@ -11,6 +11,8 @@ namespace tovaru {
 // texto without the bytes up to 32 (blanks and control characters) at both
 // ends.
 std::string_view recortar(std::string_view texto);
+// texto without those bytes at its end only.
+std::string_view recortarfinal(std::string_view texto);
 
 // cadena with every esto replaced by por, scanning left to right: matches do
 // not overlap and por is never searched again ("aaa", "aa", "b" gives "ba").

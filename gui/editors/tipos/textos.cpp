@@ -32,12 +32,6 @@ using tovaru::Tipo;
 
 namespace {
 
-// The page's viewer shows the page's colours.
-void pintarVisor(VisorHtml* visor, const QColor& fondo, const QColor& texto) {
-  pintar(visor, QPalette::Base, fondo);
-  pintar(visor, QPalette::Text, texto);
-}
-
 QColor corFondoLibro(EditorTipo& e) {
   return EditorTipo::cor(e.libro().config.corfondo, Qt::white);
 }
