@@ -23,8 +23,7 @@ bool XanelaPrincipal::gardalocal(const QString& arquivo) {
   // The writer replaces the file only once the new one is complete, so the
   // book on disk is still the last good one.
   if (tovaru::sololectura(arquivo.toStdString()))
-    dialogos_->aviso("O arquivo :: " + QFileInfo(arquivo).fileName() +
-                     " :: é só de lectura: o libro non se gardou.");
+    dialogos_->aviso(mensaxe(tovaru::Mensaxe::soloLectura, {QFileInfo(arquivo).fileName()}));
   else
     dialogos_->aviso(texto(tovaru::texto::serrolibro));
   return false;
@@ -39,7 +38,7 @@ QString XanelaPrincipal::nomeParaGardar() {
   const bool propio = !arquivolibro_.isEmpty() &&
                       arquivo.canonicalFilePath() == QFileInfo(arquivolibro_).canonicalFilePath();
   if (arquivo.exists() && !propio &&
-      !dialogos_->siNon("O arquivo :: " + arquivo.fileName() + " :: xa existe. Desexa substituílo?"))
+      !dialogos_->siNon(mensaxe(tovaru::Mensaxe::substituirArquivo, {arquivo.fileName()})))
     return {};
   return nome;
 }

@@ -240,6 +240,13 @@ QString XanelaPrincipal::texto(int n) const {
   return QString::fromStdString(idiomas_->texto(n));
 }
 
+QString XanelaPrincipal::mensaxe(tovaru::Mensaxe m, const QStringList& datos) const {
+  std::vector<std::string> utf8;
+  for (const QString& d : datos) utf8.push_back(d.toStdString());
+  const std::vector<std::string_view> vistas(utf8.begin(), utf8.end());
+  return QString::fromStdString(tovaru::mensaxe(idiomas_->indiceidioma(), m, vistas));
+}
+
 void XanelaPrincipal::protexido(const std::function<void()>& accion) {
   protexer(dialogos_.get(), accion);
 }

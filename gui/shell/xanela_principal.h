@@ -18,6 +18,7 @@
 #include "book/libro.h"
 #include "book/novo_libro.h"
 #include "editors/carga_paxina.h"
+#include "languages/mensaxes.h"
 #include "platform/dialogos.h"
 #include "shell/traducion_qt.h"
 
@@ -75,6 +76,9 @@ class XanelaPrincipal : public QMainWindow {
 
   // Caption n of the caption table of the current language.
   QString texto(int n) const;
+  // One of the program's own messages in the interface language, `datos`
+  // standing for its "{1}", "{2}"...
+  QString mensaxe(tovaru::Mensaxe m, const QStringList& datos = {}) const;
   // The name the save commands write to; empty until one is chosen.
   const QString& nomeGardar() const { return nomegardar_; }
 

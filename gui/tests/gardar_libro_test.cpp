@@ -2,6 +2,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "languages/idiomas.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
 
@@ -77,7 +79,7 @@ class GardarLibroTest : public QObject {
     x.dialogos->arquivos = {x.cartafol.filePath("outro")};
     x->bgardars();
     QCOMPARE(x.dialogos->preguntas,
-             QStringList{"siNon: O arquivo :: outro.qobe :: xa existe. Desexa substituílo?"});
+             QStringList{"siNon: El archivo :: outro.qobe :: ya existe. ¿Desea sustituirlo?"});
     QCOMPARE(ler(outro), QByteArray("another book"));
     QVERIFY(x->nomeGardar().isEmpty());
     // Yes: replaced; later saves of the book's own file ask nothing.
@@ -90,19 +92,25 @@ class GardarLibroTest : public QObject {
     QCOMPARE(x.dialogos->preguntas.size(), 2);
   }
 
-  void aReadOnlyBookIsKeptAndTheNoticeSaysWhy() {
-    XanelaProba x;
-    x.novoLibroConPaxina(1);
-    const QString nome = x.cartafol.filePath("libro.qobe");
-    x.dialogos->arquivos = {nome};
-    x->bgardars();
-    const QByteArray antes = ler(nome);
-    QFile::setPermissions(nome, QFileDevice::ReadOwner);
-    x.control<QLineEdit>("txtcabe")->setText("Novo");
-    x.control<QToolButton>("SpeedButton13")->click();
-    QCOMPARE(x.dialogos->avisos,
-             QStringList{"O arquivo :: libro.qobe :: é só de lectura: o libro non se gardou."});
-    QCOMPARE(ler(nome), antes);
+  void aReadOnlyBookIsKeptAndTheNoticeSaysWhyInTheTeachersLanguage() {
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      XanelaProba x;
+      x->idiomas().ponidioma(idioma);
+      x.novoLibroConPaxina(1);
+      const QString nome = x.cartafol.filePath("libro.qobe");
+      x.dialogos->arquivos = {nome};
+      x->bgardars();
+      const QByteArray antes = ler(nome);
+      QFile::setPermissions(nome, QFileDevice::ReadOwner);
+      x.control<QLineEdit>("txtcabe")->setText("Novo");
+      x.control<QToolButton>("SpeedButton13")->click();
+      const QString esperado = QString::fromStdString(
+          tovaru::mensaxe(idioma, tovaru::Mensaxe::soloLectura, {"libro.qobe"}));
+      QCOMPARE(x.dialogos->avisos, QStringList{esperado});
+      if (idioma == 1)
+        QCOMPARE(esperado, "O arquivo :: libro.qobe :: é só de lectura: o libro non se gardou.");
+      QCOMPARE(ler(nome), antes);
+    }
   }
 };
 
