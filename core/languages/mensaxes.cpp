@@ -11,7 +11,7 @@ using Traducions = std::array<const char*, kNumIdiomas>;
 
 constexpr Traducions kMensaxes[] = {
 #define MENSAXE(nome, ...) Traducions{__VA_ARGS__},
-#include "languages/mensaxes/gardar.inc"
+#include "languages/mensaxes/todas.inc"
 #undef MENSAXE
 };
 

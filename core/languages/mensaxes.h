@@ -14,13 +14,13 @@ namespace tovaru {
 
 enum class Mensaxe {
 #define MENSAXE(nome, ...) nome,
-#include "languages/mensaxes/gardar.inc"
+#include "languages/mensaxes/todas.inc"
 #undef MENSAXE
 };
 
 inline constexpr int kNumMensaxes = 0
 #define MENSAXE(nome, ...) +1
-#include "languages/mensaxes/gardar.inc"
+#include "languages/mensaxes/todas.inc"
 #undef MENSAXE
     ;
 
