@@ -12,6 +12,9 @@
 
 namespace tovaru {
 
+// Qt's meta-object compiler, which reads this header through the window's,
+// cannot follow the message files' own includes and needs none of them.
+#ifndef Q_MOC_RUN
 enum class Mensaxe {
 #define MENSAXE(nome, ...) nome,
 #include "languages/mensaxes/todas.inc"
@@ -23,6 +26,9 @@ inline constexpr int kNumMensaxes = 0
 #include "languages/mensaxes/todas.inc"
 #undef MENSAXE
     ;
+#else
+enum class Mensaxe;
+#endif
 
 // Message `m` in language `indiceidioma` (0..11, the order of the language
 // table; any other number gives Spanish, the language of a caption file),

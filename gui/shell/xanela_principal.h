@@ -18,9 +18,12 @@
 #include "book/libro.h"
 #include "book/novo_libro.h"
 #include "editors/carga_paxina.h"
-#include "languages/mensaxes.h"
 #include "platform/dialogos.h"
 #include "shell/traducion_qt.h"
+
+namespace tovaru {
+enum class Mensaxe;
+}
 
 class EditEtiquetada;
 class ListaOrde;
