@@ -17,7 +17,8 @@ const { pathToFileURL } = require('node:url');
 const { lanzar, abrir } = require('./navegador');
 const { libro51 } = require('./libro51');
 
-const PROBE = path.resolve(__dirname, '..', '..', process.env.TOVARU_BUILD || 'build', 'tools', 'probe', 'tovaru-probe');
+const BUILD = path.resolve(__dirname, '..', '..', process.env.TOVARU_BUILD || 'build');
+const PROBE = path.join(BUILD, 'tools', 'probe', 'tovaru-probe');
 
 const im = (nome) => `/curso/recursos/${nome}.jpg`;
 const son = (nome) => `/curso/recursos/${nome}.mp3`;
@@ -36,7 +37,7 @@ const NUMERO = /(^|\s)\d+(?=\s|$)/;
 // Markup, a reference or the export's "||" shown as text.
 const MARCAS = /<[a-z/!]|style=|&[a-z]+;|&#\d+;|\|\|/i;
 
-// Per type: the page's columns and text 1; what the pupil must see (texts,
+// Per type: the page's columns and texts; what the pupil must see (texts,
 // or file names of the pictures and sounds shown); what must not show;
 // where the authored order is the answer, its items in that order; and
 // whether the page draws a picture of its own (a clock, a grid).
@@ -110,8 +111,8 @@ const TIPOS = [
     tipo: 13,
     cols: { 1: 'Miño', 2: 'Sil', 3: 'Ulla', 4: 'Tambre', 6: 'Pasa por Tui', 7: 'Nace en León', 8: 'Pasa por Padrón',
       9: 'Pasa por Noia' },
-    ve: ['Pasa por Tui', 'Nace en León', 'Pasa por Padrón', 'Pasa por Noia'], orde: ['Miño', 'Sil', 'Ulla', 'Tambre'],
-    non: [NUMERO],
+    ve: ['Pasa por Tui', 'Nace en León', 'Pasa por Padrón', 'Pasa por Noia'],
+    orde: ['Miño', 'Sil', 'Ulla', 'Tambre'], non: [NUMERO],
   },
   {
     tipo: 14,
@@ -309,8 +310,6 @@ const vista = () => {
   return { id: seccion.id, texto: seccion.innerText, medias, debuxo: seccion.querySelector('svg') !== null };
 };
 
-const orden = (elementos, todo) => elementos.map((e) => todo.indexOf(e));
-
 // What the table says a page must and must not show, against what it shows.
 function fallos({ tipo, ve = [], non = [], orde, debuxo = false }, { texto, medias, debuxo: conDebuxo }) {
   const todo = `${texto}\n${medias.join('\n')}`;
@@ -322,9 +321,11 @@ function fallos({ tipo, ve = [], non = [], orde, debuxo = false }, { texto, medi
     if (achado) mal.push(`gives away ${JSON.stringify(achado.trim())}`);
   }
   if (orde) {
-    const posicions = orden(orde, `${medias.join('\n')}\n${texto}`);
+    const posicions = orde.map((e) => todo.indexOf(e));
     if (posicions.some((p) => p < 0)) mal.push(`does not show all of ${orde.join(', ')}`);
-    else if (posicions.every((p, i) => i === 0 || p > posicions[i - 1])) mal.push(`shows ${orde.join(', ')} in their order`);
+    else if (posicions.every((p, i) => i === 0 || p > posicions[i - 1])) {
+      mal.push(`shows ${orde.join(', ')} in their order`);
+    }
   }
   if (debuxo && !conDebuxo) mal.push('draws nothing');
   return mal.map((m) => `type ${tipo}: ${m} in ${JSON.stringify(texto)} ${JSON.stringify(medias)}`);

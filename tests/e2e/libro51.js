@@ -41,8 +41,8 @@ const conpaxinas = (dump, paxinas) => [...dump.split('\n').filter((l) => l !== '
 function libro51(probe, traballo, cambios = {}, paxinas = null) {
   const curso = path.join(traballo, 'curso');
   const orixe = fs.readFileSync(DUMP, 'utf8');
-  const dump = con(corespredeterminadas((paxinas ? conpaxinas(orixe, paxinas) : orixe).replaceAll('/curso/', `${curso}/`)),
-    { ...CORES, ...cambios });
+  const paxinado = paxinas ? conpaxinas(orixe, paxinas) : orixe;
+  const dump = con(corespredeterminadas(paxinado.replaceAll('/curso/', `${curso}/`)), { ...CORES, ...cambios });
   for (const nome of new Set(dump.match(new RegExp(`${curso}/[^|\\r\\n"]+\\.[a-z0-9]+`, 'gi')))) {
     fs.mkdirSync(path.dirname(nome), { recursive: true });
     fs.writeFileSync(nome, contido(nome));
