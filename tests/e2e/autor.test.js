@@ -28,7 +28,7 @@ const paxinas = [
     id: '1', type: 'test', texto: `${EXP}<br>segunda`, respuestas: [EXP], txcabe: EXP, txpe: EXP,
     pxliga: `${EXP}||4`, mensaben: EXP,
   },
-  { id: '4', type: 'identificarimx', etiquetas: [`${IM}||||${EXP}`], modo: '1' },
+  { id: '4', type: 'seleccionar', etiquetas: [`0||${EXP}||${IM}`] },
   {
     id: '5', type: 'menu', imaxe: IM,
     html: '<div  class="clmenu-base"><ul class="clmenu-tab"><li>  <a href="javascript:;" class="clmenu-bottab">Un</a><div class="clmenu-contenttab">Texto</li></ul></div>',

@@ -31,12 +31,18 @@ const con = (dump, cambios) => dump.split('\n').map((linha) => {
   return clave in cambios ? `${clave}=${cambios[clave]}` : linha;
 }).join('\n');
 
-// Writes the book into traballo/curso, with the values cambios gives, and
-// gives its path.
-function libro51(probe, traballo, cambios = {}) {
+// The dump's settings with the page lines given ("page 3 col 2=x") in place
+// of its own pages.
+const conpaxinas = (dump, paxinas) => [...dump.split('\n').filter((l) => l !== '' && !l.startsWith('page ')),
+  ...paxinas].join('\n') + '\n';
+
+// Writes the book into traballo/curso, with the values cambios gives (and
+// the pages paxinas gives, when given), and gives its path.
+function libro51(probe, traballo, cambios = {}, paxinas = null) {
   const curso = path.join(traballo, 'curso');
-  const dump = con(corespredeterminadas(fs.readFileSync(DUMP, 'utf8').replaceAll('/curso/', `${curso}/`)),
-    { ...CORES, ...cambios });
+  const orixe = fs.readFileSync(DUMP, 'utf8');
+  const paxinado = paxinas ? conpaxinas(orixe, paxinas) : orixe;
+  const dump = con(corespredeterminadas(paxinado.replaceAll('/curso/', `${curso}/`)), { ...CORES, ...cambios });
   for (const nome of new Set(dump.match(new RegExp(`${curso}/[^|\\r\\n"]+\\.[a-z0-9]+`, 'gi')))) {
     fs.mkdirSync(path.dirname(nome), { recursive: true });
     fs.writeFileSync(nome, contido(nome));

@@ -27,7 +27,7 @@ test('every page type shows its content', async () => {
     const fin = await percorrer(pagina, total, async (i) => {
       const escena = pagina.locator(`#qob-paxina-${i} .qob-escena`);
       const contido = await escena.evaluate((e) => e.innerText.trim() !== '' ||
-        e.querySelector('img, audio, video') !== null);
+        e.querySelector('img, audio, video, svg') !== null);
       if (!contido && paxinastipo[i].etiquetas !== ']') baleiras.push(paxinastipo[i].type);
     });
     assert.equal(fin, `${total} / ${total}`);

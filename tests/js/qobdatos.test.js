@@ -138,3 +138,37 @@ test('a book in random order visits every page once', () => {
   assert.deepEqual([...libro.orde].sort(), [0, 1, 2, 3, 4]);
   assert.equal(libro.paxina(libro.posicionde(3)).props.id, '3');
 });
+
+test('a page text is formatted only when it begins with an element', () => {
+  const casos = [
+    ['<br><p align="left"><br><font face="Verdana">x</font></p>', true], [' <b>x</b>', true],
+    ['<div>x</div>', true], ['Tom&#39;s <b>x</b>', false], ['a<b & c', false], ['<3 e <br>máis', false],
+    ['<img src=x onerror="f()">', false], ['<script>f()</script>', false], ['<bogus>', false], ['', false],
+  ];
+  for (const [valor, rico] of casos) assert.equal(datos.rico(valor), rico, valor);
+});
+
+test('the breaks the export made of a rich text\'s line ends go, the editor\'s own stay', () => {
+  // The rich-text editor's HTML, every CR LF written by the export as "<br>".
+  const casos = [
+    ['<br><p align="left"><br><font>Un<br><br>Dous</font></p><br>', '<p align="left"><font>Un<br>Dous</font></p>'],
+    ['<p><br><font>Un<br><br><br><br>Tres</font></p>', '<p><font>Un<br><br>Tres</font></p>'],
+    ['<ul><br><li>a</li><br><li>b</li><br></ul>', '<ul><li>a</li><li>b</li></ul>'],
+    ['<p>l&#39;aula</p>', "<p>l'aula</p>"],
+  ];
+  for (const [valor, html] of casos) assert.equal(datos.htmlrico(valor), html, valor);
+});
+
+test('items whose order is their answer come in another order, the same for the same seed', () => {
+  const casos = [['a', 'b'], ['a', 'b', 'c', 'd', 'e', 'f'], ['x', 'x', 'y'], [['p', '1'], ['q', '2'], ['r', '3']]];
+  for (const lista of casos) {
+    for (const semente of ['1|unir|unir', '2|unir|unir', '7|serie|etiquetas']) {
+      const orde = [...datos.desordenar(lista, semente)];
+      assert.notDeepEqual(orde, lista, `${JSON.stringify(lista)} ${semente}`);
+      assert.deepEqual([...orde].sort(), [...lista].sort());
+      assert.deepEqual([...datos.desordenar(lista, semente)], orde);
+    }
+  }
+  assert.deepEqual([...datos.desordenar(['so'], 's')], ['so']);
+  assert.deepEqual([...datos.desordenar(['a', 'a'], 's')], ['a', 'a']);
+});

@@ -249,7 +249,10 @@ window.QOB = QOB;
     const escena = el('div', { class: 'qob-escena', tabindex: '0' });
     if (cor(props.cfondo)) escena.style.backgroundColor = cor(props.cfondo);
     if (cor(props.ctexto)) escena.style.color = cor(props.ctexto);
-    if (props.imaxe && !renderer.imaxepropia) {
+    // Not where the type's own HTML holds the page picture, nor where the
+    // picture is the answer.
+    const conimaxe = typeof renderer.imaxe === 'function' ? renderer.imaxe(props) : renderer.imaxe !== false;
+    if (props.imaxe && conimaxe) {
       const imaxe = el('div', { class: 'qob-imaxe-paxina' }, [media(props.imaxe, props.altim)]);
       if (renderer.imaxesituada && (props.posx || props.posy)) {
         imaxe.classList.add('qob-situada');

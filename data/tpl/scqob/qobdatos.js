@@ -32,6 +32,25 @@ QOB.datos = (() => {
   // hold.
   const linhas = (valor) => texto(valor).split(/<br\s*\/?>/i);
 
+  const QUEBRA = '<br\\s*\\/?>';
+  const BLOQUE = '<\\/?(?:p|div|li|ul|ol|h[1-6]|table|thead|tbody|tfoot|tr|td|th|blockquote|center|pre)\\b[^>]*>';
+  const FORMATOS = 'p|div|font|span|b|i|u|s|strong|em|small|big|sub|sup|center|blockquote|pre|ul|ol|table|h[1-6]';
+
+  // A page text that the rich-text editor wrote, or that came from a web
+  // page, begins with its paragraph, a block or a format; one typed in a
+  // memo is plain text, "<" and all.
+  const rico = (valor) => new RegExp(`^(?:\\s|${QUEBRA})*<(?:${FORMATOS})\\b`, 'i').test(texto(valor));
+
+  // The export writes every line end of a page text as "<br>". The
+  // rich-text editor ends its lines after its own breaks and after the
+  // starts and ends of its paragraphs and list items, where a line end means
+  // nothing to a browser: those breaks go, and a break of the editor keeps
+  // only itself.
+  const htmlrico = (valor) => texto(valor)
+    .replace(new RegExp(`${QUEBRA}\\s*${QUEBRA}`, 'gi'), '<br>')
+    .replace(new RegExp(`(${BLOQUE})(?:\\s*${QUEBRA})+`, 'gi'), '$1')
+    .replace(new RegExp(`^(?:\\s*${QUEBRA})+`, 'i'), '');
+
   const ESQUEMA = /^[a-z][a-z0-9+.-]*:/i;
 
   // A name with a scheme is already an address; a file name of the book is
@@ -106,13 +125,36 @@ QOB.datos = (() => {
 
   const esactividade = (tipo) => !PRESENTACION.has(tipo);
 
-  const barallar = (lista, aleatorio) => {
+  // In a cycle (Sattolo's way) no item stays in its place.
+  const barallar = (lista, aleatorio, ciclo = false) => {
     const copia = lista.slice();
     for (let i = copia.length - 1; i > 0; i--) {
-      const j = Math.floor(aleatorio() * (i + 1));
+      const j = Math.floor(aleatorio() * (ciclo ? i : i + 1));
       [copia[i], copia[j]] = [copia[j], copia[i]];
     }
     return copia;
+  };
+
+  // Numbers that follow from a text (FNV-1a, then mulberry32): the same text
+  // gives the same numbers on every load.
+  const aleatoriode = (semente) => {
+    let estado = 2166136261;
+    for (const c of String(semente)) estado = Math.imul(estado ^ c.codePointAt(0), 16777619);
+    return () => {
+      estado = (estado + 0x6d2b79f5) | 0;
+      let t = Math.imul(estado ^ (estado >>> 15), 1 | estado);
+      t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+      return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+  };
+
+  // Items whose authored order is their answer, in an order of their own
+  // that the seed fixes: none in its place, and never reading as authored
+  // (items that repeat could, in a cycle; then the list turns once more).
+  const desordenar = (lista, semente) => {
+    const copia = barallar(lista, aleatoriode(semente), true);
+    const igual = copia.every((item, i) => JSON.stringify(item) === JSON.stringify(lista[i]));
+    return igual ? [...copia.slice(1), ...copia.slice(0, 1)] : copia;
   };
 
   // The pages in the pupil's order and where the pupil is. A page marked
@@ -186,6 +228,7 @@ QOB.datos = (() => {
   }
 
   return {
-    partes, texto, linhas, extension, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, esactividade, Libro,
+    partes, texto, linhas, rico, htmlrico, desordenar, extension, tipomedia, enderezo, nomeficheiro, seguro, recurso,
+    numero, esactividade, Libro,
   };
 })();

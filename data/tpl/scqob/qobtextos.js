@@ -6,16 +6,16 @@ var QOB = window.QOB || {};
 window.QOB = QOB;
 
 QOB.textos = (() => {
-  const CLAVES = ['anterior', 'seguinte', 'paxina', 'paxinas', 'axuda', 'son', 'fin', 'adxuntos', 'correcto', 'incorrecto', 'menu', 'externa'];
+  const CLAVES = ['anterior', 'seguinte', 'paxina', 'paxinas', 'axuda', 'son', 'fin', 'adxuntos', 'correcto', 'incorrecto', 'menu', 'externa', 'reloxo', 'cadros'];
   const TABLA = {
-    ESP: ['Anterior', 'Siguiente', 'Página', 'Páginas', 'Ayuda', 'Sonido', 'Fin', 'Archivos adjuntos', 'Correcto', 'Incorrecto', 'Menú', 'Actividad externa'],
-    GAL: ['Anterior', 'Seguinte', 'Páxina', 'Páxinas', 'Axuda', 'Son', 'Fin', 'Arquivos adxuntos', 'Correcto', 'Incorrecto', 'Menú', 'Actividade externa'],
-    CAT: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú', 'Activitat externa'],
-    EUS: ['Aurrekoa', 'Hurrengoa', 'Orria', 'Orriak', 'Laguntza', 'Soinua', 'Amaiera', 'Erantsitako fitxategiak', 'Zuzena', 'Okerra', 'Menua', 'Kanpoko jarduera'],
-    POR: ['Anterior', 'Seguinte', 'Página', 'Páginas', 'Ajuda', 'Som', 'Fim', 'Ficheiros anexos', 'Correto', 'Incorreto', 'Menu', 'Atividade externa'],
-    ENG: ['Previous', 'Next', 'Page', 'Pages', 'Help', 'Sound', 'End', 'Attached files', 'Right', 'Wrong', 'Menu', 'External activity'],
-    AST: ['Anterior', 'Siguiente', 'Páxina', 'Páxines', 'Ayuda', 'Soníu', 'Fin', 'Ficheros axuntos', 'Correutu', 'Incorreutu', 'Menú', 'Actividá esterna'],
-    VAL: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú', 'Activitat externa'],
+    ESP: ['Anterior', 'Siguiente', 'Página', 'Páginas', 'Ayuda', 'Sonido', 'Fin', 'Archivos adjuntos', 'Correcto', 'Incorrecto', 'Menú', 'Actividad externa', 'Reloj', 'Cuadros'],
+    GAL: ['Anterior', 'Seguinte', 'Páxina', 'Páxinas', 'Axuda', 'Son', 'Fin', 'Arquivos adxuntos', 'Correcto', 'Incorrecto', 'Menú', 'Actividade externa', 'Reloxo', 'Cadros'],
+    CAT: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú', 'Activitat externa', 'Rellotge', 'Quadres'],
+    EUS: ['Aurrekoa', 'Hurrengoa', 'Orria', 'Orriak', 'Laguntza', 'Soinua', 'Amaiera', 'Erantsitako fitxategiak', 'Zuzena', 'Okerra', 'Menua', 'Kanpoko jarduera', 'Erlojua', 'Laukiak'],
+    POR: ['Anterior', 'Seguinte', 'Página', 'Páginas', 'Ajuda', 'Som', 'Fim', 'Ficheiros anexos', 'Correto', 'Incorreto', 'Menu', 'Atividade externa', 'Relógio', 'Quadrados'],
+    ENG: ['Previous', 'Next', 'Page', 'Pages', 'Help', 'Sound', 'End', 'Attached files', 'Right', 'Wrong', 'Menu', 'External activity', 'Clock', 'Squares'],
+    AST: ['Anterior', 'Siguiente', 'Páxina', 'Páxines', 'Ayuda', 'Soníu', 'Fin', 'Ficheros axuntos', 'Correutu', 'Incorreutu', 'Menú', 'Actividá esterna', 'Reló', 'Cuadros'],
+    VAL: ['Anterior', 'Següent', 'Pàgina', 'Pàgines', 'Ajuda', 'So', 'Fi', 'Fitxers adjunts', 'Correcte', 'Incorrecte', 'Menú', 'Activitat externa', 'Rellotge', 'Quadres'],
   };
 
   // The language tag of each code, for the page's "lang".
