@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "richtext/etiquetas.h"
+#include "richtext/referencias.h"
 #include "text/utf8.h"
 
 namespace tovaru {
@@ -41,6 +42,16 @@ std::size_t lonxitudeutf8(unsigned char c) {
   return 4;
 }
 
+// The link and image codes put into a page text before it is read
+// ("[[address][text]]", "{{source}}") hold what its HTML has as attribute
+// values: their references are read as a value's are. The context after
+// the two characters par, given the one before them.
+Contexto contextodesde(std::string_view par, Contexto antes) {
+  if (par == "[[" || par == "{{") return Contexto::atributo;
+  if (par == "][" || par == "]]" || par == "}}") return Contexto::texto;
+  return antes;
+}
+
 // The paragraphs being read and the state the tags leave for the text that
 // follows them.
 class Lector {
@@ -49,12 +60,13 @@ class Lector {
 
   std::vector<Paragrafo> ler(std::string_view texto) {
     for (std::size_t i = 0; i < texto.size();) {
+      contexto_ = contextodesde(texto.substr(i, 2), contexto_);
       if (texto[i] == '<') {
         const Etiqueta etiqueta = leretiqueta(texto, i);
         aplicar(etiqueta);
         i = etiqueta.seguinte;
       } else if (texto[i] == '&') {
-        const auto referencia = lerreferencia(texto, i);
+        const auto referencia = lerreferencia(texto, i, contexto_);
         engadir(referencia ? referencia->caracter : "&");
         i += referencia ? referencia->lonxitude : 1;
       } else {
@@ -157,6 +169,7 @@ class Lector {
     if (!paragrafos_.back().tramos.empty()) quebrar();
   }
 
+  Contexto contexto_ = Contexto::texto;  // a value's inside the address of a code
   Fonte fonte_;
   std::vector<Fonte> pila_;  // grows as the text needs: P is never closed
   std::string alinamento_;   // the last align value read, in lower case

@@ -17,9 +17,28 @@ std::string aperturaparagrafo(int alinamento) {
   return std::string("\r\n<p align=\"") + valor + "\">\r\n";
 }
 
+// The characters that would read otherwise, as references; a double quote
+// only inside an attribute value, where it would end the value.
+std::string escapar(const std::string& texto, bool enatributo = false) {
+  std::string saida;
+  for (char c : texto) {
+    if (c == '&')
+      saida += "&amp;";
+    else if (c == '<')
+      saida += "&lt;";
+    else if (c == '>')
+      saida += "&gt;";
+    else if (c == '"' && enatributo)
+      saida += "&quot;";
+    else
+      saida += c;
+  }
+  return saida;
+}
+
 std::string aperturafonte(const Fonte& f) {
-  return "<font color=\"#" + ColorToHtml(f.cor) + "\" face=\"" + f.nome + "\" size=\"" +
-         std::to_string(f.tamano) + "\">";
+  return "<font color=\"#" + ColorToHtml(f.cor) + "\" face=\"" + escapar(f.nome, true) +
+         "\" size=\"" + std::to_string(f.tamano) + "\">";
 }
 
 std::string aperturaestilos(const Fonte& f) {
@@ -47,21 +66,6 @@ std::string cambioestilos(const Fonte& antes, const Fonte& agora) {
   if (!antes.negra && agora.negra) saida += "<b>";
   if (!antes.cursiva && agora.cursiva) saida += "<i>";
   if (!antes.sublinada && agora.sublinada) saida += "<u>";
-  return saida;
-}
-
-std::string escapar(const std::string& texto) {
-  std::string saida;
-  for (char c : texto) {
-    if (c == '&')
-      saida += "&amp;";
-    else if (c == '<')
-      saida += "&lt;";
-    else if (c == '>')
-      saida += "&gt;";
-    else
-      saida += c;
-  }
   return saida;
 }
 

@@ -10,8 +10,9 @@
 
 namespace tovaru {
 
-// Every line of the result ends in CR LF; "&", "<" and ">" of the text are
-// written as references.
+// Every line of the result ends in CR LF; "&", "<" and ">" of the text and
+// of a font's name, and a double quote in a font's name, are written as
+// references.
 std::string Convert(const DocumentoRico& editor);
 
 }  // namespace tovaru

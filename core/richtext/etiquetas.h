@@ -1,5 +1,5 @@
 // The lexical pieces of the page-text HTML reader: a tag with its
-// attributes, and the character references it decodes.
+// attributes.
 #pragma once
 
 #include <cstddef>
@@ -29,20 +29,11 @@ Etiqueta leretiqueta(std::string_view texto, std::size_t inicio);
 
 // Splits an attribute text into name=value items: blanks around "=" join
 // them, a quoted value (single or double quotes) keeps its blanks, an
-// unquoted one ends at a blank and loses any stray quote.
+// unquoted one ends at a blank and loses any stray quote. The values'
+// character references are decoded.
 std::vector<Atributo> partiratributos(std::string_view texto);
 
 // The value of the attribute nome (lower case), if the tag has it.
 std::optional<std::string> atributo(const Etiqueta& etiqueta, std::string_view nome);
-
-struct Referencia {
-  std::string caracter;  // UTF-8
-  std::size_t lonxitude = 0;
-};
-
-// The character reference at texto[inicio] ("&amp;", "&lt;", "&gt;",
-// "&quot;", "&nbsp;", "&#NNN;" or "&#xHHH;"), or nothing: an "&" that starts
-// none of them, or a number that is no character, stays as written.
-std::optional<Referencia> lerreferencia(std::string_view texto, std::size_t inicio);
 
 }  // namespace tovaru

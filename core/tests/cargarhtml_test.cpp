@@ -61,6 +61,7 @@ TEST(Partiratributos, JoinsBlanksAroundEqualsAndKeepsQuotedBlanks) {
            Caso{"face=\"Times New Roman\"", {{"face", "Times New Roman"}}},
            Caso{"face=Times New", {{"face", "Times"}, {"new", ""}}},
            Caso{"size=1\"2 x='", {{"size", "12"}, {"x", ""}}},
+           Caso{"face=Caf&eacute; x='&lt;&copy=1&copy'", {{"face", "Café"}, {"x", "<&copy=1©"}}},
            Caso{"", {}},
        }) {
     const auto atributos = partiratributos(c.texto);
@@ -91,7 +92,7 @@ TEST(Cargarhtml, BreaksLinesAtBrInAnyCaseAndDropsTheTextsLineEnds) {
   EXPECT_EQ(textos(cargar("")), (Linas{""}));
 }
 
-TEST(Cargarhtml, DecodesTheCharacterReferencesTheWriterAndOtherEditorsWrite) {
+TEST(Cargarhtml, DecodesNumericReferencesThatNameACharacter) {
   struct Caso {
     std::string html, texto;
   };
@@ -102,8 +103,7 @@ TEST(Cargarhtml, DecodesTheCharacterReferencesTheWriterAndOtherEditorsWrite) {
                 "b"},
            Caso{"&#65;&#x42;&#X43;&#233;&#x1F600;", "ABC\xC3\xA9\xF0\x9F\x98\x80"},
            Caso{"&amp;amp;", "&amp;"},
-           Caso{"&eacute; &AMP; & &; &#0; &#xD800; &#x110000; &#12a;",
-                "&eacute; &AMP; & &; &#0; &#xD800; &#x110000; &#12a;"},
+           Caso{"& &; &#0; &#xD800; &#x110000; &#12a;", "& &; &#0; &#xD800; &#x110000; &#12a;"},
            Caso{"a&#10;b&#13;c", "abc"},
        }) {
     EXPECT_EQ(textos(cargar(c.html)), Linas{c.texto}) << c.html;

@@ -6,6 +6,7 @@
 
 #include "arquivos_proba.h"
 #include "executar_probe.h"
+#include "referencias_proba.h"
 
 namespace tovaru {
 namespace {
@@ -28,6 +29,15 @@ TEST(ProbeRichtext, PrintsWhatTheWriterMakesOfTheText) {
             "\r\n<p align=\"center\">\r\n<font color=\"#FF0000\" face=\"Arial\" size=\"14\">"
             "<b>Hola</b> &amp;<br>\r\n</font></p>\r\n<p align=\"center\">\r\n"
             "<font color=\"#000000\" face=\"Arial\" size=\"12\"><li>x</li></font></p>\r\n");
+}
+
+TEST(ProbeRichtext, DecodesCharacterReferencesOnceAndSettlesAfterOneSave) {
+  for (const CasoReferencia& c : casosreferencias()) {
+    const SaidaProbe gardado = probarrichtext(c.html);
+    EXPECT_EQ(gardado.codigo, 0) << c.html;
+    EXPECT_EQ(gardado.texto, c.saida) << c.html;
+    EXPECT_EQ(probarrichtext(gardado.texto).texto, gardado.texto) << c.html;
+  }
 }
 
 TEST(ProbeRichtext, ReportsATextItCannotRead) {

@@ -184,6 +184,61 @@ class EditoresTextoTest : public QObject {
     QCOMPARE(fuente.textoeditado(), f.visor->texto());
   }
 
+  void characterReferencesAreDecodedOnceThroughBothEditors_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("texto");     // what the rich-text editor shows
+    QTest::addColumn<QString>("mostrado");  // the source editor's view after applying it
+    const auto enarial = [](const QString& texto) {
+      return "<p align=\"left\">" + kArial12 + texto + "</font></p>";
+    };
+    QTest::newRow("letters") << "Caf&eacute; a&ntilde;o &Aacute;"
+                             << "Café año Á" << enarial("Café año Á");
+    QTest::newRow("signs") << "5&euro; &copy; e&hellip;"
+                           << "5€ © e…" << enarial("5€ © e…");
+    QTest::newRow("no-break space") << "a&nbsp;b"
+                                    << "a\u00A0b" << enarial("a\u00A0b");
+    QTest::newRow("without semicolon") << "&copy 2024 &euro 5"
+                                       << "© 2024 &euro 5" << enarial("© 2024 &amp;euro 5");
+    QTest::newRow("unknown") << "&foo; &amp;foo;"
+                             << "&foo; &foo;" << enarial("&amp;foo; &amp;foo;");
+    QTest::newRow("link") << "<a href=\"p.html?a=1&section=2&copy;\"  >ver&nbsp;&sect;2</a>"
+                          << "[[p.html?a=1&section=2©][ver\u00A0§2]]"
+                          << enarial("<a href=\"p.html?a=1&amp;section=2©\"  >ver\u00A0§2</a>");
+    QTest::newRow("font face") << "<font face=\"Caf&eacute;\">x</font>"
+                               << "x"
+                               << "<p align=\"left\"><font color=\"#000000\" face=\"Café\" "
+                                  "size=\"12\">x</font></p>";
+  }
+
+  void characterReferencesAreDecodedOnceThroughBothEditors() {
+    QFETCH(QString, html);
+    QFETCH(QString, texto);
+    QFETCH(QString, mostrado);
+    Fixture f;
+    f.visor->cargar(html);
+    f.feditor1().preparar(f.visor);
+    QCOMPARE(f.editorrtf()->document()->toRawText(), texto);
+    f.premer("SpeedButton5");
+    const QString gardado = f.visor->texto();
+
+    // The source editor shows the saved text and applies it untouched.
+    EditorTexto& fuente = f.e.feditortexto();
+    QString visto;
+    QTimer::singleShot(0, &fuente, [&] {
+      visto = f.en<QPlainTextEdit>(&fuente, "editortexto")->document()->toRawText();
+      f.en(&fuente, "SpeedButton5")->click();
+      f.en(&fuente, "SpeedButton6")->click();
+    });
+    f.e.abrireditortexto(f.visor);
+    QCOMPARE(visto, mostrado);
+
+    // A second pass through the rich-text editor changes nothing.
+    f.feditor1().preparar(f.visor);
+    QCOMPARE(f.editorrtf()->document()->toRawText(), texto);
+    f.premer("SpeedButton5");
+    QCOMPARE(f.visor->texto(), gardado);
+  }
+
   void eachEditorsSourceButtonOpensTheSourceEditorOnItsViewer_data() {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("boton");
