@@ -19,10 +19,7 @@ FabricaEditores::FabricaEditores(ContextoEditores contexto, Pestanas& tipaxinas,
   if (!xanela->findChild<QWidget*>("etiquetaoculta")) {
     auto* oculta = new EditEtiquetada(xanela);
     oculta->setObjectName("etiquetaoculta");
-    // Hidden before it is ever shown, the edit gets no hide event to take
-    // its label along; the empty label would cover the tool bar.
     oculta->hide();
-    oculta->etiqueta()->hide();
   }
   Comportamentos comportamentos;
   for (auto engadir : {comportamentoEleccion, comportamentoTextos, comportamentoLigas,
