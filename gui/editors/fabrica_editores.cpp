@@ -57,6 +57,7 @@ void FabricaEditores::crear(const tovaru::TipoPaxina& t, const Comportamentos& c
     comportamento->second.construir(*editor, disposicion);
   construirFormulario(*editor, disposicion);
   editor->conectarRanuras();
+  editor->ponerLimites();
   if (comportamento != comportamentos.end() && comportamento->second.conectar)
     comportamento->second.conectar(*editor);
   carga_.ponerRama(tipo, {[ponerTitulo, editor] {
