@@ -274,6 +274,7 @@ void construirExterna(EditorTipo& e, QVBoxLayout* disposicion) {
   shp1->setObjectName("shp1");
   shp1->hide();
   ficheiro->addWidget(borrar(grupo, "SpeedButton96"));
+  ficheiro->addStretch(1);
   g->addLayout(ficheiro, 0, 0, 1, 4);
   g->addWidget(rotulo(grupo, "Label14"), 1, 0);
   auto* variables = new QHBoxLayout;
