@@ -13,6 +13,7 @@
 #include "editors/soltar.h"
 #include "editors/son.h"
 #include "media/seleccion.h"
+#include "platform/limite_teclado.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
 #include "platform/visor_html.h"
@@ -114,6 +115,12 @@ void EditorTipo::conectarRanuras() {
       connect(borrar, &QAbstractButton::clicked, this,
               [this, tocar, nome, columna] { c_.ranuras.quitarson(tocar, nome, columna, 0); });
   }
+}
+
+void EditorTipo::ponerLimites() {
+  for (const Campo& campo : descricion_.campos())
+    if (auto* edit = control<QLineEdit>(campo.control); edit && campo.lonxitudeMaxima > 0)
+      limitarTeclado(edit, campo.lonxitudeMaxima);
 }
 
 void EditorTipo::lerControis() {

@@ -19,10 +19,7 @@ FabricaEditores::FabricaEditores(ContextoEditores contexto, Pestanas& tipaxinas,
   if (!xanela->findChild<QWidget*>("etiquetaoculta")) {
     auto* oculta = new EditEtiquetada(xanela);
     oculta->setObjectName("etiquetaoculta");
-    // Hidden before it is ever shown, the edit gets no hide event to take
-    // its label along; the empty label would cover the tool bar.
     oculta->hide();
-    oculta->etiqueta()->hide();
   }
   Comportamentos comportamentos;
   for (auto engadir : {comportamentoEleccion, comportamentoTextos, comportamentoLigas,
@@ -60,6 +57,7 @@ void FabricaEditores::crear(const tovaru::TipoPaxina& t, const Comportamentos& c
     comportamento->second.construir(*editor, disposicion);
   construirFormulario(*editor, disposicion);
   editor->conectarRanuras();
+  editor->ponerLimites();
   if (comportamento != comportamentos.end() && comportamento->second.conectar)
     comportamento->second.conectar(*editor);
   carga_.ponerRama(tipo, {[ponerTitulo, editor] {

@@ -15,7 +15,6 @@
 #include "editors/imaxe.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
-#include "platform/limite_teclado.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
 
@@ -190,7 +189,6 @@ class Construtor {
     e->ponerNaDisposicion();
     e->setObjectName(q(c.control));
     e->etiqueta()->setText(lenda(c.control));
-    if (c.lonxitudeMaxima > 0) limitarTeclado(e, c.lonxitudeMaxima);
     return e;
   }
 

@@ -1,9 +1,17 @@
 #include "platform/edit_etiquetada.h"
 
-#include <QHideEvent>
 
 EditEtiquetada::EditEtiquetada(QWidget* parent) : QLineEdit(parent), etiqueta_(new QLabel(parent)) {
   etiqueta_->setBuddy(this);
+}
+
+EditEtiquetada::~EditEtiquetada() {
+  if (etiqueta_ && !etiqueta_->parent()) delete etiqueta_;
+}
+
+void EditEtiquetada::ponerNaDisposicion() {
+  propia_ = false;
+  etiqueta_->setParent(nullptr);
 }
 
 void EditEtiquetada::colocar() {
@@ -25,10 +33,10 @@ void EditEtiquetada::resizeEvent(QResizeEvent* evento) {
 void EditEtiquetada::showEvent(QShowEvent* evento) {
   QLineEdit::showEvent(evento);
   colocar();
-  etiqueta_->setVisible(true);
 }
 
-void EditEtiquetada::hideEvent(QHideEvent* evento) {
-  QLineEdit::hideEvent(evento);
-  if (!evento->spontaneous()) etiqueta_->setVisible(false);
+void EditEtiquetada::setVisible(bool visible) {
+  QLineEdit::setVisible(visible);
+  // A label no layout took has no parent: shown, it would be a window.
+  if (etiqueta_ && etiqueta_->parent()) etiqueta_->setVisible(visible);
 }

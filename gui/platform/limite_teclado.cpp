@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <climits>
 
 namespace {
 
@@ -35,4 +36,8 @@ class LimiteTeclado : public QValidator {
 
 void limitarTeclado(QLineEdit* edit, int maximo) {
   edit->setValidator(new LimiteTeclado(edit, maximo));
+}
+
+void senLimiteDeLonxitude(QWidget* raiz) {
+  for (QLineEdit* edit : raiz->findChildren<QLineEdit*>()) edit->setMaxLength(INT_MAX);
 }

@@ -4,5 +4,11 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 
 void limitarTeclado(QLineEdit* edit, int maximo);
+
+// QLineEdit's own maximum length (32,767 characters unless set) cuts a text
+// set by code just the same: every one-line edit under raiz is given room
+// for any text, so that a field shows, and stores back, all the book holds.
+void senLimiteDeLonxitude(QWidget* raiz);

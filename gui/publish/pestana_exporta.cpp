@@ -185,7 +185,6 @@ void PestanaExporta::crearAdxuntos(QWidget* pai) {
   chkencoded->hide();
   dirax = colocar(new EditEtiquetada(pai), "dirax", 470, 390, 245, 22);
   dirax->hide();
-  dirax->etiqueta()->hide();
 
   auto gardarLista = [this] {
     auto& lista = c_.libro.config.adxuntos;

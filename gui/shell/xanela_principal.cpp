@@ -28,6 +28,7 @@
 #include "languages/idiomas.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/erros.h"
+#include "platform/limite_teclado.h"
 #include "platform/pestanas.h"
 #include "platform/visor_html.h"
 #include "shell/lista_orde.h"
@@ -208,6 +209,8 @@ XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& conf
     comboidiomas_->addItem(QString::fromUtf8(nome.data(), static_cast<int>(nome.size())));
   comboidiomas_->setCurrentIndex(0);
   idiomas_->iniciaidioma(codigolocale.toStdString());
+  // Once every edit of the window exists, none of them cuts a long field.
+  senLimiteDeLonxitude(this);
 
   for (QToolButton* b : {bgardar_, btinserir_, bgardarcomo_, bconf_, bpaxinas_})
     b->setEnabled(false);

@@ -14,6 +14,7 @@
 
 #include "editors/galerias.h"
 #include "editors/imaxe.h"
+#include "platform/edit_etiquetada.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
 #include "platform/pestanas.h"
@@ -327,6 +328,20 @@ class EditoresPresentacionTest : public QObject {
     QVERIFY(!e.c("Image42")->isVisible());
     e.gardar();
     QCOMPARE(e.columna(17), std::string("640"));
+  }
+
+  // The activity's file, which no book file holds, its variables and the
+  // alternative text are not shown, captions included; the sizes, the
+  // embedding text and the clear button are.
+  void externalActivityShowsOnlyWhatTheFormShows() {
+    Editor e(16);
+    for (const char* oculto : {"txtext", "shp1", "Label14", "Label15", "Edit53", "Label16",
+                               "Edit54", "altimxexterna"})
+      QVERIFY2(!e.c(oculto)->isVisible(), oculto);
+    for (const char* nome : {"txtext", "altimxexterna"})
+      QVERIFY2(!e.c<EditEtiquetada>(nome)->etiqueta()->isVisible(), nome);
+    for (const char* amosado : {"SpeedButton96", "dimxexterna", "dimyexterna", "txexterna"})
+      QVERIFY2(e.c(amosado)->isVisible(), amosado);
   }
 };
 

@@ -231,6 +231,34 @@ class EditoresTest : public QObject {
     QCOMPARE(x->libro().paxinas[1][6], std::string(49, 'b'));
   }
 
+  void everyDeclaredLengthLimitHoldsInItsEdit_data() {
+    QTest::addColumn<int>("tipo");
+    for (const tovaru::editores::Descricion* d : tovaru::editores::descricions())
+      QTest::newRow(tovaru::tipopaxina(numero(d->tipo()))->nome.data()) << numero(d->tipo());
+  }
+
+  // However a tab builds an edit, typing stops at the limit its page's
+  // description declares.
+  void everyDeclaredLengthLimitHoldsInItsEdit() {
+    QFETCH(int, tipo);
+    XanelaProba x;
+    x.novoLibroConPaxina(tipo - 1);
+    QWidget* pestana = x->tipaxinas()->widget(tovaru::tipopaxina(tipo)->tab);
+    for (const auto& campo : tovaru::editores::descricion(tipo)->campos()) {
+      if (campo.lonxitudeMaxima <= 0) continue;
+      const QString nome = QString::fromStdString(campo.control);
+      auto* edit = pestana->findChild<QLineEdit*>(nome);
+      QVERIFY2(edit, qPrintable(nome));
+      edit->clear();
+      QTest::keyClicks(edit, QString(campo.lonxitudeMaxima + 3, '7'));
+      QVERIFY2(edit->text().size() == campo.lonxitudeMaxima,
+               qPrintable(QString("%1 takes %2 characters, its page says %3")
+                              .arg(nome)
+                              .arg(edit->text().size())
+                              .arg(campo.lonxitudeMaxima)));
+    }
+  }
+
   void escollerTextPagesShowNoPicturesOfThePageBefore() {
     XanelaProba x;
     x.novoLibroConPaxina(numero(Tipo::escoller) - 1);

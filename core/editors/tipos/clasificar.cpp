@@ -26,12 +26,20 @@ void caixas(Descricion& d, int columna, const std::string& caixa1, const std::st
   d.radio("", columna, {{caixa1, "1"}, {caixa2, "2"}}).outro = caixa1;
 }
 
+// A box background's opacity in percent: three digits at most, "100" when
+// the page has none.
+void opacidade(Descricion& d, const std::string& control, int columna) {
+  Campo& c = d.texto(control, columna);
+  c.defecto = "100";
+  c.lonxitudeMaxima = 3;
+}
+
 Descricion txtclasifica() {
   Descricion d(Tipo::txtclasifica);
   d.imaxe("caixaimx1", "etiquetaoculta", col::fondocaixa1, "SpeedButton88");
   d.imaxe("caixaimx2", "etiquetaoculta", col::fondocaixa2, "SpeedButton89");
-  d.texto("trp1", 27).defecto = "100";
-  d.texto("trp2", 28).defecto = "100";
+  opacidade(d, "trp1", 27);
+  opacidade(d, "trp2", 28);
   d.texto("nomcaixa1", 1);
   d.texto("nomcaixa2", 2);
   d.texto("Edit45", 3);
@@ -50,8 +58,8 @@ Descricion imgclasifica() {
   d.imaxe("caimclimx1", "etiquetaoculta", col::fondocaixa1, "SpeedButton90");
   d.imaxe("caimclimx2", "etiquetaoculta", col::fondocaixa2, "SpeedButton91");
   d.cor("imcorfondo", col::cfondo, "FFFFFF").corInicial = CorInicial::fondoLibro;
-  d.texto("trp3", 27).defecto = "100";
-  d.texto("trp4", 28).defecto = "100";
+  opacidade(d, "trp3", 27);
+  opacidade(d, "trp4", 28);
   d.texto("nomcaixaim1", 1);
   d.texto("nomcaixaim2", 2);
   static const char* const kBorrar[] = {"SpeedButton92", "SpeedButton93",  "SpeedButton94",

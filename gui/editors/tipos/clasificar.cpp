@@ -31,7 +31,7 @@ void caixasDestino(QGridLayout* l, QWidget* pai, const std::array<NomesCaixa, 2>
     pezas::fila(gl, 0, pezas::edit(g, c[1]));
     gl->addWidget(imaxeNomeada(g, c[2]), 1, 1);
     gl->addWidget(pezas::quitar(g, c[3]), 1, 2);
-    pezas::fila(gl, 2, pezas::edit(g, c[4], QStringLiteral("Opacidade "), 3));
+    pezas::fila(gl, 2, pezas::edit(g, c[4], QStringLiteral("Opacidade ")));
     gl->addWidget(new QLabel(QStringLiteral("%"), g), 2, 2);
     l->addWidget(g, 0, k);
   }
@@ -138,8 +138,8 @@ void construirTxtarrastra(EditorTipo&, QVBoxLayout* disposicion) {
   auto* la = new QVBoxLayout(arrastrar);
   auto* lf = new QVBoxLayout(fixos);
   for (const auto& fila : kFilas) {
-    la->addWidget(pezas::edit(arrastrar, fila[0], {}, 22));
-    lf->addWidget(pezas::edit(fixos, fila[1], {}, 22));
+    la->addWidget(pezas::edit(arrastrar, fila[0]));
+    lf->addWidget(pezas::edit(fixos, fila[1]));
   }
   l->addWidget(arrastrar);
   l->addWidget(fixos);
@@ -222,7 +222,7 @@ void construirClasifica2(EditorTipo&, QVBoxLayout* disposicion) {
   l->addWidget(palabras, 0, 2, 1, 2);
   for (int k = 1; k <= 6; ++k) {
     l->addWidget(pezas::edit(corpo, n("clasifica2paltx", k)), k, 2);
-    auto* categoria = pezas::edit(corpo, n("clasifica2detx", k), {}, 1);
+    auto* categoria = pezas::edit(corpo, n("clasifica2detx", k));
     categoria->setMaximumWidth(40);
     l->addWidget(categoria, k, 3);
   }

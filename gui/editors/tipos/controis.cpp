@@ -4,13 +4,11 @@
 
 #include "editors/imaxe.h"
 #include "platform/edit_etiquetada.h"
-#include "platform/limite_teclado.h"
 
-EditEtiquetada* editNomeado(QWidget* pai, const QString& nome, int maximo) {
+EditEtiquetada* editNomeado(QWidget* pai, const QString& nome) {
   auto* e = new EditEtiquetada(pai);
   e->ponerNaDisposicion();
   e->setObjectName(nome);
-  if (maximo > 0) limitarTeclado(e, maximo);
   return e;
 }
 

@@ -9,8 +9,9 @@ class Imaxe;
 class QToolButton;
 class QWidget;
 
-// An edit whose label the layout places; maximo > 0 limits typing.
-EditEtiquetada* editNomeado(QWidget* pai, const QString& nome, int maximo = 0);
+// An edit whose label the layout places. The page's description limits
+// what may be typed into it (EditorTipo::ponerLimites).
+EditEtiquetada* editNomeado(QWidget* pai, const QString& nome);
 // A picture slot's picture.
 Imaxe* imaxeNomeada(QWidget* pai, const QString& nome, int ancho = 96, int alto = 72);
 // A small button: clear ("✕") or play ("▶", disabled until a sound is set).

@@ -12,6 +12,7 @@
 #include "editors/editor_tipo.h"
 #include "editors/fabrica_editores.h"
 #include "editors/imaxe.h"
+#include "editors/tipos/controis.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/panel_cor.h"
@@ -27,13 +28,6 @@ QString n(const char* prefixo, int numero) {
   return prefixo + QString::number(numero);
 }
 
-EditEtiquetada* editEnDisposicion(QWidget* pai, const QString& nome) {
-  auto* e = new EditEtiquetada(pai);
-  e->ponerNaDisposicion();
-  e->setObjectName(nome);
-  return e;
-}
-
 QGroupBox* itemEscoller(QWidget* pai, int numero) {
   auto* grupo = new QGroupBox(QString::number(numero) + " ", pai);
   grupo->setObjectName(n("GroupBox", 59 + numero));
@@ -47,15 +41,17 @@ QGroupBox* itemEscoller(QWidget* pai, int numero) {
   auto* marca = new QCheckBox(grupo);
   marca->setObjectName(n("chescolle", numero));
   l->addWidget(marca, 0, 1);
-  l->addWidget(editEnDisposicion(grupo, n("txtescolle", numero)), 0, 2, 1, 2);
-  auto* nome = editEnDisposicion(grupo, n("imescolle", numero));
+  auto* texto = editNomeado(grupo, n("txtescolle", numero));
+  l->addWidget(texto->etiqueta(), 0, 2);
+  l->addWidget(texto, 0, 3, 1, 2);
+  auto* nome = editNomeado(grupo, n("imescolle", numero));
   nome->setReadOnly(true);
-  l->addWidget(nome, 1, 1, 1, 2);
+  l->addWidget(nome, 1, 1, 1, 3);
   auto* borrar = new QToolButton(grupo);
   borrar->setObjectName(kBorrarEscoller[numero - 1]);
   borrar->setText(QStringLiteral("✕"));
-  l->addWidget(borrar, 1, 3);
-  l->setColumnStretch(2, 1);
+  l->addWidget(borrar, 1, 4);
+  l->setColumnStretch(3, 1);
   return grupo;
 }
 
@@ -113,9 +109,9 @@ void construirRelaciona(EditorTipo&, QVBoxLayout* disposicion) {
   filas->addWidget(cabeceira, 0, 3);
   for (int numero = 1; numero <= 6; ++numero) {
     filas->addWidget(new QLabel(QString(QChar('A' + numero - 1)), corpo), numero, 0);
-    filas->addWidget(editEnDisposicion(corpo, n("relacionatx", numero)), numero, 1);
-    filas->addWidget(editEnDisposicion(corpo, n("relaciona2tx", numero)), numero, 2);
-    filas->addWidget(editEnDisposicion(corpo, n("relaciona3tx", numero)), numero, 3);
+    filas->addWidget(editNomeado(corpo, n("relacionatx", numero)), numero, 1);
+    filas->addWidget(editNomeado(corpo, n("relaciona2tx", numero)), numero, 2);
+    filas->addWidget(editNomeado(corpo, n("relaciona3tx", numero)), numero, 3);
   }
   filas->setColumnStretch(1, 2);
   filas->setColumnStretch(2, 2);

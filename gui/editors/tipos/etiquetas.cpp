@@ -146,7 +146,7 @@ void construirEtiquetas2(EditorTipo&, QVBoxLayout* disposicion) {
     datos->addWidget(posicion->etiqueta());
     datos->addWidget(posicion);
   }
-  auto* tamano = pezas::edit(corpo, "etq2tam", {}, 2);
+  auto* tamano = pezas::edit(corpo, "etq2tam");
   tamano->setMaximumWidth(40);
   datos->addWidget(tamano);
   l->addLayout(datos);

@@ -126,8 +126,7 @@ void construirOpera(EditorTipo&, QVBoxLayout* disposicion) {
     const int fila = static_cast<int>(f);
     l->addWidget(radio(corpo, exclusivos, o.boton, QString::fromUtf8(o.signo)), fila, 0);
     for (size_t i = 0; i < o.operandos.size(); ++i) {
-      const int maximo = std::string(o.operandos[i]) == "txtsuma1" ? 9 : 10;
-      auto* operando = editNomeado(corpo, o.operandos[i], maximo);
+      auto* operando = editNomeado(corpo, o.operandos[i]);
       operando->setMaximumWidth(110);
       if (i > 0) l->addWidget(new QLabel(QString::fromUtf8(o.signo), corpo), fila, 2 * static_cast<int>(i), Qt::AlignCenter);
       l->addWidget(operando, fila, 2 * static_cast<int>(i) + 1);
@@ -154,9 +153,9 @@ void construirOperaAlea(EditorTipo&, QVBoxLayout* disposicion) {
   auto* cifras = new QHBoxLayout;
   cifras->addWidget(rotulo(corpo, "Label52"));
   cifras->addWidget(rotulo(corpo, "Label62", QStringLiteral(" 1 ")));
-  cifras->addWidget(editNomeado(corpo, "txalea1", 1));
+  cifras->addWidget(editNomeado(corpo, "txalea1"));
   cifras->addWidget(rotulo(corpo, "Label63", QStringLiteral(" 2 ")));
-  cifras->addWidget(editNomeado(corpo, "txalea2", 1));
+  cifras->addWidget(editNomeado(corpo, "txalea2"));
   cifras->addStretch(1);
   l->addLayout(cifras);
   auto* operacions = new QGroupBox(corpo);
@@ -247,9 +246,9 @@ void construirFraccion(EditorTipo&, QVBoxLayout* disposicion) {
   auto* grupo = new QGroupBox;
   grupo->setObjectName("grFracciones");
   auto* l = new QGridLayout(grupo);
-  auto fraccion = [grupo, l](const char* numerador, const char* denominador, int columna, int maximo) {
+  auto fraccion = [grupo, l](const char* numerador, const char* denominador, int columna) {
     for (int fila : {0, 2}) {
-      auto* e = editNomeado(grupo, fila == 0 ? numerador : denominador, maximo);
+      auto* e = editNomeado(grupo, fila == 0 ? numerador : denominador);
       e->setMaximumWidth(60);
       l->addWidget(e, fila, columna);
     }
@@ -257,15 +256,15 @@ void construirFraccion(EditorTipo&, QVBoxLayout* disposicion) {
     raia->setFrameShape(QFrame::HLine);
     l->addWidget(raia, 1, columna);
   };
-  fraccion("editfrac1", "editfrac2", 0, 2);
+  fraccion("editfrac1", "editfrac2", 0);
   auto* operacion = new QComboBox(grupo);
   operacion->setObjectName("modofrac1");
   for (const char* o : {"+", "-", "x", "/", "=", "r", "p"}) operacion->addItem(o);
   operacion->setCurrentIndex(-1);
   l->addWidget(operacion, 1, 1);
-  fraccion("editfrac3", "editfrac4", 2, 0);
+  fraccion("editfrac3", "editfrac4", 2);
   l->addWidget(new QLabel(QStringLiteral("="), grupo), 1, 3);
-  fraccion("editfrac5", "editfrac6", 4, 0);
+  fraccion("editfrac5", "editfrac6", 4);
   l->setColumnStretch(5, 1);
   disposicion->addWidget(grupo);
 }

@@ -44,7 +44,7 @@ QWidget* pistasTexto(QWidget* pai) {
   auto* l = new QGridLayout(panel);
   l->addWidget(rotulo(panel, "Label22"), 0, 0, 1, 2);
   for (int numero = 1; numero <= 8; ++numero)
-    l->addWidget(editNomeado(panel, n("sopae", numero), 40), 1 + (numero - 1) % 4, (numero - 1) / 4);
+    l->addWidget(editNomeado(panel, n("sopae", numero)), 1 + (numero - 1) % 4, (numero - 1) / 4);
   return panel;
 }
 
@@ -70,7 +70,7 @@ void construirSopa(EditorTipo&, QVBoxLayout* disposicion) {
   palabras->addWidget(rotulo(corpo, "Label5"), 0, 0, 1, 2);
   for (int numero = 1; numero <= 8; ++numero)
   {
-    auto* palabra = editNomeado(corpo, n("sopa", numero), 11);
+    auto* palabra = editNomeado(corpo, n("sopa", numero));
     palabra->setMinimumWidth(130);
     palabras->addWidget(palabra, 1 + (numero - 1) % 4, (numero - 1) / 4);
   }
@@ -94,7 +94,7 @@ void construirSopa(EditorTipo&, QVBoxLayout* disposicion) {
   l->addWidget(opcions, 1, 0, 1, 2);
   auto* fondo = new QHBoxLayout;
   fondo->addWidget(rotulo(corpo, "labelsopa"));
-  fondo->addWidget(editNomeado(corpo, "fondosopa", 40), 1);
+  fondo->addWidget(editNomeado(corpo, "fondosopa"), 1);
   l->addLayout(fondo, 2, 0, 1, 2);
   l->setColumnStretch(1, 1);
   disposicion->addWidget(corpo);
@@ -170,7 +170,7 @@ QGroupBox* item(QWidget* pai, int numero, const std::vector<const Campo*>& parte
       memo->setMaximumHeight(80);
       l->addWidget(memo);
     } else {
-      auto* texto = editNomeado(grupo, nome, c->lonxitudeMaxima);
+      auto* texto = editNomeado(grupo, nome);
       l->addWidget(texto->etiqueta());
       l->addWidget(texto);
     }

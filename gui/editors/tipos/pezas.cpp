@@ -11,8 +11,8 @@
 
 namespace pezas {
 
-EditEtiquetada* edit(QWidget* pai, const QString& nome, const QString& lenda, int maximo) {
-  auto* e = editNomeado(pai, nome, maximo);
+EditEtiquetada* edit(QWidget* pai, const QString& nome, const QString& lenda) {
+  auto* e = editNomeado(pai, nome);
   e->etiqueta()->setText(lenda);
   return e;
 }

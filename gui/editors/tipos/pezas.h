@@ -22,9 +22,8 @@ inline QString n(const char* prefixo, int numero) {
   return prefixo + QString::number(numero);
 }
 
-// An edit with its design label, placed by a layout; maximo limits typing.
-EditEtiquetada* edit(QWidget* pai, const QString& nome, const QString& lenda = {},
-                     int maximo = 0);
+// An edit with its design label, placed by a layout.
+EditEtiquetada* edit(QWidget* pai, const QString& nome, const QString& lenda = {});
 // A read-only edit that shows a slot's file name.
 EditEtiquetada* nomeRanura(QWidget* pai, const QString& nome, const QString& lenda = {});
 // A slot's clear button.

@@ -47,8 +47,8 @@ QWidget* paxinaImaxe(QWidget* pai) {
   auto* nome = pezas::nomeRanura(paxina, "impuzle", QStringLiteral("Imaxe"));
   pezas::fila(l, 0, nome, 1);
   l->addWidget(pezas::quitar(paxina, "SpeedButton79"), 0, 3);
-  auto* filas = editNomeado(paxina, "filas", 1);
-  auto* columnas = editNomeado(paxina, "colum", 1);
+  auto* filas = editNomeado(paxina, "filas");
+  auto* columnas = editNomeado(paxina, "colum");
   for (auto [rotulo, texto, edit, fila] :
        {std::tuple{"Label2", "Filas ", filas, 1}, std::tuple{"Label13", "Columnas", columnas, 2}}) {
     auto* r = new QLabel(QString::fromUtf8(texto), paxina);
@@ -104,7 +104,7 @@ QWidget* paxinaFondo(QWidget* pai) {
   auto* rotulo = new QLabel(QStringLiteral("Opacidade"), paxina);
   rotulo->setObjectName("Label20");
   l->addWidget(rotulo, 1, 1);
-  auto* opacidade = editNomeado(paxina, "tranpfondo", 3);
+  auto* opacidade = editNomeado(paxina, "tranpfondo");
   opacidade->setMaximumWidth(50);
   l->addWidget(opacidade, 1, 2);
   l->addWidget(new QLabel(QStringLiteral("%"), paxina), 1, 3);

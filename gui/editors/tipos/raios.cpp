@@ -88,7 +88,7 @@ void construirRaios(EditorTipo& e, QVBoxLayout* disposicion) {
     auto* r = new QLabel(QString::fromUtf8(texto), datos);
     r->setObjectName(rotulo);
     g->addWidget(r, fila, 0);
-    auto* edit = editNomeado(datos, nome, fila == 4 ? 3 : 0);
+    auto* edit = editNomeado(datos, nome);
     if (fila == 4) edit->setText(QStringLiteral("50"));
     g->addWidget(edit, fila, 1);
   }

@@ -274,6 +274,7 @@ void construirExterna(EditorTipo& e, QVBoxLayout* disposicion) {
   shp1->setObjectName("shp1");
   shp1->hide();
   ficheiro->addWidget(borrar(grupo, "SpeedButton96"));
+  ficheiro->addStretch(1);
   g->addLayout(ficheiro, 0, 0, 1, 4);
   g->addWidget(rotulo(grupo, "Label14"), 1, 0);
   auto* variables = new QHBoxLayout;
@@ -291,6 +292,12 @@ void construirExterna(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* memo = new Memo(grupo);
   memo->setObjectName("txexterna");
   g->addWidget(memo, 3, 0, 1, 4);
+  // As designed, the teacher sees neither the activity's file, which no book
+  // file holds, nor its variables and alternative text, which pages still
+  // keep as a book brings them.
+  for (const char* oculto :
+       {"txtext", "Label14", "Label15", "Edit53", "Label16", "Edit54", "altimxexterna"})
+    grupo->findChild<QWidget*>(oculto)->hide();
   disposicion->addWidget(grupo);
 }
 
