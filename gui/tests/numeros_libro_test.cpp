@@ -5,7 +5,6 @@
 // that names no file given the same hostile number, and so are the
 // settings that hold numbers. Run under the sanitizers, an overflow
 // aborts the test; a freeze runs into the test's time-out.
-#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
