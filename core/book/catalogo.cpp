@@ -1,6 +1,6 @@
 #include "book/catalogo.h"
 
-#include <charconv>
+#include "text/numeros.h"
 
 namespace tovaru {
 
@@ -67,10 +67,7 @@ const TipoPaxina* tipopaxina(int tipo) {
 }
 
 int tipodecolumna(std::string_view texto) {
-  int tipo = 0;
-  auto [fin, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), tipo);
-  if (texto.empty() || erro != std::errc() || fin != texto.data() + texto.size()) return 0;
-  return tipopaxina(tipo) ? tipo : 0;
+  return enteiroEntre(texto, 1, kNumTipos).value_or(0);
 }
 
 }  // namespace tovaru

@@ -1,13 +1,14 @@
 #include "bookfile/engadir.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 #include <memory>
 #include <utility>
 
 #include "bookfile/abrir_libro.h"
 #include "bookfile/documento_libro.h"
 #include "bookfile/lectura_libro.h"
+#include "text/numeros.h"
 
 namespace tovaru {
 
@@ -30,9 +31,7 @@ void moverpaxina(Libro& orixe, int desde, Libro& destino, int ata) {
 }  // namespace
 
 int paxinaengadir(std::string_view texto) {
-  int n = 0;
-  auto [fin, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-  return erro == std::errc() && fin == texto.data() + texto.size() ? n : 1;
+  return enteiroEntre(texto, INT_MIN, INT_MAX).value_or(1);
 }
 
 std::optional<int> paraengadir(Libro& libro, const std::string& arquivo) {

@@ -1,11 +1,10 @@
 #include "bookfile/interprete_lectura.h"
 
-#include <charconv>
-
 #include "bookfile/elementos_tipo.h"
 #include "bookfile/entidades.h"
 #include "text/arquivos.h"
 #include "text/cores.h"
+#include "text/numeros.h"
 #include "text/texto.h"
 #include "text/web.h"
 
@@ -28,11 +27,7 @@ int slot(const Regra& regra, const TXMLNode& elemento, EstadoLectura& estado) {
     case Contador::b:
       return ++estado.b;
     case Contador::propio: {
-      std::string texto = textode(elemento);
-      int n = 0;
-      auto [fin, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-      if (erro == std::errc() && fin == texto.data() + texto.size() && n >= 1 && n < kColumnas)
-        return n;
+      if (const auto n = enteiroEntre(textode(elemento), 1, kColumnas - 1)) return *n;
       return ++estado.k;
     }
   }

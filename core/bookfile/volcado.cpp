@@ -1,10 +1,10 @@
 #include "bookfile/volcado.h"
 
-#include <charconv>
 #include <functional>
 #include <vector>
 
 #include "text/escapado.h"
+#include "text/numeros.h"
 
 namespace tovaru {
 
@@ -29,13 +29,11 @@ bool lermarca(const std::string& clave, const std::string& valor) {
 
 // A plain decimal number within [minimo, maximo].
 int lernumero(const std::string& clave, std::string_view valor, int minimo, int maximo) {
-  int n = 0;
-  auto [fin, erro] = std::from_chars(valor.data(), valor.data() + valor.size(), n);
-  if (valor.empty() || erro != std::errc() || fin != valor.data() + valor.size() || n < minimo ||
-      n > maximo)
+  const auto n = enteiroEntre(valor, minimo, maximo);
+  if (!n)
     falla(clave + ": expected a number from " + std::to_string(minimo) + " to " +
           std::to_string(maximo) + ", got \"" + std::string(valor) + "\"");
-  return n;
+  return *n;
 }
 
 Campo texto(std::string clave, std::string Config::*membro) {

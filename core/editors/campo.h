@@ -60,6 +60,10 @@ struct Campo {
   bool gardase = true;      // false: shown on load, never stored
   int lonxitudeMaxima = 0;  // typing limit of an edit; 0 none
   bool multilina = false;   // texto: a memo rather than an edit
+  // texto: the edit holds a whole number that the editor works with; one
+  // outside [minimo, maximo] below (what the edit can hold) loads as the
+  // nearer end. Any other text loads as it is.
+  bool numero = false;
   // Loaded only when this holds for the page (escoller's pictures).
   std::function<bool(const paxina&)> condicion;
 
@@ -88,9 +92,12 @@ struct Campo {
   std::string marcaPropia;  // store the empty text while this check box is unticked
 
   // posicion: the axis, a minimum below which the default is taken, and
-  // whether an empty column is written with the default on load.
+  // whether an empty column is written with the default on load. A
+  // position beyond +-kLimiteArea, more than a page area can show, loads as
+  // the nearer end. minimo and maximo also bound a texto with numero.
   Eixo eixo = Eixo::Left;
   int minimo = INT_MIN;
+  int maximo = INT_MAX;
   bool escribeDefecto = false;
 
   // rotulo: the numbered family (its name less the number) whose column

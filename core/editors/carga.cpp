@@ -1,19 +1,12 @@
 #include "editors/carga.h"
 
-#include <charconv>
+#include <climits>
 
 #include "text/arquivos.h"
 #include "text/cores.h"
+#include "text/numeros.h"
 
 namespace tovaru::editores {
-
-bool lerEnteiro(const std::string& texto, int& valor) {
-  const char* inicio = texto.data();
-  const char* fin = inicio + texto.size();
-  if (inicio != fin && *inicio == '+') ++inicio;
-  const auto [resto, erro] = std::from_chars(inicio, fin, valor);
-  return inicio != fin && erro == std::errc() && resto == fin;
-}
 
 namespace {
 
@@ -53,20 +46,18 @@ void cargarCor(const Campo& c, Contexto& x) {
 
 void cargarPosicion(const Campo& c, Contexto& x) {
   std::string& columna = x.fila[static_cast<size_t>(c.columna)];
-  int valor = 0;
-  const bool lida = lerEnteiro(columna, valor) && valor >= c.minimo;
+  const auto valor = enteiroAcoutado(columna, -kLimiteArea, kLimiteArea);
+  const bool lida = valor && *valor >= c.minimo;
   if (!lida && c.escribeDefecto) columna = c.defecto;
-  x.estado[chavePosicion(c.control, c.eixo)] = lida ? std::to_string(valor) : c.defecto;
+  x.estado[chavePosicion(c.control, c.eixo)] = lida ? std::to_string(*valor) : c.defecto;
 }
 
 void cargarRadio(const Campo& c, Contexto& x) {
   const std::string& columna = x.fila[static_cast<size_t>(c.columna)];
-  int enteiro = c.enteiro;
-  if (c.porEnteiro && !lerEnteiro(columna, enteiro)) enteiro = c.enteiro;
+  const int enteiro = enteiroAcoutado(columna, INT_MIN, INT_MAX).value_or(c.enteiro);
   const std::pair<std::string, std::string>* escollido = nullptr;
   for (const auto& boton : c.botons) {
-    int valor = 0;
-    const bool igual = c.porEnteiro ? lerEnteiro(boton.second, valor) && valor == enteiro
+    const bool igual = c.porEnteiro ? enteiroAcoutado(boton.second, INT_MIN, INT_MAX) == enteiro
                                     : boton.second == columna;
     if (igual) {
       escollido = &boton;
@@ -85,6 +76,9 @@ void cargarCampo(const Campo& c, Contexto& x) {
     case Clase::texto: {
       const std::string& valor = fonte(c, x.fila, x.textos);
       x.estado[c.control] = valor.empty() && !c.defecto.empty() ? c.defecto : valor;
+      if (c.numero && !enteiroEntre(valor, c.minimo, c.maximo))
+        if (const auto n = enteiroAcoutado(valor, c.minimo, c.maximo))
+          x.estado[c.control] = std::to_string(*n);
       break;
     }
     case Clase::visor:

@@ -23,7 +23,4 @@ void gardar(const Descricion& descricion, Libro& libro, Estado& estado);
 // included. Texts are given as -1 .. -6.
 std::set<int> columnasLigadas(const Descricion& descricion);
 
-// A whole number in decimal with an optional sign and nothing else.
-bool lerEnteiro(const std::string& texto, int& valor);
-
 }  // namespace tovaru::editores

@@ -37,6 +37,21 @@ void Descricion::textos(const std::string& prefixo, int cantos, int columna, int
   for (int n = 0; n < cantos; ++n) texto(prefixo + std::to_string(primeiro + n), columna + n);
 }
 
+Campo& Descricion::numero(const std::string& control, int columna, int cifras) {
+  Campo& c = texto(control, columna);
+  c.lonxitudeMaxima = cifras;
+  c.numero = true;
+  c.minimo = 0;
+  c.maximo = maiorDeCifras(cifras);
+  return c;
+}
+
+int maiorDeCifras(int cifras) {
+  int maior = 0;
+  for (int k = 0; k < cifras && k < 9; ++k) maior = maior * 10 + 9;
+  return maior;
+}
+
 Campo& Descricion::nome(const std::string& control, int columna) {
   Campo c;
   c.clase = Clase::nome;

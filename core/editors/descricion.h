@@ -26,6 +26,9 @@ class Descricion {
   // Edits prefixo+primeiro .. prefixo+(primeiro+cantos-1) on consecutive
   // columns from columna.
   void textos(const std::string& prefixo, int cantos, int columna, int primeiro = 1);
+  // An edit of a column that holds a whole number of at most cifras digits,
+  // 0 or more (see Campo::numero).
+  Campo& numero(const std::string& control, int columna, int cifras);
   Campo& nome(const std::string& control, int columna);
   Campo& visor(const std::string& control, int textopaxina);
   // A check box ticked when the column is "1", storing "1"/"0"; the
@@ -63,5 +66,9 @@ class Descricion {
   std::vector<int> columnasmanexadores_;
   std::map<std::string, std::string> lendas_;
 };
+
+// The largest whole number an edit of cifras digits holds (9 for 1, 99 for
+// 2); an int holds nine digits at most.
+int maiorDeCifras(int cifras);
 
 }  // namespace tovaru::editores

@@ -6,6 +6,7 @@
 #include "publish/plantilla.h"
 #include "publish/nomes.h"
 #include "text/arquivos.h"
+#include "text/numeros.h"
 
 namespace tovaru {
 
@@ -120,12 +121,7 @@ std::string crearplantilla(const std::string& ptexto, const std::string& pmedia,
   const std::string media = creacontidocl(pmedia, palt, "", "", pdrecu, "clplan");
   if (ptexto.empty()) return "<div class=\"clplan-z5m\" >" + media + "</div>";
   // The editor always stores a shape 0..3; anything else is taken as shape 0.
-  int forma = 0;
-  try {
-    forma = std::stoi(pforma);
-  } catch (const std::exception&) {
-  }
-  const std::string n = std::to_string(forma + 1);
+  const std::string n = std::to_string(enteiroEntre(pforma, 0, 3).value_or(0) + 1);
   const bool textoprimeiro = pforma == "3";
   const std::string texto =
       "<div class=\"clplan-z" + n + "t" + (textoprimeiro ? "\" >" : "\">") + ptexto + "</div>";

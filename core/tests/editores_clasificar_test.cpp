@@ -42,7 +42,8 @@ TEST(EditoresClasificar, EveryTypeIsDescribed) {
 // Opening and leaving a page without a change keeps every column of the
 // 51-type book, except what the type writes on purpose: the moveimx
 // placeholders and the etiquetas default positions, which these pages hold
-// anyway.
+// anyway, and the puzzle's 39 rows and 40 columns, more than their one-digit
+// edits hold, which load as 9.
 TEST(EditoresClasificar, LoadThenStoreKeepsTheFixturePages) {
   Libro libro;
   cargarvolcado(*lerarquivo(TOVARU_TEST_FIXTURES "/bookfile/tipos51.dump"), libro);
@@ -50,7 +51,8 @@ TEST(EditoresClasificar, LoadThenStoreKeepsTheFixturePages) {
     for (int p = 1; p <= libro.numpaxinas; ++p) {
       if (libro.paxinas[static_cast<size_t>(p)][0] != std::to_string(numero(tipo))) continue;
       libro.paxactual = p;
-      const paxina antes = libro.paxinas[static_cast<size_t>(p)];
+      paxina antes = libro.paxinas[static_cast<size_t>(p)];
+      if (tipo == Tipo::puzle) antes[9] = antes[10] = "9";
       const auto textos = libro.textospax[static_cast<size_t>(p)];
       Estado estado;
       cargar(*descricion(numero(tipo)), libro, estado);
@@ -264,16 +266,31 @@ struct Lineas {
 };
 
 TEST(EditoresClasificar, PuzzleGridLines) {
+  // Of the lines at 101, 202, 303 and 404 of 300 pixels in 3 parts, those
+  // past the picture are left out.
   const Lineas casos[] = {
-      {300, 3, {101, 202, 303, 404}},
-      {300, 1, {301, 602}},
-      {5, 2, {3, 6, 9}},     // 2.5 rounds to 2
-      {7, 2, {5, 10, 15}},   // 3.5 rounds to 4
+      {300, 3, {101, 202}},
+      {300, 1, {}},
+      {5, 2, {3}},     // 2.5 rounds to 2
+      {7, 2, {5}},     // 3.5 rounds to 4
+      {8, 3, {4, 8}},  // a line on the last pixel's edge still touches it
       {300, 0, {}},
       {300, -1, {}},
+      {0, 3, {}},
   };
   for (const Lineas& caso : casos)
     EXPECT_EQ(lineas(caso.tamano, caso.partes), caso.posicions) << caso.tamano << "/" << caso.partes;
+}
+
+// However many parts a book asks for, a line per pixel at most, and no
+// overflow at the end of the range.
+TEST(EditoresClasificar, PuzzleGridLinesOfHostileCounts) {
+  for (int partes : {999999999, INT_MAX}) {
+    const std::vector<int> posicions = lineas(300, partes);
+    ASSERT_EQ(posicions.size(), 300u) << partes;
+    EXPECT_EQ(posicions.front(), 1);
+    EXPECT_EQ(posicions.back(), 300);
+  }
 }
 
 TEST(EditoresClasificar, Hole) {

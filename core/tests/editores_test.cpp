@@ -2,6 +2,8 @@
 // changes nothing, and every column it edits is one the book file keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 
@@ -9,9 +11,11 @@
 #include "bookfile/abrir_libro.h"
 #include "bookfile/gardar.h"
 #include "bookfile/volcado.h"
+#include "editor_proba.h"
 #include "editors/carga.h"
 #include "editors/descricions.h"
 #include "lector_libro_proba.h"
+#include "text/numeros.h"
 
 namespace tovaru::editores {
 namespace {
@@ -33,7 +37,8 @@ std::unique_ptr<Libro> libroDaFixture() {
 }
 
 // Columns an editor writes in its own form when it first shows a page that
-// holds them shorter, as the fixture does; a second visit changes nothing.
+// holds them shorter, or beyond what the editor holds, as the fixture does;
+// a second visit changes nothing.
 struct Normaliza {
   Tipo tipo;
   std::set<int> columnas;
@@ -45,6 +50,7 @@ const Normaliza kNormaliza[] = {
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24},
      "the formula grid's rows are padded to its width"},
     {Tipo::esquema, {10}, "the outline's text is marked as turned into lines"},
+    {Tipo::puzle, {9, 10}, "39 rows and 40 columns are more than their one-digit edits hold"},
 };
 
 // Loads page p into its editor and stores it back; the columns that changed.
@@ -290,6 +296,68 @@ TEST(EditoresCarga, UnreadableNumbersTakeTheDefaultAndTheLoadGoesOn) {
       EXPECT_EQ(libro->paxinas[1][static_cast<size_t>(columna)], f.escrito);
       EXPECT_EQ(estado["despois"], "seguinte");
     }
+  }
+}
+
+// A book may hold any number where an editor keeps a position, a size or a
+// count: each is brought within what the editor can show before a control
+// takes it.
+const char* const kNumerosHostis[] = {"2147483647", "-2147483648", "999999999",
+                                      "100000000000000000000000"};
+
+TEST(EditoresCarga, EveryPositionAndCountFromABookLoadsWithinItsRange) {
+  for (int tipo = 1; tipo <= kNumTipos; ++tipo) {
+    const Descricion& d = *descricion(tipo);
+    for (const Campo& c : d.campos()) {
+      const bool posicion = c.clase == Clase::posicion;
+      if (!posicion && !(c.clase == Clase::texto && c.numero)) continue;
+      const std::string chave = posicion ? chavePosicion(c.control, c.eixo) : c.control;
+      const int minimo = posicion ? std::max(c.minimo, -kLimiteArea) : c.minimo;
+      const int maximo = posicion ? kLimiteArea : c.maximo;
+      for (const char* valor : kNumerosHostis) {
+        SCOPED_TRACE("type " + std::to_string(tipo) + " " + chave + " = " + valor);
+        auto libro = std::make_unique<Libro>();
+        libro->paxactual = 1;
+        libro->paxinas[1][static_cast<size_t>(c.columna)] = valor;
+        Estado estado;
+        cargar(d, *libro, estado);
+        const auto amosado = enteiroEntre(estado[chave], INT_MIN, INT_MAX);
+        ASSERT_TRUE(amosado) << estado[chave];
+        EXPECT_GE(*amosado, minimo);
+        EXPECT_LE(*amosado, maximo);
+      }
+    }
+  }
+}
+
+TEST(EditoresCarga, HostileNumbersLoadAsTheEditorCanShowThem) {
+  struct Caso {
+    Tipo tipo;
+    int columna;
+    const char* valor;
+    const char* chave;
+    const char* amosado;
+  };
+  const Caso casos[] = {
+      {Tipo::imaxetext, 8, "2147483647", "basetext.Left", "10000"},
+      {Tipo::imaxetext, 28, "-2147483648", "bimax.Left", "-10000"},
+      {Tipo::imaxetext, 11, "100000000000000000000000", "basetext.Width", "10000"},
+      {Tipo::imaxetext, 10, "-2147483648", "basetext.Height", "200"},  // below its minimum
+      {Tipo::raios, 9, "999999999", "Image17.Top", "10000"},
+      {Tipo::puzle, 9, "999999999", "filas", "9"},
+      {Tipo::puzle, 10, "2147483647", "colum", "9"},
+      {Tipo::puzle, 9, "-2147483648", "filas", "0"},
+      {Tipo::puzle, 9, "x", "filas", "x"},
+      {Tipo::puzle, 9, "07", "filas", "07"},
+      {Tipo::raios, 4, "2147483647", "raibur", "999"},
+      {Tipo::raios, 4, "-5", "raibur", "0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.chave) + " = " + c.valor);
+    EditorProba e(c.tipo);
+    e.p()[static_cast<size_t>(c.columna)] = c.valor;
+    e.cargar();
+    EXPECT_EQ(e.estado[c.chave], c.amosado);
   }
 }
 

@@ -65,6 +65,13 @@ TEST(Fragmentos, TemplatePageShapes) {
   EXPECT_EQ(crearplantilla("T", "/a/i.png", "", "3", kRec),
             "<div class=\"clplan-z4t\" >T</div>"
             "<div class=\"clplan-z4m\"><img src=\"rec/i.png\" class=\"clplan-im\" ></div>");
+  // Any other shape is shape 0.
+  for (const char* forma :
+       {"4", "-1", "2147483647", "-2147483648", "999999999", "100000000000000000000000", "2x", ""})
+    EXPECT_EQ(crearplantilla("T", "/a/i.png", "", forma, kRec),
+              "<div class=\"clplan-z1m\"><img src=\"rec/i.png\" class=\"clplan-im\" ></div>"
+              "<div class=\"clplan-z1t\">T</div>")
+        << forma;
 }
 
 TEST(Fragmentos, PlainTextsCannotBecomeMarkup) {

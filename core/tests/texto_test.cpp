@@ -44,7 +44,8 @@ TEST(Engade, PadsWithRepeatedBytesAndIgnoresCountsBelowOne) {
   EXPECT_EQ(engade("ab", '0', -2), "ab");
 }
 
-// The book file and the page's JSON write the same position for one edit.
+// The book file and the page's JSON write the same position for one edit,
+// within what a page area can show.
 TEST(Numeroenteiro, WholeNumberOrTheUnmovedPosition) {
   const std::pair<const char*, const char*> casos[] = {{"007", "7"},
                                                        {" 7\t", "7"},
@@ -52,7 +53,9 @@ TEST(Numeroenteiro, WholeNumberOrTheUnmovedPosition) {
                                                        {"", "0"},
                                                        {"12a", "0"},
                                                        {"x", "0"},
-                                                       {"99999999999999999999", "0"}};
+                                                       {"2147483647", "10000"},
+                                                       {"-2147483648", "-10000"},
+                                                       {"99999999999999999999", "10000"}};
   for (const auto& [texto, numero] : casos) EXPECT_EQ(numeroenteiro(texto), numero) << texto;
 }
 

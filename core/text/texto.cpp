@@ -1,6 +1,6 @@
 #include "text/texto.h"
 
-#include <charconv>
+#include "text/numeros.h"
 
 namespace tovaru {
 
@@ -15,11 +15,7 @@ std::string_view recortar(std::string_view texto) {
 }
 
 std::string numeroenteiro(std::string_view texto) {
-  const std::string_view t = recortar(texto);
-  long long n = 0;
-  const auto [fin, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
-  if (t.empty() || erro != std::errc() || fin != t.data() + t.size()) n = 0;
-  return std::to_string(n);
+  return std::to_string(enteiroAcoutado(recortar(texto), -kLimiteArea, kLimiteArea).value_or(0));
 }
 
 std::string Cambia(std::string_view cadena, std::string_view esto, std::string_view por) {

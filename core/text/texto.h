@@ -25,8 +25,9 @@ std::string Cambia(std::string_view cadena, std::string_view esto, std::string_v
 std::string sonome(std::string_view palabra);
 
 // The whole number a position edit holds, in decimal ("007" and " 7" give
-// "7"); "0" for an empty edit or one that holds anything else, the position
-// of something never moved.
+// "7"), brought within +-kLimiteArea as every position; "0" for an empty
+// edit or one that holds anything else, the position of something never
+// moved.
 std::string numeroenteiro(std::string_view texto);
 
 // palabra followed by veces copies of car; veces of 0 or less adds nothing.

@@ -18,6 +18,7 @@
 #include "platform/panel_cor.h"
 #include "platform/visor_html.h"
 #include "text/cores.h"
+#include "text/numeros.h"
 
 using tovaru::editores::Campo;
 using tovaru::editores::Clase;
@@ -202,7 +203,9 @@ void EditorTipo::mostrarControis() {
       case Clase::posicion:
         if (const auto v = estado_.find(chavePosicion(campo.control, campo.eixo));
             w && v != estado_.end())
-          poner(w, campo.eixo, q(v->second).toInt());
+          poner(w, campo.eixo,
+                tovaru::enteiroAcoutado(v->second, -tovaru::kLimiteArea, tovaru::kLimiteArea)
+                    .value_or(0));
         break;
       case Clase::imaxe:
       case Clase::son:

@@ -18,6 +18,7 @@
 #include "media/seleccion.h"
 #include "platform/edit_etiquetada.h"
 #include "text/arquivos.h"
+#include "text/numeros.h"
 
 namespace {
 
@@ -51,10 +52,9 @@ QSize cargarAmosado(Imaxe* control, const QString& arquivo,
   return propio;
 }
 
-int enteiro(const std::string& texto) {
-  bool ok = false;
-  const int valor = QString::fromStdString(texto).toInt(&ok);
-  return ok ? valor : 0;
+// The background picture's place as the book gives it, within the page.
+int posicion(const std::string& texto) {
+  return tovaru::enteiroAcoutado(texto, -tovaru::kLimiteArea, tovaru::kLimiteArea).value_or(0);
 }
 
 }  // namespace
@@ -304,7 +304,7 @@ void Identif::mostrarFondo() {
     bimaxe->setGeometry(0, 0, 0, 0);
     return;
   }
-  bimaxe->setGeometry(enteiro(config().fondox) / 2, enteiro(config().fondoy) / 2,
+  bimaxe->setGeometry(posicion(config().fondox) / 2, posicion(config().fondoy) / 2,
                       metade(tamano.width()), metade(tamano.height()));
 }
 

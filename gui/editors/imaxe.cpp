@@ -27,22 +27,24 @@ void Imaxe::setProporcional(bool proporcional) {
   update();
 }
 
-void Imaxe::paintEvent(QPaintEvent* evento) {
-  QFrame::paintEvent(evento);
-  if (picture_.isNull()) return;
-  QPainter pintor(this);
-  pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+QRect Imaxe::areaAmosada() const {
   const QRect area = contentsRect();
-  if (!proporcional_) {
-    pintor.drawPixmap(area, picture_);
-    return;
-  }
+  if (picture_.isNull()) return {};
+  if (!proporcional_) return area;
   QSize tamano = picture_.size();
   if (tamano.width() > area.width() || tamano.height() > area.height())
     tamano.scale(area.size(), Qt::KeepAspectRatio);
   QRect destino(QPoint(), tamano);
   destino.moveCenter(area.center());
-  pintor.drawPixmap(destino, picture_);
+  return destino;
+}
+
+void Imaxe::paintEvent(QPaintEvent* evento) {
+  QFrame::paintEvent(evento);
+  if (picture_.isNull()) return;
+  QPainter pintor(this);
+  pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+  pintor.drawPixmap(areaAmosada(), picture_);
 }
 
 void Imaxe::mouseReleaseEvent(QMouseEvent* evento) {

@@ -20,6 +20,8 @@ class Imaxe : public QFrame {
   // Proportional pictures keep their shape and are centred; the others fill
   // the control.
   void setProporcional(bool proporcional);
+  // Where the picture is shown in the control; empty without a picture.
+  QRect areaAmosada() const;
 
  signals:
   void premido();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolBar>
+#include <climits>
 
 #include "book/catalogo.h"
 #include "languages/idiomas.h"
@@ -12,17 +13,17 @@
 #include "shell/lista_orde.h"
 #include "shell/operacions_paxinas.h"
 #include "shell/xanela_principal.h"
+#include "text/numeros.h"
 
 namespace {
 constexpr int kTipoMaximo = tovaru::kNumTipos;
 
 // The type stored in a page's column 0. A number above 51 is rewritten "51",
-// as it always was; anything that is not a number gives 0.
+// as it always was; anything that is not a number an int holds gives 0.
 int tipoDaPaxina(tovaru::paxina& fila) {
   std::string& columna = fila[tovaru::col::tipo];
-  const bool numero = !columna.empty() && columna.size() <= 9 &&
-                      columna.find_first_not_of("0123456789") == std::string::npos;
-  if (numero && std::stoi(columna) > kTipoMaximo) columna = std::to_string(kTipoMaximo);
+  if (tovaru::enteiroEntre(columna, kTipoMaximo + 1, INT_MAX))
+    columna = std::to_string(kTipoMaximo);
   return tovaru::tipodecolumna(columna);
 }
 }  // namespace

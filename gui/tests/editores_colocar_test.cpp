@@ -290,6 +290,33 @@ class EditoresColocarTest : public QObject {
     QCOMPARE(e.columna(9), std::string("0"));
     QCOMPARE(e.columna(10), std::string("3"));
   }
+
+  // A picture larger than the puzzle's box is shown scaled down into it;
+  // the grid lies over the picture as shown and cuts it into the rows and
+  // columns asked for.
+  void puzzleGridCutsThePictureAsShown() {
+    Editor e(3);
+    QImage foto(1200, 900, QImage::Format_RGB32);
+    foto.fill(Qt::green);
+    foto.save(e.rec.filePath("grande.png"));
+    e.x->medios().galerias().ponrecursos();
+    e.c<QLineEdit>("filas")->setText("3");
+    e.c<QLineEdit>("colum")->setText("4");
+    e.escoller(1, "grande.png");
+    QVERIFY(soltarEn(e.c("Image1"), QPoint(2, 2)));
+    auto* grade = e.c<Imaxe>("imagegre");
+    QVERIFY(!grade->isHidden());
+    // 1200 x 900 fitted into the box of 420 x 320.
+    QCOMPARE(grade->size(), QSize(420, 315));
+    QVERIFY(e.c("panelpuz")->rect().contains(grade->geometry()));
+    const QImage lineas = grade->picture().toImage();
+    QCOMPARE(lineas.size(), grade->size());
+    // 420 / 4 + 1 and 315 / 3 + 1 pixels apart.
+    for (int x : {106, 212, 318}) QCOMPARE(lineas.pixelColor(x, 50), QColor(Qt::black));
+    for (int y : {106, 212}) QCOMPARE(lineas.pixelColor(50, y), QColor(Qt::black));
+    for (QPoint p : {QPoint(50, 50), QPoint(160, 160), QPoint(370, 270)})
+      QCOMPARE(lineas.pixelColor(p), QColor(Qt::green));
+  }
 };
 
 QTEST_MAIN(EditoresColocarTest)

@@ -3,9 +3,10 @@
 #include "editors/tipos/galerias.h"
 
 #include <cctype>
+#include <climits>
 
-#include "editors/carga.h"
 #include "editors/descricions.h"
+#include "text/numeros.h"
 
 namespace tovaru::editores {
 
@@ -128,16 +129,15 @@ NomeRanura partirNome(const std::string& nome) {
   const size_t cifras = dixito(nome[l - 2]) ? 2 : 1;
   partes.prefixo = nome.substr(0, l - 2 - cifras);
   partes.numero = nome.substr(l - cifras);
-  if (!lerEnteiro(partes.numero, partes.columna) || partes.columna < 0) partes.columna = 0;
+  partes.columna = enteiroEntre(partes.numero, 0, INT_MAX).value_or(0);
   return partes;
 }
 
 int columnaTocar(const std::string& nome) {
-  int columna = 0;
   for (size_t cifras : {size_t{2}, size_t{1}})
-    if (nome.size() >= cifras && lerEnteiro(nome.substr(nome.size() - cifras), columna) &&
-        columna > 0)
-      return columna;
+    if (nome.size() >= cifras)
+      if (const auto columna = enteiroEntre(nome.substr(nome.size() - cifras), 1, INT_MAX))
+        return *columna;
   return 0;
 }
 

@@ -3,23 +3,32 @@
 #include <cmath>
 #include <string>
 
-#include "editors/carga.h"
 #include "editors/descricions.h"
 #include "editors/tipos/imaxes.h"
+#include "text/numeros.h"
 
 namespace tovaru::editores {
 
+namespace {
+
+constexpr int kCifrasBurato = 3;
+
+}  // namespace
+
 int burato(const std::string& texto) {
-  int diametro = 0;
-  return lerEnteiro(texto, diametro) ? diametro : 20;
+  return enteiroAcoutado(texto, 0, maiorDeCifras(kCifrasBurato)).value_or(20);
 }
 
 std::vector<int> lineas(int tamano, int partes) {
   std::vector<int> posicions;
-  if (partes <= 0) return posicions;
+  if (partes <= 0 || tamano <= 0) return posicions;
   // nearbyint rounds halves to even under the default rounding mode.
-  const int paso = static_cast<int>(std::nearbyint(static_cast<double>(tamano) / partes)) + 1;
-  for (int k = 1; k <= partes + 1; ++k) posicions.push_back(k * paso);
+  const auto paso =
+      static_cast<long long>(std::nearbyint(static_cast<double>(tamano) / partes)) + 1;
+  // Lines past the picture would be clipped: they are left out, so that the
+  // work is the picture's, whatever the count of parts.
+  for (long long k = 1, x = paso; k <= partes + 1LL && x <= tamano; ++k, x += paso)
+    posicions.push_back(static_cast<int>(x));
   return posicions;
 }
 
@@ -32,12 +41,8 @@ std::string n(const char* prefixo, int numero) {
 Descricion puzle() {
   Descricion d(Tipo::puzle);
   d.imaxe("Image1", "impuzle", col::imaxe, "SpeedButton79");
-  Campo& filas = d.texto("filas", 9);
-  filas.defecto = "1";
-  filas.lonxitudeMaxima = 1;
-  Campo& columnas = d.texto("colum", 10);
-  columnas.defecto = "1";
-  columnas.lonxitudeMaxima = 1;
+  d.numero("filas", 9, 1).defecto = "1";
+  d.numero("colum", 10, 1).defecto = "1";
   d.marca("reixa", 4);
   d.radio("", col::forma, {{"chpuzzle1", "0"}, {"chpuzzle2", "1"}}).outro = "chpuzzle1";
   d.imaxe("Image15", "impfondo", col::imfondo, "SpeedButton97");
@@ -62,8 +67,7 @@ Descricion raios() {
   d.texto("rairesp", 2);
   // An empty column 4 leaves the hole the previous page had; whatever the
   // edit holds is then read as the hole's diameter.
-  Campo& diametro = d.texto("raibur", 4);
-  diametro.lonxitudeMaxima = 3;
+  Campo& diametro = d.numero("raibur", 4, kCifrasBurato);
   diametro.condicion = [](const paxina& p) { return !p[4].empty(); };
   d.gancho([](Contexto& x) { x.estado["raibur"] = std::to_string(burato(x.estado["raibur"])); },
            {});

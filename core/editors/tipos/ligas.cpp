@@ -2,8 +2,8 @@
 // the link page, the menu, the picture panel and the list of links.
 #include "editors/tipos/ligas.h"
 
-#include "editors/carga.h"
 #include "editors/descricions.h"
+#include "text/numeros.h"
 
 namespace tovaru::editores {
 
@@ -101,10 +101,8 @@ Descricion ligas2() {
 
 int botonmenu(const Estado& estado) {
   const auto boton = estado.find(kBotonMenu);
-  int n = 0;
-  if (boton == estado.end() || !lerEnteiro(boton->second, n) || n < 1 || n > kEntradasMenu)
-    return 0;
-  return n;
+  if (boton == estado.end()) return 0;
+  return enteiroEntre(boton->second, 1, kEntradasMenu).value_or(0);
 }
 
 void escollerEntrada(std::array<std::string, kTextos + 1>& textos, Estado& estado, int n) {

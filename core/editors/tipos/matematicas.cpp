@@ -1,16 +1,13 @@
 // The editors of the maths pages.
-#include "editors/carga.h"
+#include <climits>
+
 #include "editors/descricions.h"
 #include "editors/tipos/grades.h"
+#include "text/numeros.h"
 
 namespace tovaru::editores {
 
 namespace {
-
-int enteiroOu(const std::string& texto, int defecto) {
-  int valor = defecto;
-  return lerEnteiro(texto, valor) ? valor : defecto;
-}
 
 void seleccionar(Estado& estado, const std::vector<std::string>& botons, const std::string& escollido) {
   for (const auto& b : botons) estado[b] = b == escollido ? "1" : "0";
@@ -42,7 +39,7 @@ Descricion reloxo() {
   static const std::vector<std::string> kTipos = {"chhoram1", "chhoram2", "chhoram3"};
   d.gancho(
       [](Contexto& x) {
-        const int modo = enteiroOu(x.fila[col::modo], 0);
+        const int modo = enteiroAcoutado(x.fila[col::modo], INT_MIN, INT_MAX).value_or(0);
         if (modo >= 3 && modo <= 5) {
           seleccionar(x.estado, kTipos, kTipos[static_cast<size_t>((modo - 1) % 3)]);
           x.estado["chkhalea"] = "1";

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <climits>
 #include <tuple>
 
 #include "editors/editor_tipo.h"
@@ -14,6 +15,7 @@
 #include "editors/tipos/imaxes.h"
 #include "editors/tipos/pezas.h"
 #include "platform/panel_boton.h"
+#include "text/numeros.h"
 
 using pezas::n;
 
@@ -23,23 +25,32 @@ QColor corDe(const char* corhtml) {
   return EditorTipo::cor(corhtml, Qt::white);
 }
 
-// A whole number of an edit, or valor when it holds none.
-int enteiro(const QLineEdit* edit, int valor) {
-  bool lido = false;
-  const int numero = edit->text().toInt(&lido);
-  return lido ? numero : valor;
+// The count of rows or columns an edit holds, or 1 when it holds none.
+int partes(const QLineEdit* edit) {
+  return tovaru::enteiroAcoutado(edit->text().toStdString(), INT_MIN, INT_MAX).value_or(1);
 }
 
-constexpr QSize kPuzleBaleiro(420, 320);
+// The box the puzzle picture is shown in; without a picture it fills it.
+constexpr QSize kCaixaPuzle(420, 320);
+
+// The picture is shown whole in its box: at its own size when it fits,
+// else scaled down to fit.
+QSize tamanoAmosado(const QPixmap& foto) {
+  if (foto.isNull()) return kCaixaPuzle;
+  QSize tamano = foto.size();
+  if (tamano.width() > kCaixaPuzle.width() || tamano.height() > kCaixaPuzle.height())
+    tamano.scale(kCaixaPuzle, Qt::KeepAspectRatio);
+  return tamano;
+}
 
 QWidget* paxinaImaxe(QWidget* pai) {
   auto* paxina = new QWidget(pai);
   paxina->setObjectName("Panel23");
   auto* l = new QGridLayout(paxina);
-  auto* marco = pezas::vista(paxina, "panelpuz", 420, 320);
+  auto* marco = pezas::vista(paxina, "panelpuz", kCaixaPuzle.width(), kCaixaPuzle.height());
   auto* imaxe = new Imaxe(marco);
   imaxe->setObjectName("Image1");
-  imaxe->setGeometry(0, 0, 420, 320);
+  imaxe->setGeometry(QRect(QPoint(), kCaixaPuzle));
   auto* grade = new Imaxe(marco);
   grade->setObjectName("imagegre");
   grade->hide();
@@ -130,13 +141,15 @@ void construirPuzle(EditorTipo&, QVBoxLayout* disposicion) {
   disposicion->addWidget(corpo);
 }
 
-// The grid preview: a copy of the puzzle picture with the cut lines drawn
-// on it, laid over the picture.
+// The grid preview: a copy of the puzzle picture as it is shown, with the
+// cut lines drawn on it, laid over the picture.
 void lineas(Imaxe* imaxe, const Imaxe* puzle, int filas, int columnas) {
   if (filas <= 0 || columnas <= 0) return;
-  const QPixmap& foto = puzle->picture();
-  imaxe->setGeometry(QRect(puzle->pos(), foto.size()));
-  QPixmap copia = foto.copy();
+  const QRect amosada = puzle->areaAmosada();
+  if (amosada.isEmpty()) return;
+  imaxe->setGeometry(amosada.translated(puzle->pos()));
+  QPixmap copia =
+      puzle->picture().scaled(amosada.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPainter p(&copia);
   p.setPen(QPen(Qt::black, 2));
   const int ancho = copia.width();
@@ -155,8 +168,8 @@ void conectarPuzle(EditorTipo& e) {
   auto* filas = e.control<QLineEdit>("filas");
   auto* columnas = e.control<QLineEdit>("colum");
   auto verLineas = [imaxe, grade, filas, columnas] {
-    pezas::axustar(imaxe, kPuzleBaleiro);
-    if (imaxe->picture().width() > 1) lineas(grade, imaxe, enteiro(filas, 1), enteiro(columnas, 1));
+    imaxe->resize(tamanoAmosado(imaxe->picture()));
+    if (imaxe->picture().width() > 1) lineas(grade, imaxe, partes(filas), partes(columnas));
   };
   QObject::connect(e.control<QToolButton>("SpeedButton108"), &QToolButton::clicked, &e, verLineas);
   // A drop on the grid is a drop on the picture.

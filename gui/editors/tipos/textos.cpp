@@ -26,6 +26,7 @@
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
 #include "platform/visor_html.h"
+#include "text/numeros.h"
 
 using namespace presentacion;
 using tovaru::Tipo;
@@ -340,15 +341,21 @@ void construirTextos(EditorTipo& e, QVBoxLayout* disposicion) {
   disposicion->addWidget(fila);
 }
 
+// The letter size the memo shows the text in: the page's size, no larger
+// than a letter the memo can show whole; 0 when the edit holds no number.
+int tamanoLetra(const QString& texto) {
+  constexpr int kLetraMaior = 200;
+  return tovaru::enteiroAcoutado(texto.toStdString(), 0, kLetraMaior).value_or(0);
+}
+
 void conectarTextos(EditorTipo& e) {
   auto* memo = e.control<Memo>("txdicta");
   conectarCores(e, {"Panel48", "sfdicta", "Panel56"}, memo);
   QObject::connect(e.control<QLineEdit>("tamtextos"), &QLineEdit::textChanged, &e,
                    [memo](const QString& texto) {
-                     bool numero = false;
-                     const int tamano = texto.toInt(&numero);
+                     const int tamano = tamanoLetra(texto);
                      QFont letra = memo->font();
-                     letra.setPointSize(numero && tamano > 0 ? tamano : 12);
+                     letra.setPointSize(tamano > 0 ? tamano : 12);
                      memo->setFont(letra);
                    });
 }
