@@ -290,6 +290,39 @@ TEST_F(Camino, ProbeNamesEachMissingMediumBeforeThePublishedLine) {
       << saida.texto;
 }
 
+// A panel's eighth picture and a select page's labels: pictures go by their
+// published names, texts stay the texts the author wrote.
+TEST_F(Camino, PublishedFilesNameOnlyPublishedFiles) {
+  escribir("outro/panel8.png", "P8");
+  escribir("outro/gato.png", "G");
+  libro_.numpaxinas = 4;
+  paxina& panel = libro_.paxinas[3];
+  panel[col::tipo] = "27";
+  panel[1] = camino("libro/recursos/mi foto.jpg");
+  panel[8] = camino("outro/panel8.png");
+  paxina& seleccion = libro_.paxinas[4];
+  seleccion[col::tipo] = "20";
+  seleccion[col::modo] = "7";
+  seleccion[1] = "La Lua";
+  seleccion[2] = camino("outro/gato.png");
+  seleccion[3] = camino("libro/recursos/non.png");
+  const ResumoPublicacion resumo = publicar_();
+  const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
+  const std::string qob = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
+  EXPECT_NE(html.find(R"("forma":"recursos/panel8.png")"), std::string::npos) << html;
+  EXPECT_NE(
+      html.find(R"("etiquetas":["La Lua||||","recursos/gato.png||||","recursos/non.png||||"])"),
+      std::string::npos)
+      << html;
+  EXPECT_NE(qob.find(R"(<etiqueta posx="" posy="">La Lua</etiqueta>)"), std::string::npos) << qob;
+  EXPECT_NE(qob.find(R"(<etiqueta posx="" posy="">gato.png</etiqueta>)"), std::string::npos) << qob;
+  EXPECT_NE(qob.find(R"(<etiqueta posx="" posy="">non.png</etiqueta>)"), std::string::npos) << qob;
+  for (const std::string* publicado : {&html, &qob})
+    EXPECT_EQ(publicado->find(base_.string()), std::string::npos) << *publicado;
+  EXPECT_EQ(resumo.faltan, std::vector<std::string>{camino("libro/recursos/non.png")});
+  EXPECT_EQ(*lerarquivo(base_ / "dest" / "recursos" / "panel8.png"), "P8");
+}
+
 TEST_F(Camino, OddNamesArePublishedUnderNamesEveryoneTakes) {
   libro_.exporta.empa = true;
   libro_.exporta.txtempa = "p.zip";
