@@ -61,6 +61,11 @@ void ListaExporta::copiarec(const std::string& arquivo) {
   arquivos_.insert(posicion, arquivo);
 }
 
+void ListaExporta::retirar(const std::string& arquivo) {
+  const auto posicion = std::lower_bound(arquivos_.begin(), arquivos_.end(), arquivo);
+  if (posicion != arquivos_.end() && *posicion == arquivo) arquivos_.erase(posicion);
+}
+
 void recursosconfig(const Config& c, ListaExporta& lista) {
   // The list is kept sorted, so the order of collection does not show.
   for (const std::string* medio : {&c.logo, &c.imaxefondo, &c.imbarra, &c.aspectosup, &c.aspectoinf,
