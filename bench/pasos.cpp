@@ -14,6 +14,7 @@
 #include "bookfile/abrir_libro.h"
 #include "bookfile/gardar.h"
 #include "contexto.h"
+#include "languages/idiomas.h"
 #include "publish/exportar_html5.h"
 #include "publish/nomes_exporta.h"
 #include "publish/publicar.h"
@@ -127,7 +128,9 @@ void Publicar(benchmark::State& estado) {
     e.txtempa = "libro.zip";
     estado.ResumeTiming();
     const tovaru::ResumoPublicacion resumo = tovaru::publicar(*libro, cartafoles, vista);
-    if (!resumo.correcto) throw std::runtime_error("publishing failed: " + resumo.fallos.front());
+    if (!resumo.correcto)
+      throw std::runtime_error("publishing failed: " +
+                               resumo.fallos.front().texto(tovaru::idiomasistema("en")));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bookfile/escrita_paxina.h"
+#include "text/arquivos.h"
 
 namespace tovaru {
 
@@ -179,12 +180,17 @@ void segreda(P& p) {
 
 void etiquetas(P& p) {
   p.lina(14, "<modo>{26}</modo>");
-  // Labels that are pictures are published under the pictures' published
-  // names, as the HTML5 page names them, never as the author's paths.
-  if (p.publicando() && p.e(col::modo, "7"))
-    p.bucle(14, 1, 6, R"(<etiqueta posx="{j+6}" posy="{j+18}">{j*}</etiqueta>)");
-  else
-    p.bucle(14, 1, 6, R"(<etiqueta posx="{j+6}" posy="{j+18}">{j}</etiqueta>)");
+  // A select page's labels that are pictures are published under the
+  // pictures' published names, as the HTML5 page names them, never as the
+  // author's paths; labels of words stay the words.
+  const bool seleccion = p.publicando() && p.e(col::modo, "7");
+  for (int j = 1; j <= 6; ++j)
+    if (p.ten(j))
+      p.lina(14,
+             seleccion && esimaxe(p.fila[j])
+                 ? R"(<etiqueta posx="{j+6}" posy="{j+18}">{j*}</etiqueta>)"
+                 : R"(<etiqueta posx="{j+6}" posy="{j+18}">{j}</etiqueta>)",
+             j);
 }
 
 void galeriasons(P& p) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "publish/json.h"
+#include "text/arquivos.h"
 #include "text/texto.h"
 
 namespace tovaru {
@@ -220,8 +221,11 @@ std::string propiasdotipo(int tipo, const PaxinaExportada& p, Propiedades& k) {
       return "secreta";
     case 20:
       k.addprop("modo", c(26));
+      // A select page's label that is a picture goes by its published name;
+      // a label of words stays the words.
       k.addprop("etiquetas", rows(p, 1, 6, [&](int j) {
-                  return (p.e(26, "7") ? pj(j) : c(j)) + "||" + c(6 + j) + "||" + c(18 + j);
+                  return (p.e(26, "7") && esimaxe(c(j)) ? pj(j) : c(j)) + "||" + c(6 + j) + "||" +
+                         c(18 + j);
                 }));
       return "etiquetas";
     case 21:
@@ -259,7 +263,9 @@ std::string propiasdotipo(int tipo, const PaxinaExportada& p, Propiedades& k) {
       k.addprop("numeros", arr(p, 2, 5));
       return "operacion";
     case 27:
-      k.addprop("forma", c(8));
+      // Column 8 is the eighth picture: its published name, never the
+      // author's path.
+      k.addprop("forma", pj(8));
       k.addprop("modo", c(26));
       k.addprop("etiquetas", arrm(p, 1, 8));
       return "paneldeb";

@@ -5,8 +5,8 @@
 
 namespace tovaru {
 
-std::string gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
-                         const std::string& ficheiro) {
+bool gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
+                  const std::string& ficheiro) {
   Escritura escritura;
   escritura.forma = FormaLibro::publicar;
   escritura.referencia = [&nomes](std::string_view ruta) {
@@ -14,9 +14,7 @@ std::string gardaexporta(Libro& libro, const Cartafoles& cartafoles, const Nomes
   };
   escritura.recursos = cartafoles.dirrecursos;
   // A link at the published name is replaced, never written through.
-  if (!substituirarquivo(ficheiro, textolibro(libro, escritura)))
-    return "cannot write " + ficheiro;
-  return "";
+  return substituirarquivo(ficheiro, textolibro(libro, escritura));
 }
 
 }  // namespace tovaru

@@ -9,9 +9,9 @@
 
 namespace tovaru {
 
-// gardaexporta: writes the published book file; returns the failure text,
-// empty on success.
-std::string gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
-                         const std::string& ficheiro);
+// gardaexporta: writes the published book file; false when it could not be
+// written (errno then says why).
+bool gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
+                  const std::string& ficheiro);
 
 }  // namespace tovaru

@@ -61,6 +61,11 @@ void ListaExporta::copiarec(const std::string& arquivo) {
   arquivos_.insert(posicion, arquivo);
 }
 
+void ListaExporta::retirar(const std::string& arquivo) {
+  const auto posicion = std::lower_bound(arquivos_.begin(), arquivos_.end(), arquivo);
+  if (posicion != arquivos_.end() && *posicion == arquivo) arquivos_.erase(posicion);
+}
+
 void recursosconfig(const Config& c, ListaExporta& lista) {
   // The list is kept sorted, so the order of collection does not show.
   for (const std::string* medio : {&c.logo, &c.imaxefondo, &c.imbarra, &c.aspectosup, &c.aspectoinf,
@@ -74,9 +79,11 @@ void recursospaxina(const paxina& p, ListaExporta& lista) {
   lista.copiarec(p[col::son]);
   const int tipo = tipodecolumna(p[col::tipo]);
   if (tipo == 4 && p[26] != "2") return;
-  // A label page whose labels are pictures holds their paths as its labels.
+  // On a select page a label may be a picture: its path is the label. A
+  // label of words is no file to look for.
   if (tipo == 20 && p[col::modo] == "7")
-    for (int j = 1; j <= 6; ++j) lista.copiarec(p[static_cast<size_t>(j)]);
+    for (int j = 1; j <= 6; ++j)
+      if (esimaxe(p[static_cast<size_t>(j)])) lista.copiarec(p[static_cast<size_t>(j)]);
   for (const auto& [a, b] : columnasdotipo(tipo))
     for (int j = a; j <= b; ++j)
       if (tipo != 31 || !p[j - 18].empty()) lista.copiarec(p[j]);

@@ -16,6 +16,8 @@ class ListaExporta {
   // by path.
   void copiarec(const std::string& arquivo);
   const std::vector<std::string>& arquivos() const { return arquivos_; }
+  // Takes a listed path out: a file the author leaves out of the publication.
+  void retirar(const std::string& arquivo);
   void baleirar() { arquivos_.clear(); }
 
  private:

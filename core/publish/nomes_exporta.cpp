@@ -17,6 +17,10 @@ void completar_nlibro(Exporta& exporta) {
 
 }  // namespace
 
+bool nomedearquivo(std::string_view nome) {
+  return nome.find_first_of("/\\") == std::string_view::npos && nome != "." && nome != "..";
+}
+
 void nlibroExit(Libro& libro) {
   if (libro.exporta.nlibro.empty()) return;
   if (libro.txtlibro.empty()) libro.txtlibro = libro.exporta.nlibro;

@@ -4,10 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "book/libro.h"
 
 namespace tovaru {
+
+// Whether a name typed for a published file (book, HTML page, archive) is a
+// file name only: no folder part ("/" or "\") and not "." or "..", so that
+// the file is written into the destination, never beside or above it.
+bool nomedearquivo(std::string_view nome);
 
 // Leaving `nlibro`: an empty book name takes it; a name without extension
 // gets ".qob".

@@ -167,7 +167,7 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
   const fs::path donde(exporta.donde);
   const std::string nome = nome_paxina_flash(exporta.txthtml);
   if (!escribir_liñas(donde / nome, liñas)) {
-    resultado.erro = std::string(std::strerror(errno)) + ": " + (donde / nome).string();
+    resultado.fallo = {Mensaxe::nonEscribeArquivo, {(donde / nome).string(), std::strerror(errno)}};
     return resultado;
   }
   resultado.paxina = nome;
@@ -175,7 +175,8 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
   std::error_code erro;
   if (fs::is_regular_file(reprodutor, erro)) {
     if (!copiarsubstituindo(reprodutor, donde / "qob.swf")) {
-      resultado.erro = "cannot copy " + reprodutor.string() + ": " + (donde / "qob.swf").string();
+      resultado.fallo = {Mensaxe::nonCopiaArquivo,
+                         {reprodutor.string(), (donde / "qob.swf").string()}};
       return resultado;
     }
     resultado.reprodutor = true;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "book/libro.h"
+#include "publish/vista_publicar.h"
 
 namespace tovaru {
 
@@ -28,10 +30,10 @@ std::string nome_paxina_flash(const std::string& txthtml);
 std::string cartafol_plantilla(const std::string& txplant);
 
 struct ResultadoFlash {
-  std::string cartafol_plantilla;  // template folder for the HTML5 export, or empty
-  std::string paxina;              // file name of the written page; empty when none
-  bool reprodutor = false;         // qob.swf was copied from the program's data folder
-  std::string erro;                // why writing failed; the publication then stops
+  std::string cartafol_plantilla;         // template folder for the HTML5 export, or empty
+  std::string paxina;                     // file name of the written page; empty when none
+  bool reprodutor = false;                // qob.swf was copied from the program's data folder
+  std::optional<FalloPublicacion> fallo;  // why writing failed; the publication then stops
 };
 
 // The Flash step of the publish road: builds the page and, when `chkflash`

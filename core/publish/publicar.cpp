@@ -1,6 +1,8 @@
 #include "publish/publicar.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "publish/arquivo_zip.h"
@@ -45,7 +47,7 @@ bool dolibro(const fs::path& real, const std::string& dirlibro) {
 
 // The folder `cartafol`, created one level when the author agrees. A link
 // standing at its name is taken away first: publishing never writes where
-// a link points.
+// a link points. A file standing there is no folder to create.
 bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, AvisoPublicar aviso,
                        VistaPublicar& vista, ResumoPublicacion& resumo, bool seguirligazon) {
   std::error_code erro;
@@ -56,16 +58,26 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
     limpartemporais(cartafol);
     return true;
   }
+  if (fs::exists(sen, erro)) {
+    vista.avisar(AvisoPublicar::destinoArquivo, sen);
+    resumo.fallos.push_back({Mensaxe::destinoArquivo, {sen}, true});
+    return false;
+  }
   if (!vista.preguntar(pregunta)) {
-    resumo.fallos.push_back("cancelled: " + cartafol);
+    resumo.fallos.push_back({Mensaxe::creacionCancelada, {cartafol}, true});
     return false;
   }
   if (!fs::create_directory(cartafol, erro) || erro) {
     vista.avisar(aviso, cartafol);
-    resumo.fallos.push_back("cannot create folder " + cartafol);
+    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {cartafol, erro.message()}, true});
     return false;
   }
   return true;
+}
+
+// The reason the system gives for the last failed call.
+std::string razon() {
+  return std::strerror(errno);
 }
 
 class Camino {
@@ -77,11 +89,14 @@ class Camino {
 
  private:
   void recoller();
+  void escolleralleos();
   void copiaarquivos();
   bool pasoflash();
-  void fallo(const std::string& texto) { resumo_.fallos.push_back(texto); }
+  void fallo(Mensaxe mensaxe, std::vector<std::string> datos, bool avisado = false) {
+    resumo_.fallos.push_back({mensaxe, std::move(datos), avisado});
+  }
   void empaquetar(const std::string& arquivo, const std::string& nome) {
-    if (!zip_.engadirarquivo(arquivo, nome)) fallo("not in the archive: " + nome);
+    if (!zip_.engadirarquivo(arquivo, nome)) fallo(Mensaxe::nonEngadeZip, {nome});
   }
 
   Libro& libro_;
@@ -114,6 +129,27 @@ void Camino::recoller() {
   for (const std::string& adxunto : libro_.config.adxuntos) lista_.copiarec(adxunto);
 }
 
+// Files from outside the book's folder go only with the author's word, asked
+// before anything is copied; a file left out is missing from the page.
+void Camino::escolleralleos() {
+  std::vector<std::string> alleos, listados;
+  for (const std::string& arquivo : lista_.arquivos()) {
+    std::error_code erro;
+    if (!fs::is_regular_file(arquivo, erro)) continue;
+    const std::string real = fs::weakly_canonical(arquivo, erro).string();
+    if (dolibro(real, cartafoles_.dirlibro)) continue;
+    listados.push_back(arquivo);
+    if (std::find(alleos.begin(), alleos.end(), real) == alleos.end()) alleos.push_back(real);
+  }
+  if (alleos.empty()) return;
+  if (vista_.incluiralleos(alleos)) {
+    resumo_.alleos = alleos;
+    return;
+  }
+  for (const std::string& arquivo : listados) lista_.retirar(arquivo);
+  resumo_.faltan = alleos;
+}
+
 void Camino::copiaarquivos() {
   nomes_.baleirar();
   const fs::path recursos = fs::path(e_.donde) / e_.nalmacen;
@@ -138,18 +174,16 @@ void Camino::copiaarquivos() {
     // a file in the resource folder whose published name differs is copied
     // under that name, so that the references find it.
     if (!fs::equivalent(arquivo, copia, erro) && !copiarsubstituindo(arquivo, copia))
-      fallo("cannot copy " + arquivo + " to " + copia.string());
-    const fs::path real = fs::weakly_canonical(arquivo, erro);
-    if (!dolibro(real, cartafoles_.dirlibro)) resumo_.alleos.push_back(real.string());
+      fallo(Mensaxe::nonCopiaArquivo, {arquivo, copia.string()});
     if (e_.empa) empaquetar(arquivo, e_.nalmacen.empty() ? nome : e_.nalmacen + "/" + nome);
   }
 }
 
 bool Camino::pasoflash() {
   flash_ = escribirpaxinaflash(libro_, cartafoles_, scorm_);
-  if (!flash_.erro.empty()) {
-    vista_.avisar(AvisoPublicar::erroFlash, flash_.erro);
-    fallo(flash_.erro);
+  // The publication ends here; the end-of-publishing notice says why.
+  if (flash_.fallo) {
+    resumo_.fallos.push_back(*flash_.fallo);
     return false;
   }
   resumo_.exportado = true;
@@ -185,6 +219,7 @@ ResumoPublicacion Camino::exportarlibro() {
   if (e_.txthtml.empty()) e_.sihtml = false;
 
   recoller();
+  escolleralleos();
   copiaarquivos();
 
   const std::string dirrecursos = cartafoles_.dirrecursos;
@@ -199,10 +234,10 @@ ResumoPublicacion Camino::exportarlibro() {
     return resumo_;
   }
   const std::string libro = e_.donde + e_.nlibro;
-  const std::string erro = gardaexporta(libro_, cartafoles_, nomes_, libro);
-  if (!erro.empty()) {
+  const bool gardado = gardaexporta(libro_, cartafoles_, nomes_, libro);
+  if (!gardado) {
+    fallo(Mensaxe::nonEscribeArquivo, {libro, razon()}, true);
     vista_.avisar(AvisoPublicar::erroLibro, libro);
-    fallo(erro);
   }
   if (!e_.txthtml.empty()) {
     OpcionsHtml5 html5;
@@ -212,27 +247,27 @@ ResumoPublicacion Camino::exportarlibro() {
     html5.enderezos = Enderezos{true, e_.nalmacen, &nomes_};
     html5.scorm = scorm_;
     html5.zip = e_.empa ? &zip_ : nullptr;
+    // The template export has told the author what failed.
     if (!exportarhtml5(libro_, cartafoles_, html5, vista_))
-      fallo("HTML5: " + e_.donde + e_.txthtml);
+      fallo(Mensaxe::nonEscribeHtml5, {e_.donde + e_.txthtml}, true);
     if (e_.empa) {
       if (e_.chkflash && !flash_.paxina.empty())
         empaquetar(e_.donde + flash_.paxina, flash_.paxina);
-      if (erro.empty()) empaquetar(libro, e_.nlibro);
+      if (gardado) empaquetar(libro, e_.nlibro);
       if (e_.chkflash && flash_.reprodutor) empaquetar(e_.donde + "qob.swf", "qob.swf");
       if (scorm_) {
         const std::string titulo = !e_.sihtml                         ? ""
                                    : !libro_.config.txttitulo.empty() ? libro_.config.txttitulo
                                                                       : sonome(e_.nlibro);
-        if (const std::string fallou = crearscorm(zip_, libro_, cartafoles_, titulo);
-            !fallou.empty())
-          fallo("SCORM: " + fallou);
+        if (const auto fallou = crearscorm(zip_, libro_, cartafoles_, titulo))
+          resumo_.fallos.push_back(*fallou);
       }
     }
   }
   remate();
   if (e_.empa) {
     if (const std::string fallou = zip_.gardar(e_.donde + e_.txtempa); !fallou.empty())
-      fallo("ZIP " + e_.donde + e_.txtempa + ": " + fallou);
+      fallo(Mensaxe::nonEscribeZip, {e_.donde + e_.txtempa, fallou});
   }
   resumo_.correcto = resumo_.fallos.empty();
   vista_.rematado(resumo_);
@@ -246,14 +281,21 @@ ResumoPublicacion publicar(Libro& libro, Cartafoles& cartafoles, VistaPublicar& 
   nlibroExit(libro);
   if (e.sihtml) txthtmlExit(e);
   if (e.empa) txtempaExit(e);
+  ResumoPublicacion resumo;
+  // Every file is written into the destination, never beside or above it.
+  for (const std::string* nome : {&e.nlibro, &e.txthtml, &e.txtempa}) {
+    if (nome->empty() || nomedearquivo(*nome) || (nome == &e.txtempa && !e.empa)) continue;
+    vista.avisar(AvisoPublicar::nomeConCartafol, *nome);
+    resumo.fallos.push_back({Mensaxe::nomeConCartafol, {*nome}, true});
+    return resumo;
+  }
   if (e.donde.empty()) e.donde = fs::current_path().string();
   e.nlibro = cambia_car(e.nlibro);
   e.txthtml = cambia_car(e.txthtml);
   e.txtempa = cambia_car(e.txtempa);
   if (e.nlibro.empty()) {
     vista.avisar(AvisoPublicar::nomeLibro, "");
-    ResumoPublicacion resumo;
-    resumo.fallos.push_back("the book file has no name");
+    resumo.fallos.push_back({Mensaxe::libroSenNome, {}, true});
     return resumo;
   }
   return Camino(libro, cartafoles, vista).exportarlibro();

@@ -55,8 +55,9 @@ std::string manifesto(const std::string& plantilla, const ArquivoZip& zip, const
   return textoxml(conCRLF(texto));
 }
 
-std::string crearscorm(ArquivoZip& zip, const Libro& libro, const Cartafoles& cartafoles,
-                       const std::string& tituloflash) {
+std::optional<FalloPublicacion> crearscorm(ArquivoZip& zip, const Libro& libro,
+                                           const Cartafoles& cartafoles,
+                                           const std::string& tituloflash) {
   const fs::path scorm = fs::path(cartafoles.dirprograma) / "tpl" / "scorm";
   std::error_code erro;
   const fs::path script = scorm / "scormqob.js";
@@ -66,15 +67,16 @@ std::string crearscorm(ArquivoZip& zip, const Libro& libro, const Cartafoles& ca
     zip.engadirdatos(std::string(qobscorm()), "scormqob.js");
   const std::string& edlomes = libro.exporta.edlomes;
   if (!edlomes.empty() && !zip.engadirarquivo(edlomes, std::string(nomesimple(edlomes))))
-    return "LOM: " + edlomes;
+    return FalloPublicacion{Mensaxe::nonEngadeZip, {edlomes}};
   std::string plantilla(qobxml());
   if (fs::is_regular_file(scorm / "imsmanifest.xml", erro)) {
     const std::optional<std::string> lido = lerarquivo(scorm / "imsmanifest.xml");
-    if (!lido) return "imsmanifest.xml: " + (scorm / "imsmanifest.xml").string();
+    if (!lido)
+      return FalloPublicacion{Mensaxe::nonLeArquivo, {(scorm / "imsmanifest.xml").string()}};
     plantilla = *lido;
   }
   zip.engadirdatos(manifesto(plantilla, zip, libro, tituloflash), "imsmanifest.xml");
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace tovaru

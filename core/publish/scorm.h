@@ -3,10 +3,12 @@
 // the manifest listing every file of the package.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "book/libro.h"
 #include "publish/arquivo_zip.h"
+#include "publish/vista_publicar.h"
 
 namespace tovaru {
 
@@ -17,8 +19,9 @@ std::string manifesto(const std::string& plantilla, const ArquivoZip& zip, const
 
 // crearscorm: adds "scormqob.js", the metadata file and "imsmanifest.xml".
 // Templates under the data folder's tpl/scorm take precedence over the
-// program's own. Returns the failure text, empty on success.
-std::string crearscorm(ArquivoZip& zip, const Libro& libro, const Cartafoles& cartafoles,
-                       const std::string& tituloflash);
+// program's own. Returns what failed, nothing on success.
+std::optional<FalloPublicacion> crearscorm(ArquivoZip& zip, const Libro& libro,
+                                           const Cartafoles& cartafoles,
+                                           const std::string& tituloflash);
 
 }  // namespace tovaru

@@ -1,10 +1,14 @@
 // What publishing asks and tells the author. The export tab implements it
 // with dialogs, the title bar and the progress bar; without a window every
-// question is answered yes and nothing is shown.
+// folder question is answered yes, files from outside the book are left
+// out and nothing is shown.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "languages/mensaxes.h"
 
 namespace tovaru {
 
@@ -19,18 +23,38 @@ enum class AvisoPublicar {
   nonCreaRecursos,  // snoncrearecursos, a warning
   erroLibro,        // serrolibro + " " + detalle (the book file)
   plantilla,        // a fixed text of the template export, in detalle
-  erroFlash,        // the Flash page or player could not be written; detalle says why
+  // The program's own, before anything is written:
+  destinoArquivo,   // the destination or resource folder in detalle is a file
+  nomeConCartafol,  // the file name typed in detalle has a folder part
+};
+
+// What went wrong at one step, as one of the program's messages and its
+// data (paths, names, the system's reason): the window words it in the
+// author's language.
+struct FalloPublicacion {
+  Mensaxe mensaxe;
+  std::vector<std::string> datos;
+  bool avisado = false;  // a notice of its own has told the author already
+
+  // The failure worded in language indiceidioma (the order of the language
+  // table).
+  std::string texto(int indiceidioma) const {
+    const std::vector<std::string_view> vistas(datos.begin(), datos.end());
+    return tovaru::mensaxe(indiceidioma, mensaxe, vistas);
+  }
 };
 
 // What the end-of-publishing notice tells.
 struct ResumoPublicacion {
-  bool correcto = false;            // every step succeeded
-  std::vector<std::string> fallos;  // what went wrong, one text a step
+  bool correcto = false;                 // every step succeeded
+  std::vector<FalloPublicacion> fallos;  // what went wrong, one a step
   // Published files that lie outside the book's folder, or are hidden or
   // in a hidden folder there, each as the real file (not a link to it): a
-  // book received from someone else may name any local file.
+  // book received from someone else may name any local file, so they are
+  // published only when the author says so.
   std::vector<std::string> alleos;
-  // Media the book names that were not found: the page shows them broken.
+  // Media the book names that were not found, and files from outside that
+  // the author left out: the page shows them broken.
   std::vector<std::string> faltan;
   bool flashsenxogador = false;  // the Flash page was written without qob.swf
   bool exportado = false;        // the published page may be viewed
@@ -40,6 +64,9 @@ class VistaPublicar {
  public:
   virtual ~VistaPublicar() = default;
   virtual bool preguntar(PreguntaPublicar) { return true; }
+  // Before anything is copied: publish these files from outside the book
+  // (real paths, as ResumoPublicacion::alleos holds them)?
+  virtual bool incluiralleos(const std::vector<std::string>& /*arquivos*/) { return false; }
   virtual void avisar(AvisoPublicar, const std::string& /*detalle*/) {}
   // The progress bar: shown with its position 0..100, or hidden (-1).
   virtual void progreso(int /*posicion*/) {}

@@ -41,6 +41,16 @@ TEST(Tipoarquivo, MatchesTheLowerCaseExtensionInsideTheGalleryMasks) {
   }
 }
 
+// Words or a picture: a label names a picture only by a whole picture
+// extension.
+TEST(Esimaxe, OnlyAWholePictureExtension) {
+  for (const char* imaxe : {"FOTO.JPG", "/a/b.jpeg", "C:\\x\\gato.Png", "d.gif", "/c/x:.png"})
+    EXPECT_TRUE(esimaxe(imaxe)) << imaxe;
+  for (const char* palabras :
+       {"La Lua", "Mr.G", "x.jp", "5 p.m.", ".png", "son.mp3", "a.png/b", ""})
+    EXPECT_FALSE(esimaxe(palabras)) << palabras;
+}
+
 class Cartafol : public ::testing::Test {
  protected:
   void SetUp() override {

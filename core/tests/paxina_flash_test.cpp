@@ -115,7 +115,7 @@ class EscribirFlash : public ::testing::Test {
 TEST_F(EscribirFlash, WritesThePageWithCrLfAndNoPlayerWhenNoneIsAtHand) {
   libro_.exporta.chkflash = true;
   const auto resultado = escribirpaxinaflash(libro_, cartafoles_, false);
-  EXPECT_TRUE(resultado.erro.empty());
+  EXPECT_FALSE(resultado.fallo);
   EXPECT_EQ(resultado.paxina, "matesf.html");
   EXPECT_FALSE(resultado.reprodutor);
   EXPECT_FALSE(fs::exists(dir_ / "destino" / "qob.swf"));
@@ -145,7 +145,7 @@ TEST_F(EscribirFlash, AnUnreadableTemplateNamesNoTemplateFolder) {
   libro_.exporta.chkflash = true;
   libro_.exporta.txplant = (dir_ / "programa" / "falta.tlm").string();
   const auto resultado = escribirpaxinaflash(libro_, cartafoles_, false);
-  EXPECT_TRUE(resultado.erro.empty());
+  EXPECT_FALSE(resultado.fallo);
   EXPECT_EQ(resultado.cartafol_plantilla, "");
   EXPECT_EQ(fs::file_size(dir_ / "destino" / "matesf.html"), 0u);
 }
@@ -153,7 +153,7 @@ TEST_F(EscribirFlash, AnUnreadableTemplateNamesNoTemplateFolder) {
 TEST_F(EscribirFlash, AMissingDestinationIsAnError) {
   libro_.exporta.chkflash = true;
   libro_.exporta.donde = (dir_ / "non").string();
-  EXPECT_FALSE(escribirpaxinaflash(libro_, cartafoles_, false).erro.empty());
+  EXPECT_TRUE(escribirpaxinaflash(libro_, cartafoles_, false).fallo);
 }
 
 TEST(CartafolPlantilla, OnlyAnExistingFolder) {

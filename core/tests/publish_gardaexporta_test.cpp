@@ -32,7 +32,7 @@ Cartafoles publicando() {
 TEST(Gardaexporta, EveryPageTypeByteForByte) {
   Libro libro = libroDoVolcado();
   const fs::path arquivo = fs::path(::testing::TempDir()) / "tipos51.qob";
-  ASSERT_EQ(gardaexporta(libro, publicando(), NomesPublicados{}, arquivo.string()), "");
+  ASSERT_TRUE(gardaexporta(libro, publicando(), NomesPublicados{}, arquivo.string()));
   EXPECT_EQ(*lerarquivo(arquivo), *lerarquivo(TOVARU_TEST_FIXTURES "/publish/tipos51.qob"));
 }
 
@@ -40,7 +40,7 @@ TEST(Gardaexporta, EncodedIsTheSameTextInTheEnvelope) {
   Libro libro = libroDoVolcado();
   libro.exporta.chkencoded = true;
   const fs::path arquivo = fs::path(::testing::TempDir()) / "tipos51_encoded.qob";
-  ASSERT_EQ(gardaexporta(libro, publicando(), NomesPublicados{}, arquivo.string()), "");
+  ASSERT_TRUE(gardaexporta(libro, publicando(), NomesPublicados{}, arquivo.string()));
   const std::string texto = *lerarquivo(arquivo);
   ASSERT_TRUE(texto.starts_with("[*]"));
   EXPECT_EQ(de64(texto.substr(0, texto.size() - 2)),
@@ -60,7 +60,7 @@ TEST(Gardaexporta, RenamedFilesAreNamedByTheirCopy) {
   nomes.engadir("/a/foto.jpg");
   nomes.engadir("/b/foto.jpg");
   const fs::path arquivo = fs::path(::testing::TempDir()) / "renomeado.qob";
-  ASSERT_EQ(gardaexporta(libro, Cartafoles{}, nomes, arquivo.string()), "");
+  ASSERT_TRUE(gardaexporta(libro, Cartafoles{}, nomes, arquivo.string()));
   const std::string texto = *lerarquivo(arquivo);
   EXPECT_NE(texto.find("<imaxe>foto.jpg</imaxe>"), std::string::npos);
   EXPECT_NE(texto.find("<imaxe>foto_2.jpg</imaxe>"), std::string::npos);
@@ -70,7 +70,7 @@ TEST(Gardaexporta, RenamedFilesAreNamedByTheirCopy) {
 TEST(Gardaexporta, UnwritableFileIsReported) {
   Libro libro;
   inicializar(libro, Cartafoles{});
-  EXPECT_NE(gardaexporta(libro, Cartafoles{}, NomesPublicados{}, ::testing::TempDir()), "");
+  EXPECT_FALSE(gardaexporta(libro, Cartafoles{}, NomesPublicados{}, ::testing::TempDir()));
 }
 
 }  // namespace

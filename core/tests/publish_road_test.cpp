@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "book/novo_libro.h"
+#include "languages/idiomas.h"
 #include "publish/publicar.h"
 #include "text/linas_texto.h"
 #include "arquivos_proba.h"
@@ -24,6 +25,8 @@ struct VistaRexistro : VistaPublicar {
   std::vector<int> progreso_;
   bool resposta = true;
   bool preguntar(PreguntaPublicar) override { return resposta; }
+  // Files from outside the book are published, as the fixture's are.
+  bool incluiralleos(const std::vector<std::string>&) override { return true; }
   void avisar(AvisoPublicar, const std::string& detalle) override { avisos.push_back(detalle); }
   void progreso(int posicion) override { progreso_.push_back(posicion); }
 };
@@ -50,6 +53,11 @@ std::string lerzip(const fs::path& arquivo, const std::string& nome) {
   zip_fclose(f);
   zip_close(zip);
   return datos;
+}
+
+// The first failure in English, for the message of a failed assertion.
+std::string primeirofallo(const ResumoPublicacion& resumo) {
+  return resumo.fallos.empty() ? "" : resumo.fallos[0].texto(idiomasistema("en"));
 }
 
 class Camino : public ::testing::Test {
@@ -105,7 +113,7 @@ TEST_F(Camino, ArchiveEntriesInTheirOrderAndTheManifest) {
   libro_.exporta.txtempa = "Paquete";
   libro_.exporta.chscorm = true;
   const ResumoPublicacion resumo = publicar_();
-  ASSERT_TRUE(resumo.correcto) << (resumo.fallos.empty() ? "" : resumo.fallos[0]);
+  ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
   EXPECT_EQ(libro_.exporta.nlibro, "o_meu_libro.qob");
   EXPECT_EQ(libro_.exporta.txthtml, "o_meu_libro.html");
   const fs::path zip = base_ / "dest" / "paquete.zip";
@@ -232,7 +240,7 @@ TEST_F(Camino, LinksAtEveryNamePublishingWritesAreReplacedNotWrittenThrough) {
   // What a killed run left: a temporary of a program no longer running.
   escribir("dest/.p.zip.tovaru-tmp-999999999-0.AbC123", "partial");
   const ResumoPublicacion resumo = publicar_();
-  ASSERT_TRUE(resumo.correcto) << (resumo.fallos.empty() ? "" : resumo.fallos[0]);
+  ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
   for (const std::string& nome : nomes) {
     EXPECT_EQ(*lerarquivo(base_ / "fora" / nome), "kept") << nome;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(base_ / "dest" / nome))) << nome;
@@ -290,6 +298,114 @@ TEST_F(Camino, ProbeNamesEachMissingMediumBeforeThePublishedLine) {
       << saida.texto;
 }
 
+// Every file's bytes under the destination and in its archive: whatever
+// name a file was published under, its content shows where it came from.
+std::vector<std::string> contidospublicados(const fs::path& destino) {
+  std::vector<std::string> contidos;
+  for (const auto& entrada : fs::recursive_directory_iterator(destino)) {
+    if (!entrada.is_regular_file()) continue;
+    contidos.push_back(*lerarquivo(entrada.path()));
+    if (entrada.path().extension() == ".zip")
+      for (const std::string& nome : entradaszip(entrada.path()))
+        contidos.push_back(lerzip(entrada.path(), nome));
+  }
+  return contidos;
+}
+
+// A book received from someone else whose media climb out of its folder to
+// files of the author's disk: by "..", by an absolute path and through its
+// resource folder.
+TEST_F(Camino, ProbeCarriesOffNoOutsideFileUnlessTold) {
+  fs::create_directories(base_ / "outro" / ".ssh");
+  escribir("outro/.ssh/id_rsa", "KEY");
+  escribir("libro/hostil.qobe",
+           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+           "<recursos>$recursos\\</recursos>\r\n</config>\r\n<libro>\r\n"
+           "<paxina id=\"1\" ><tipo>3</tipo><imaxe>../outro/segredo</imaxe>"
+           "<son>recursos\\son.mp3</son></paxina>\r\n"
+           "<paxina id=\"2\" ><tipo>3</tipo><imaxe>" + camino("outro/mi_foto.jpg") +
+               "</imaxe></paxina>\r\n<paxina id=\"3\" ><tipo>3</tipo>"
+               "<imaxe>recursos/../../outro/.ssh/id_rsa</imaxe></paxina>\r\n</libro>\r\n</qob>\r\n");
+  const std::vector<std::string> alleos{camino("outro/.ssh/id_rsa"), camino("outro/mi_foto.jpg"),
+                                        camino("outro/segredo")};
+  for (const bool permitido : {false, true}) {
+    fs::remove_all(base_ / "dest");
+    std::vector<std::string> argumentos{"publish", camino("libro/hostil.qobe"), camino("dest"),
+                                        "--zip", "p.zip"};
+    if (permitido) argumentos.push_back("--outside");
+    const SaidaProbe saida = executarprobe(argumentos);
+    EXPECT_EQ(saida.codigo, 0) << saida.texto;
+    const std::vector<std::string> contidos = contidospublicados(base_ / "dest");
+    EXPECT_NE(std::find(contidos.begin(), contidos.end(), "B"), contidos.end());
+    for (const char* alleo : {"C", "D", "KEY"})
+      EXPECT_EQ(std::count(contidos.begin(), contidos.end(), alleo), permitido ? 2 : 0)
+          << alleo << (permitido ? " allowed" : " not allowed");
+    for (const std::string& arquivo : alleos)
+      EXPECT_NE(saida.texto.find((permitido ? "outside: " : "missing: ") + arquivo + "\n"),
+                std::string::npos)
+          << saida.texto;
+  }
+}
+
+TEST_F(Camino, NamesWithAFolderPartAreRefused) {
+  libro_.exporta.empa = true;
+  const struct {
+    std::string Exporta::*campo;
+    std::string nome;
+  } casos[] = {
+      {&Exporta::nlibro, "../x.qob"},    {&Exporta::nlibro, camino("x.qob")},
+      {&Exporta::txthtml, "../x.html"},  {&Exporta::txthtml, camino("x.html")},
+      {&Exporta::txtempa, "../x.zip"},   {&Exporta::txtempa, camino("x.zip")},
+      {&Exporta::txthtml, "..\\x.html"}, {&Exporta::txthtml, ".."},
+  };
+  for (const auto& caso : casos) {
+    Exporta& e = libro_.exporta;
+    e.nlibro = "libro.qob";
+    e.txthtml = "libro.html";
+    e.txtempa = "libro.zip";
+    e.*caso.campo = caso.nome;
+    vista_.avisos.clear();
+    EXPECT_FALSE(publicar_().correcto) << caso.nome;
+    EXPECT_EQ(vista_.avisos, std::vector<std::string>{caso.nome});
+    for (const char* alleo : {"x.qob", "x.html", "x.zip", "xf.html"})
+      EXPECT_FALSE(fs::exists(base_ / alleo)) << caso.nome;
+    EXPECT_TRUE(fs::is_empty(base_ / "dest")) << caso.nome;
+  }
+}
+
+// A panel's eighth picture and a select page's labels: pictures go by their
+// published names, texts stay the texts the author wrote.
+TEST_F(Camino, PublishedFilesNameOnlyPublishedFiles) {
+  escribir("outro/panel8.png", "P8");
+  escribir("outro/gato.png", "G");
+  libro_.numpaxinas = 4;
+  paxina& panel = libro_.paxinas[3];
+  panel[col::tipo] = "27";
+  panel[1] = camino("libro/recursos/mi foto.jpg");
+  panel[8] = camino("outro/panel8.png");
+  paxina& seleccion = libro_.paxinas[4];
+  seleccion[col::tipo] = "20";
+  seleccion[col::modo] = "7";
+  seleccion[1] = "La Lua";
+  seleccion[2] = camino("outro/gato.png");
+  seleccion[3] = camino("libro/recursos/non.png");
+  const ResumoPublicacion resumo = publicar_();
+  const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
+  const std::string qob = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
+  EXPECT_NE(html.find(R"("forma":"recursos/panel8.png")"), std::string::npos) << html;
+  EXPECT_NE(
+      html.find(R"("etiquetas":["La Lua||||","recursos/gato.png||||","recursos/non.png||||"])"),
+      std::string::npos)
+      << html;
+  EXPECT_NE(qob.find(R"(<etiqueta posx="" posy="">La Lua</etiqueta>)"), std::string::npos) << qob;
+  EXPECT_NE(qob.find(R"(<etiqueta posx="" posy="">gato.png</etiqueta>)"), std::string::npos) << qob;
+  EXPECT_NE(qob.find(R"(<etiqueta posx="" posy="">non.png</etiqueta>)"), std::string::npos) << qob;
+  for (const std::string* publicado : {&html, &qob})
+    EXPECT_EQ(publicado->find(base_.string()), std::string::npos) << *publicado;
+  EXPECT_EQ(resumo.faltan, std::vector<std::string>{camino("libro/recursos/non.png")});
+  EXPECT_EQ(*lerarquivo(base_ / "dest" / "recursos" / "panel8.png"), "P8");
+}
+
 TEST_F(Camino, OddNamesArePublishedUnderNamesEveryoneTakes) {
   libro_.exporta.empa = true;
   libro_.exporta.txtempa = "p.zip";
@@ -302,7 +418,7 @@ TEST_F(Camino, OddNamesArePublishedUnderNamesEveryoneTakes) {
     p[6] = camino("libro/recursos/" + orixes[i]);
   }
   const ResumoPublicacion resumo = publicar_();
-  ASSERT_TRUE(resumo.correcto) << (resumo.fallos.empty() ? "" : resumo.fallos[0]);
+  ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
   const std::vector<std::string> publicados{"Dup.png", "dup_2.png", "reloxo_10_30.png",
                                             "espanna.png"};
   const std::vector<std::string> entradas = entradaszip(base_ / "dest" / "p.zip");

@@ -81,7 +81,7 @@ TEST(Scorm, DataFolderTemplatesTakePrecedence) {
   libro.exporta.nlibro = "l.qob";
   libro.exporta.txthtml = "l.html";
   ArquivoZip zip;
-  ASSERT_EQ(crearscorm(zip, libro, cartafoles, ""), "");
+  ASSERT_FALSE(crearscorm(zip, libro, cartafoles, ""));
   ASSERT_EQ(zip.entradas().size(), 2u);
   EXPECT_EQ(zip.entradas()[0].nome, "scormqob.js");
   EXPECT_EQ(zip.entradas()[0].orixe, (data / "tpl" / "scorm" / "scormqob.js").string());
@@ -95,7 +95,7 @@ TEST(Scorm, BuiltInScriptWithoutADataFolder) {
   cartafoles.dirprograma = (fs::path(::testing::TempDir()) / "sen_datos").string();
   Libro libro;
   ArquivoZip zip;
-  ASSERT_EQ(crearscorm(zip, libro, cartafoles, ""), "");
+  ASSERT_FALSE(crearscorm(zip, libro, cartafoles, ""));
   EXPECT_EQ(zip.entradas()[0].datos, std::string(qobscorm()));
 }
 

@@ -99,15 +99,31 @@ std::string_view nomesimple(std::string_view camino) {
   return sep == std::string_view::npos ? camino : camino.substr(sep + 1);
 }
 
-int tipoarquivo(std::string_view nome) {
-  // Only "\" and "/" end the folder part here: on this system ":" may be part
-  // of a file name, so "x:.png" is a picture.
+namespace {
+
+// The lower-case extension of a file name with its dot, or "" when it has
+// none. Only "\" and "/" end the folder part here: on this system ":" may
+// be part of a file name, so "x:.png" is a picture.
+std::string extensionbaixa(std::string_view nome) {
   const std::string_view arquivo = nomesimple(nome);
   const std::size_t punto = arquivo.rfind('.');
-  if (punto == std::string_view::npos || punto == 0) return kArquivoOutro;
+  if (punto == std::string_view::npos || punto == 0 || punto + 1 == arquivo.size()) return "";
   std::string ext(arquivo.substr(punto));
-  if (ext.size() <= 1) return kArquivoOutro;
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+}  // namespace
+
+bool esimaxe(std::string_view nome) {
+  const std::string ext = extensionbaixa(nome);
+  return !ext.empty() &&
+         (std::string(kMascaraImaxes) + ";").find("*" + ext + ";") != std::string::npos;
+}
+
+int tipoarquivo(std::string_view nome) {
+  const std::string ext = extensionbaixa(nome);
+  if (ext.empty()) return kArquivoOutro;
   const std::string_view mascaras[] = {kMascaraImaxes, kMascaraSons, kMascaraAnimacions,
                                        kMascaraTextos};
   for (int tipo = 0; tipo < 4; ++tipo)

@@ -32,6 +32,12 @@ inline constexpr std::string_view kMascaraTextos = "*.txt;*.htm;*.html";
 // ".mp" is a sound and ".jp" an image; no extension gives kArquivoOutro.
 int tipoarquivo(std::string_view nome);
 
+// True when the file-name part of nome ends in the extension of a picture
+// the image gallery takes (".jpg", ".jpeg", ".gif", ".png" in any letter
+// case). A text that may be a picture or words asks here: unlike
+// tipoarquivo's search in the masks, "Mr.G" is no picture.
+bool esimaxe(std::string_view nome);
+
 // The file-name part of a path: what follows its last "\" or "/".
 std::string_view nomesimple(std::string_view camino);
 

@@ -58,11 +58,13 @@ QLabel* etiqueta(QWidget* pai, const char* nome, int x, int y, int ancho = 300) 
 }  // namespace
 
 PestanaExporta::PestanaExporta(ContextoEditores contexto, tovaru::Cartafoles& cartafoles,
-                               QWidget* paxina, QLabel* titular, AbrirCoPrograma abrir)
+                               QWidget* paxina, QLabel* titular, Mensaxes mensaxes,
+                               AbrirCoPrograma abrir)
     : QObject(paxina),
       c_(contexto),
       cartafoles_(cartafoles),
       titular_(titular),
+      mensaxes_(std::move(mensaxes)),
       abrir_(std::move(abrir)) {
   if (!abrir_) abrir_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   crear(paxina);
@@ -286,6 +288,17 @@ bool PestanaExporta::preguntar(tovaru::PreguntaPublicar pregunta) {
                                                    : texto::screarrecursos));
 }
 
+QString PestanaExporta::conLista(tovaru::Mensaxe m, const std::vector<std::string>& lista) const {
+  QStringList linas{mensaxes_(m, {})};
+  for (const std::string& item : lista) linas << "  " + QString::fromStdString(item);
+  return linas.join('\n');
+}
+
+bool PestanaExporta::incluiralleos(const std::vector<std::string>& arquivos) {
+  // A risky choice: the safe answer, leaving them out, is the default.
+  return c_.dialogos.siNon(conLista(tovaru::Mensaxe::incluirAlleos, arquivos));
+}
+
 void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& detalle) {
   using tovaru::AvisoPublicar;
   const QString mais = QString::fromStdString(detalle);
@@ -303,8 +316,13 @@ void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& deta
       c_.dialogos.aviso(c_.textos(texto::serrolibro) + " " + mais);
       break;
     case AvisoPublicar::plantilla:
-    case AvisoPublicar::erroFlash:
       c_.dialogos.aviso(mais);
+      break;
+    case AvisoPublicar::destinoArquivo:
+      c_.dialogos.aviso(mensaxes_(tovaru::Mensaxe::destinoArquivo, {mais}));
+      break;
+    case AvisoPublicar::nomeConCartafol:
+      c_.dialogos.aviso(mensaxes_(tovaru::Mensaxe::nomeConCartafol, {mais}));
       break;
   }
 }
@@ -318,17 +336,19 @@ void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
   titular_->setText(c_.textos(resumo.correcto ? texto::sfinalizada : texto::serrolibro));
   progresoexporta->hide();
   imaxebenexporta->setVisible(resumo.correcto);
+  using tovaru::Mensaxe;
   QStringList notas;
-  if (resumo.flashsenxogador)
-    notas << "O reprodutor Flash qob.swf non se incluíu: póñao xunto á páxina Flash para vela.";
-  if (!resumo.alleos.empty()) {
-    notas << "Publicáronse arquivos de fóra do cartafol do libro e do seu almacén:";
-    for (const auto& arquivo : resumo.alleos) notas << "  " + QString::fromStdString(arquivo);
+  if (resumo.flashsenxogador) notas << mensaxes_(Mensaxe::senReprodutorFlash, {});
+  if (!resumo.alleos.empty()) notas << conLista(Mensaxe::publicadosAlleos, resumo.alleos);
+  if (!resumo.faltan.empty()) notas << conLista(Mensaxe::faltanArquivos, resumo.faltan);
+  // What failed and has not had a notice of its own.
+  std::vector<std::string> fallos;
+  for (const tovaru::FalloPublicacion& fallo : resumo.fallos) {
+    QStringList datos;
+    for (const std::string& dato : fallo.datos) datos << QString::fromStdString(dato);
+    if (!fallo.avisado) fallos.push_back(mensaxes_(fallo.mensaxe, datos).toStdString());
   }
-  if (!resumo.faltan.empty()) {
-    notas << "Non se atoparon estes arquivos que o libro nomea; a páxina publicada móstraos rotos:";
-    for (const auto& arquivo : resumo.faltan) notas << "  " + QString::fromStdString(arquivo);
-  }
+  if (!fallos.empty()) notas << conLista(Mensaxe::fallosPublicacion, fallos);
   if (!notas.isEmpty()) c_.dialogos.aviso(notas.join('\n'));
 }
 

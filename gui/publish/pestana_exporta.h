@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 #include "editors/contexto.h"
@@ -25,11 +26,13 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
   Q_OBJECT
  public:
   using AbrirCoPrograma = std::function<bool(const QUrl&)>;
+  // One of the program's own messages in the interface language.
+  using Mensaxes = std::function<QString(tovaru::Mensaxe, const QStringList&)>;
 
   // Builds the tab on paxina; titular is the window's title bar; abrir
   // opens a file or folder with the desktop's default program.
   PestanaExporta(ContextoEditores contexto, tovaru::Cartafoles& cartafoles, QWidget* paxina,
-                 QLabel* titular, AbrirCoPrograma abrir = {});
+                 QLabel* titular, Mensaxes mensaxes, AbrirCoPrograma abrir = {});
 
   int exportado() const { return exportado_; }
 
@@ -50,6 +53,7 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
 
   // What publishing asks and says.
   bool preguntar(tovaru::PreguntaPublicar pregunta) override;
+  bool incluiralleos(const std::vector<std::string>& arquivos) override;
   void avisar(tovaru::AvisoPublicar aviso, const std::string& detalle) override;
   void progreso(int posicion) override;
   void rematado(const tovaru::ResumoPublicacion& resumo) override;
@@ -66,10 +70,13 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
   void crearOpcions(QWidget* paxina);
   void crearAdxuntos(QWidget* paxina);
   tovaru::Exporta& e() { return c_.libro.exporta; }
+  // A message and under it the list, one item a line.
+  QString conLista(tovaru::Mensaxe m, const std::vector<std::string>& lista) const;
 
   ContextoEditores c_;
   tovaru::Cartafoles& cartafoles_;
   QLabel* titular_;
+  Mensaxes mensaxes_;
   AbrirCoPrograma abrir_;
   int exportado_ = 0;
 

@@ -96,9 +96,10 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   x_.engadirVista(identif_);
   editores_ = new FabricaEditores(contexto, *tipaxinas, x_.carga(), this);
   conectarTextos();
-  exporta_ = new PestanaExporta(contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"),
-                                filla<QLabel>(&x_, "titular"),
-                                [this](const QUrl& url) { return abrir_(url); });
+  exporta_ = new PestanaExporta(
+      contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"), filla<QLabel>(&x_, "titular"),
+      [this](tovaru::Mensaxe m, const QStringList& datos) { return x_.mensaxe(m, datos); },
+      [this](const QUrl& url) { return abrir_(url); });
 
   connect(&x_, &XanelaPrincipal::ponrecursos, galerias_, &Galerias::ponrecursos);
   connect(&x_, &XanelaPrincipal::refresca, galerias_, &Galerias::refresca);

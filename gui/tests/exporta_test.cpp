@@ -1,14 +1,56 @@
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QToolButton>
 #include <QtTest>
 
+#include "languages/mensaxes.h"
+#include "languages/taboa_idiomas.h"
 #include "languages/textos_idioma.h"
 #include "platform/pestanas.h"
 #include "publish/pestana_exporta.h"
 #include "shell/medios.h"
 #include "xanela_proba.h"
+
+namespace {
+
+using tovaru::Mensaxe;
+
+// Every file's bytes under a folder and in the archives there: whatever name
+// a file was published under, its content shows where it came from.
+QList<QByteArray> contidos(const QString& cartafol) {
+  QList<QByteArray> todos;
+  QDirIterator i(cartafol, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (i.hasNext()) {
+    const QString arquivo = i.next();
+    todos << ler(arquivo);
+    if (arquivo.endsWith(".zip")) {
+      QTemporaryDir desempaquetado;
+      QProcess::execute("unzip", {"-q", arquivo, "-d", desempaquetado.path()});
+      todos << contidos(desempaquetado.path());
+    }
+  }
+  return todos;
+}
+
+// The last question or notice, or nothing when none was shown.
+QString ultima(const QStringList& lista) {
+  return lista.value(lista.size() - 1);
+}
+
+// Opening a book makes its folder the current one; a test's folder goes.
+struct GardaCartafolActual {
+  const QString cartafol = QDir::currentPath();
+  ~GardaCartafolActual() { QDir::setCurrent(cartafol); }
+};
+
+QString mensaxeEn(int idioma, Mensaxe m, std::initializer_list<std::string_view> datos = {}) {
+  return QString::fromStdString(tovaru::mensaxe(idioma, m, datos));
+}
+
+}  // namespace
 
 class ExportaTest : public QObject {
   Q_OBJECT
@@ -18,7 +60,7 @@ class ExportaTest : public QObject {
     QTemporaryDir destino;
     PestanaExporta* e;
     QList<QUrl> abertos;
-    Fixture() : e(&x->medios().exporta()) {
+    explicit Fixture(const QByteArray& idioma = "ESP") : x(idioma), e(&x->medios().exporta()) {
       x->medios().ponerAbrir([this](const QUrl& url) {
         abertos << url;
         return true;
@@ -35,6 +77,7 @@ class ExportaTest : public QObject {
       emit edit(nome)->editingFinished();
     }
     void amosar() { x->bgardarcomoClick(); }
+    void publicar() { x.control<QToolButton>("SpeedButton83")->click(); }
   };
 
  private slots:
@@ -143,6 +186,132 @@ class ExportaTest : public QObject {
     f.x.control<QToolButton>("SpeedButton83")->click();
     QCOMPARE(f.x.control<QLabel>("titular")->text(), f.x->texto(124));
     QVERIFY(!f.x.control("imaxebenexporta")->isHidden());
+  }
+
+  // A book received from someone else whose media climb out of its folder to
+  // files of the author's disk: by "..", by an absolute path and through its
+  // resource folder.
+  void aHostileBookCarriesNothingOffWithoutTheAuthorsWord() {
+    const GardaCartafolActual actual;
+    XanelaProba x;
+    const QDir base(x.cartafol.path());
+    base.mkpath("fora/.ssh");
+    base.mkpath("libros/meu/recursos");
+    escribir(base.filePath("fora/passwd"), "PASSWD");
+    escribir(base.filePath("fora/abs.png"), "ABS");
+    escribir(base.filePath("fora/.ssh/id_rsa"), "KEY");
+    escribir(base.filePath("libros/meu/recursos/son.mp3"), "SON");
+    const QString libro = base.filePath("libros/meu/hostil.qobe");
+    escribir(libro,
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+             "<recursos>$recursos\\</recursos>\r\n</config>\r\n<libro>\r\n"
+             "<paxina id=\"1\" ><tipo>3</tipo><imaxe>../../fora/passwd</imaxe>"
+             "<son>recursos\\son.mp3</son></paxina>\r\n"
+             "<paxina id=\"2\" ><tipo>3</tipo><imaxe>" +
+                 base.filePath("fora/abs.png").toUtf8() +
+                 "</imaxe></paxina>\r\n"
+                 "<paxina id=\"3\" ><tipo>3</tipo>"
+                 "<imaxe>recursos/../../../fora/.ssh/id_rsa</imaxe></paxina>\r\n"
+                 "</libro>\r\n</qob>\r\n");
+    x.dialogos->arquivos = {libro};
+    x.control<QToolButton>("SpeedButton137")->click();
+    QVERIFY2(x.dialogos->avisos.isEmpty(), qPrintable(x.dialogos->avisos.join("|")));
+    x->tipaxinas()->seleccionar(XanelaPrincipal::kExporta);
+    x.control<QCheckBox>("empa")->click();
+    const QStringList alleos{base.filePath("fora/.ssh/id_rsa"), base.filePath("fora/abs.png"),
+                             base.filePath("fora/passwd")};
+    for (const bool permitido : {false, true}) {
+      QTemporaryDir destino;
+      x.control<QLineEdit>("donde")->setText(destino.path());
+      x.dialogos->respostas = {permitido};
+      x.control<QToolButton>("SpeedButton83")->click();
+      const QString pregunta = ultima(x.dialogos->preguntas);
+      QVERIFY2(pregunta.startsWith("siNon: " + x->mensaxe(Mensaxe::incluirAlleos)),
+               qPrintable(pregunta));
+      const QString aviso = ultima(x.dialogos->avisos);
+      QVERIFY2(aviso.startsWith(
+                   x->mensaxe(permitido ? Mensaxe::publicadosAlleos : Mensaxe::faltanArquivos)),
+               qPrintable(aviso));
+      for (const QString& alleo : alleos) {
+        QVERIFY2(pregunta.contains("\n  " + alleo), qPrintable(alleo));
+        QVERIFY2(aviso.contains("\n  " + alleo), qPrintable(alleo));
+      }
+      const QList<QByteArray> publicado = contidos(destino.path());
+      QCOMPARE(publicado.count("SON"), 2);
+      for (const char* alleo : {"PASSWD", "ABS", "KEY"})
+        QCOMPARE(publicado.count(alleo), permitido ? 2 : 0);
+    }
+  }
+
+  void publishingIntoAFileSaysItIsAFile() {
+    Fixture f;
+    f.amosar();
+    const QString arquivo = f.destino.filePath("arquivo");
+    escribir(arquivo, "non é un cartafol");
+    const struct {
+      QString donde, nalmacen, nomeado;
+    } casos[] = {
+        {arquivo, "", arquivo},
+        {f.destino.path(), "arquivo", arquivo},
+    };
+    for (const auto& caso : casos) {
+      f.edit("donde")->setText(caso.donde);
+      f.edit("nalmacen")->setText(caso.nalmacen);
+      f.x.dialogos->respostas = {true};
+      f.publicar();
+      // Nothing is offered to be created where a file stands.
+      QVERIFY2(f.x.dialogos->preguntas.isEmpty(), qPrintable(f.x.dialogos->preguntas.join("|")));
+      QCOMPARE(ultima(f.x.dialogos->avisos), f.x->mensaxe(Mensaxe::destinoArquivo, {caso.nomeado}));
+      QCOMPARE(ler(arquivo), QByteArray("non é un cartafol"));
+    }
+  }
+
+  // Each of the program's own messages on publishing comes from the
+  // interface language's own data.
+  void publishingSpeaksTheAuthorsLanguage() {
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      const auto codigo = QByteArray(tovaru::kIdiomas[idioma].codigo.data(),
+                                     int(tovaru::kIdiomas[idioma].codigo.size()));
+      Fixture f(codigo);
+      f.amosar();
+      auto& dialogos = *f.x.dialogos;
+      const QString arquivo = f.destino.filePath("arquivo");
+      escribir(arquivo, "");
+      f.edit("donde")->setText(arquivo);
+      f.publicar();
+      QCOMPARE(ultima(dialogos.avisos),
+               mensaxeEn(idioma, Mensaxe::destinoArquivo, {arquivo.toStdString()}));
+
+      f.edit("donde")->setText(f.destino.path());
+      f.sair("txthtml", "../fora.html");
+      f.publicar();
+      QCOMPARE(ultima(dialogos.avisos),
+               mensaxeEn(idioma, Mensaxe::nomeConCartafol, {"../fora.html"}));
+
+      // A picture from outside the book, a sound that is nowhere, a Flash
+      // page without its player, and a copy that fails.
+      f.sair("txthtml", "mates.html");
+      f.x.control<QCheckBox>("chkflash")->click();
+      QTemporaryDir fora;
+      const std::string foto = fora.filePath("foto.png").toStdString();
+      escribir(fora.filePath("foto.png"), "F");
+      f.x->libro().paxinas[1][tovaru::col::imaxe] = foto;
+      f.x->libro().paxinas[1][tovaru::col::son] = "/non/hai/son.mp3";
+      QVERIFY(QDir(f.destino.path()).mkdir("foto.png"));
+      dialogos.respostas = {true};
+      f.publicar();
+      QCOMPARE(ultima(dialogos.preguntas), "siNon: " + mensaxeEn(idioma, Mensaxe::incluirAlleos) +
+                                               "\n  " + fora.filePath("foto.png"));
+      const std::string copia = f.destino.filePath("foto.png").toStdString();
+      QCOMPARE(
+          ultima(dialogos.avisos),
+          QStringList({mensaxeEn(idioma, Mensaxe::senReprodutorFlash),
+                       mensaxeEn(idioma, Mensaxe::publicadosAlleos),
+                       "  " + fora.filePath("foto.png"), mensaxeEn(idioma, Mensaxe::faltanArquivos),
+                       "  /non/hai/son.mp3", mensaxeEn(idioma, Mensaxe::fallosPublicacion),
+                       "  " + mensaxeEn(idioma, Mensaxe::nonCopiaArquivo, {foto, copia})})
+              .join('\n'));
+    }
   }
 
   void previewWritesThePageAndShowsTheEditorAgain() {

@@ -1,13 +1,16 @@
 // tovaru-probe publish BOOK DEST [--html NAME] [--zip NAME] [--scorm] [--flash]
-// [--encoded] [--resources NAME]: opens the book, sets the export tab's
-// options as the tab would after opening it, and publishes into DEST.
-// Prints the notices and the end-of-publishing summary; exit 0 when every
-// step succeeded, 1 with the failure texts otherwise.
+// [--encoded] [--resources NAME] [--outside]: opens the book, sets the export
+// tab's options as the tab would after opening it, and publishes into DEST.
+// Files from outside the book's folder are left out unless --outside says
+// to publish them. Prints the notices and the end-of-publishing summary;
+// exit 0 when every step succeeded, 1 with the failures (in English)
+// otherwise.
 #include <iostream>
 #include <map>
 #include <stdexcept>
 
 #include "bookfile/abrir_libro.h"
+#include "languages/idiomas.h"
 #include "probe_command.h"
 #include "publish/nomes_exporta.h"
 #include "publish/publicar.h"
@@ -18,8 +21,10 @@ using tovaru::AvisoPublicar;
 
 class VistaProbe : public tovaru::VistaPublicar {
  public:
+  bool alleos = false;
   // The probe answers yes: DEST and its resource folder are created.
   bool preguntar(tovaru::PreguntaPublicar) override { return true; }
+  bool incluiralleos(const std::vector<std::string>&) override { return alleos; }
   void avisar(AvisoPublicar aviso, const std::string& detalle) override {
     static const std::map<AvisoPublicar, const char*> nomes{
         {AvisoPublicar::nomeLibro, "snomelibro"},
@@ -27,7 +32,8 @@ class VistaProbe : public tovaru::VistaPublicar {
         {AvisoPublicar::nonCreaRecursos, "snoncrearecursos"},
         {AvisoPublicar::erroLibro, "serrolibro"},
         {AvisoPublicar::plantilla, "template"},
-        {AvisoPublicar::erroFlash, "flash"}};
+        {AvisoPublicar::destinoArquivo, "notafolder"},
+        {AvisoPublicar::nomeConCartafol, "folderpart"}};
     std::cout << "notice: " << nomes.at(aviso) << " " << probe::escape(detalle) << "\n";
   }
 };
@@ -42,6 +48,7 @@ int publish(const std::vector<std::string>& args) {
     return 1;
   }
   tovaru::Exporta& e = libro.exporta;
+  VistaProbe vista;
   e.donde = args[1];
   tovaru::tabExportarShow(libro, libro.lectura.nomerecursos, cartafoles.dirlibro);
   e.txthtml = tovaru::nlibroChange(e.nlibro);
@@ -64,24 +71,27 @@ int publish(const std::vector<std::string>& args) {
       e.chkencoded = true;
     } else if (opcion == "--resources") {
       e.nalmacen = valor();
+    } else if (opcion == "--outside") {
+      vista.alleos = true;
     } else {
       throw std::runtime_error("unknown option: " + opcion);
     }
   }
-  VistaProbe vista;
   const tovaru::ResumoPublicacion resumo = tovaru::publicar(libro, cartafoles, vista);
   for (const std::string& alleo : resumo.alleos) std::cout << "outside: " << probe::escape(alleo) << "\n";
   for (const std::string& falta : resumo.faltan) std::cout << "missing: " << probe::escape(falta) << "\n";
   if (resumo.flashsenxogador) std::cout << "player: qob.swf not included\n";
-  for (const std::string& fallo : resumo.fallos) std::cout << "error: " << probe::escape(fallo) << "\n";
+  const int ingles = tovaru::idiomasistema("en");
+  for (const tovaru::FalloPublicacion& fallo : resumo.fallos)
+    std::cout << "error: " << probe::escape(fallo.texto(ingles)) << "\n";
   if (!resumo.correcto) return 1;
   std::cout << "published: " << probe::escape(e.donde) << "\n";
   return 0;
 }
 
-const probe::ProbeCommand registro(
-    "publish",
-    "publish BOOK DEST [--html NAME] [--zip NAME] [--scorm] [--flash] [--encoded] [--resources NAME]",
-    publish);
+const probe::ProbeCommand registro("publish",
+                                   "publish BOOK DEST [--html NAME] [--zip NAME] [--scorm] "
+                                   "[--flash] [--encoded] [--resources NAME] [--outside]",
+                                   publish);
 
 }  // namespace
