@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "languages/mensaxes.h"
 
 namespace tovaru {
 
@@ -135,6 +138,10 @@ struct Lectura {
   int paxata = 0;         // last ordinal of the paxina elements taken
   int paxdestino = 0;     // row of the last page read
   std::string erroarquivo;  // text of the last failed read
+  // Why the file of the last failed read could not be taken, for the window
+  // to word in the teacher's language; none when the book is not correct.
+  std::optional<Mensaxe> motivoerro;
+  int paxinasfora = 0;       // pages of the last whole book read that the table had no room for
   std::string nomerecursos;  // resource folder of the last opened book, when a bare name
 };
 

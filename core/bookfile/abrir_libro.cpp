@@ -56,7 +56,7 @@ bool cargar(Libro& libro, Cartafoles& cartafoles, const std::string& arquivo) {
     cartafoles = std::move(novoscartafoles);
     return true;
   } catch (const std::exception& e) {
-    libro.lectura.erroarquivo = textoerroarquivo(arquivo, e);
+    anotarerro(libro.lectura, arquivo, e);
     return false;
   }
 }

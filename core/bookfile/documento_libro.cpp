@@ -23,7 +23,12 @@ std::string nomearquivo(const std::string& arquivo) {
   return std::filesystem::path(arquivo).filename().string();
 }
 
+constexpr int kGalego = 1;
+
 }  // namespace
+
+ErroArquivo::ErroArquivo(Mensaxe motivo, const std::string& arquivo)
+    : ErroLibro(mensaxe(kGalego, motivo, {nomearquivo(arquivo)})), motivo(motivo) {}
 
 std::string textodelibro(std::string contido) {
   // A file this program wrote has CR LF everywhere and ends in one: it is its
@@ -85,17 +90,14 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   constexpr std::uintmax_t kMaximo = 32u << 20;
   std::error_code erro;
   const std::filesystem::path camino(arquivo);
-  const auto fallo = [&arquivo](const char* motivo) {
-    return ErroArquivo("O arquivo :: " + nomearquivo(arquivo) + " :: " + motivo);
-  };
   const std::filesystem::file_status estado = std::filesystem::status(camino, erro);
-  if (!std::filesystem::exists(estado)) throw fallo("non existe");
-  if (!std::filesystem::is_regular_file(estado)) throw fallo("non é un arquivo");
+  if (!std::filesystem::exists(estado)) throw ErroArquivo(Mensaxe::arquivoNonExiste, arquivo);
+  if (!std::filesystem::is_regular_file(estado)) throw ErroArquivo(Mensaxe::nonEUnArquivo, arquivo);
   const std::uintmax_t tamano = std::filesystem::file_size(camino, erro);
-  if (erro) throw fallo("non se pode ler");
-  if (tamano > kMaximo) throw fallo("é demasiado grande para ser un libro");
+  if (erro) throw ErroArquivo(Mensaxe::arquivoNonSeLe, arquivo);
+  if (tamano > kMaximo) throw ErroArquivo(Mensaxe::libroDemasiadoGrande, arquivo);
   std::optional<std::string> contido = lerarquivo(camino);
-  if (!contido) throw fallo("non se pode ler");
+  if (!contido) throw ErroArquivo(Mensaxe::arquivoNonSeLe, arquivo);
 
   std::string texto = textodelibro(std::move(*contido));
   // The text inside an envelope is read like a plain file, line ends and all.
@@ -103,7 +105,7 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   // Every "<" may start a node of the tree, which takes some 200 bytes: a
   // file of tiny elements would take over fifty times its size.
   if (contaren(texto, '<') > kMaxMarcas)
-    throw fallo("ten demasiados elementos para ser un libro");
+    throw ErroArquivo(Mensaxe::libroDemasiadosElementos, arquivo);
   // The reader takes in what the writers put out, valid UTF-8 of the
   // characters XML allows, so that a save and a reading agree.
   // Most books are clean already, and are then parsed without a copy.
@@ -130,9 +132,15 @@ const TXMLNode& raizlibro(const TXMLDoc& doc) {
   throw ErroLibro("not a book file");
 }
 
-std::string textoerroarquivo(const std::string& arquivo, const std::exception& erro) {
-  if (dynamic_cast<const ErroArquivo*>(&erro)) return erro.what();
-  return "O arquivo :: " + nomearquivo(arquivo) + " :: non é correcto. Comprobe a sintaxi";
+void anotarerro(Lectura& lectura, const std::string& arquivo, const std::exception& erro) {
+  if (const auto* doarquivo = dynamic_cast<const ErroArquivo*>(&erro)) {
+    lectura.erroarquivo = erro.what();
+    lectura.motivoerro = doarquivo->motivo;
+    return;
+  }
+  lectura.erroarquivo =
+      "O arquivo :: " + nomearquivo(arquivo) + " :: non é correcto. Comprobe a sintaxi";
+  lectura.motivoerro.reset();
 }
 
 }  // namespace tovaru

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "book/libro.h"
+#include "languages/mensaxes.h"
 #include "xml/xml_doc.h"
 
 namespace tovaru {
@@ -18,9 +20,11 @@ struct ErroLibro : std::runtime_error {
 };
 
 // The file itself could not be taken (missing, not a file, unreadable, too
-// large); what() is the text shown to the author.
+// large): motivo says why; what() is that reason in Galician, the language
+// of the reader's own texts.
 struct ErroArquivo : ErroLibro {
-  using ErroLibro::ErroLibro;
+  ErroArquivo(Mensaxe motivo, const std::string& arquivo);
+  Mensaxe motivo;
 };
 
 // The most "<" a book file may hold, some 35 times what 99 full pages need:
@@ -46,9 +50,9 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc);
 // throws ErroLibro otherwise.
 const TXMLNode& raizlibro(const TXMLDoc& doc);
 
-// The text the reader leaves in erroarquivo when arquivo cannot be read
-// because of erro: what went wrong with the file itself, or else the syntax
-// message.
-std::string textoerroarquivo(const std::string& arquivo, const std::exception& erro);
+// What the reader leaves in lectura when arquivo cannot be read because of
+// erro: in erroarquivo what went wrong with the file itself, or else the
+// syntax message; in motivoerro the reason the file could not be taken.
+void anotarerro(Lectura& lectura, const std::string& arquivo, const std::exception& erro);
 
 }  // namespace tovaru

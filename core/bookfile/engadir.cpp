@@ -41,14 +41,9 @@ std::optional<int> paraengadir(Libro& libro, const std::string& arquivo) {
     lerdocumentolibro(arquivo, doc);
     const TXMLNode* paxinas = primeirolibro(raizlibro(doc));
     if (!paxinas) throw ErroLibro("no libro element");
-    int n = 0;
-    for (int i = 0; i < paxinas->ChildCount(); ++i) {
-      const TXMLNode& fillo = *paxinas->Child(i);
-      if (fillo.NodeType() == TXMLNodeType::Element && fillo.Name() == "paxina") ++n;
-    }
-    return n;
+    return contarpaxinas(*paxinas);
   } catch (const std::exception& e) {
-    libro.lectura.erroarquivo = textoerroarquivo(arquivo, e);
+    anotarerro(libro.lectura, arquivo, e);
     return std::nullopt;
   }
 }
@@ -85,7 +80,7 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
                          .dirrecursoslectura = cartafol};
     LoadItem(raiz, estado);
   } catch (const std::exception& e) {
-    libro.lectura.erroarquivo = textoerroarquivo(arquivo, e);
+    anotarerro(libro.lectura, arquivo, e);
     return {.ok = false, .ata = resultado.ata};
   }
 

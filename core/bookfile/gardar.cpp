@@ -34,6 +34,11 @@ void limpartemporaisantigos(const fs::path& libro) {
   }
 }
 
+bool escartafol(std::string_view ruta) {
+  std::error_code erro;
+  return fs::is_directory(fs::path(ruta), erro);
+}
+
 }  // namespace
 
 bool sololectura(const std::string& ficheiro) {
@@ -48,15 +53,18 @@ bool sololectura(const std::string& ficheiro) {
          ::access(ficheiro.c_str(), W_OK) != 0;
 }
 
-bool gardalocal(Libro& libro, const std::string& ficheiro) {
-  std::error_code erro;
+bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& motivo) {
   // Media are stored relative to the folder the book really is in, whatever
   // "." or ".." the name was given with.
-  std::string libroabsoluto = fs::absolute(ficheiro, erro).lexically_normal().string();
-  if (erro) return false;
+  std::string libroabsoluto = fs::absolute(ficheiro, motivo).lexically_normal().string();
+  if (motivo) return false;
   // Through a link the book itself is replaced, not the link.
-  const fs::path destino = fs::weakly_canonical(libroabsoluto, erro);
-  if (erro || sololectura(destino.string())) return false;
+  const fs::path destino = fs::weakly_canonical(libroabsoluto, motivo);
+  if (motivo) return false;
+  if (sololectura(destino.string())) {
+    motivo = std::make_error_code(std::errc::permission_denied);
+    return false;
+  }
   limpartemporais(destino.parent_path());
   limpartemporaisantigos(destino);
   Escritura escritura;
@@ -65,7 +73,9 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
   // will find it, against the book's folder or else by its name in the
   // resource folder the file states; so a save, a reading and a second save
   // agree. A web address stays one. Blanks ending a name are dropped, and a
-  // value that names no file is written empty, as the reader takes them.
+  // value that names no file is written empty, as the reader takes them. A
+  // folder is no medium either: its name is looked for in the resource
+  // folder as the reader would, or each save would store another name.
   std::string dirlibro = destino.parent_path().string();
   if (!dirlibro.ends_with('/')) dirlibro += '/';
   std::string estado = libro.config.txtdirrec;
@@ -75,10 +85,10 @@ bool gardalocal(Libro& libro, const std::string& ficheiro) {
     ruta = recortarfinal(ruta);
     if (esenderezoweb(ruta)) return std::string(ruta);
     if (semnomearquivo(std::string(ruta))) ruta = {};
-    if (ruta.starts_with('/')) return preparaprevia(libroabsoluto, ruta);
+    if (ruta.starts_with('/') && !escartafol(ruta)) return preparaprevia(libroabsoluto, ruta);
     return preparaprevia(libroabsoluto, pathabsoluto(ruta, dirlibro, reserva));
   };
-  return substituirarquivo(destino, textolibro(libro, escritura));
+  return substituirarquivo(destino, textolibro(libro, escritura), motivo);
 }
 
 }  // namespace tovaru

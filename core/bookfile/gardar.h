@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "book/libro.h"
 
@@ -14,9 +15,14 @@ namespace tovaru {
 // killed, the power lost) leaves the previous file as it was; what an
 // earlier killed save left beside it is removed. Saving through a link
 // replaces the book it links to. A book file the author made read-only is
-// not replaced. False when the file was not written: the caller then shows
-// why (`serrolibro`, or that the file is read-only).
-bool gardalocal(Libro& libro, const std::string& ficheiro);
+// not replaced. False when the file was not written: motivo then holds the
+// system's reason, for the caller to show with `serrolibro` and the path
+// (or that the file is read-only).
+bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& motivo);
+inline bool gardalocal(Libro& libro, const std::string& ficheiro) {
+  std::error_code motivo;
+  return gardalocal(libro, ficheiro, motivo);
+}
 
 // True when ficheiro (through a link, the book it links to) exists and was
 // made read-only: no one may write it.

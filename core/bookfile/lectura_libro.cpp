@@ -76,10 +76,20 @@ void lerpaxinas(const TXMLNode& libro, EstadoLectura& estado) {
 
 }  // namespace
 
+int contarpaxinas(const TXMLNode& libro) {
+  int n = 0;
+  for (int i = 0; i < libro.ChildCount(); ++i) {
+    const TXMLNode& fillo = *libro.Child(i);
+    if (fillo.NodeType() == TXMLNodeType::Element && fillo.Name() == "paxina") ++n;
+  }
+  return n;
+}
+
 void LoadItem(const TXMLNode& raiz, EstadoLectura& estado) {
   Libro& libro = estado.libro;
   const int primeira = libro.lectura.paxdestino + 1;
   estado.cartafolreserva.clear();
+  int paxinasnoarquivo = 0;
   if (raiz.HasAttributes() && raiz.ChildCount() > 0) {
     // The settings first, wherever they stand: pages find their media in the
     // resource folder the settings state.
@@ -90,6 +100,7 @@ void LoadItem(const TXMLNode& raiz, EstadoLectura& estado) {
         if (fillo.NodeType() != TXMLNodeType::Element || fillo.Name() != parte) continue;
         if (parte == "libro") {
           lerpaxinas(fillo, estado);
+          paxinasnoarquivo += contarpaxinas(fillo);
           continue;
         }
         if (!configlida) predefinirconfig(estado);
@@ -112,6 +123,9 @@ void LoadItem(const TXMLNode& raiz, EstadoLectura& estado) {
     }
     for (std::string& texto : libro.textospax[fila]) limpar(texto);
   }
+  // What a whole book loses to the table's 99 rows is told when it opens.
+  if (estado.completa)
+    libro.lectura.paxinasfora = paxinasnoarquivo - (libro.lectura.paxdestino - primeira + 1);
   if (libro.numpaxinas > kMaxPaxinas) libro.numpaxinas = kMaxPaxinas;
   if (libro.numpaxinas > 0) libro.paxactual = 1;
 }

@@ -82,11 +82,14 @@ TEST(Gardalocal, AFailedSaveKeepsWhatWasThere) {
   std::ofstream(ocupado / "dentro.txt") << "kept";
 
   Libro libro = libroDunhaPaxina(cartafol);
-  EXPECT_FALSE(gardalocal(libro, ocupado.string()));
+  std::error_code motivo;
+  EXPECT_FALSE(gardalocal(libro, ocupado.string(), motivo));
+  EXPECT_EQ(motivo, std::errc::is_a_directory);
   EXPECT_EQ(ler(ocupado / "dentro.txt"), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(cartafol), fs::directory_iterator()), 1);
 
-  EXPECT_FALSE(gardalocal(libro, (cartafol / "no" / "such" / "libro.qobe").string()));
+  EXPECT_FALSE(gardalocal(libro, (cartafol / "no" / "such" / "libro.qobe").string(), motivo));
+  EXPECT_EQ(motivo, std::errc::no_such_file_or_directory);
 }
 
 TEST(Gardalocal, ABookMadeReadOnlyIsNotReplaced) {

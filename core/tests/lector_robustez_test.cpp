@@ -98,23 +98,30 @@ TEST_F(LerRoto, EachFailureSaysWhatReallyHappened) {
   const bool lexible = std::ifstream(pechado).good();
   struct Caso {
     std::string arquivo, texto;
+    std::optional<Mensaxe> motivo;  // none: the book is not correct
   };
   std::vector<Caso> casos{
-      {cartafol() + "non.qobe", "O arquivo :: non.qobe :: non existe"},
-      {cartafol() + "rec", "O arquivo :: rec :: non é un arquivo"},
-      {enorme, "O arquivo :: enorme.qobe :: é demasiado grande para ser un libro"},
+      {cartafol() + "non.qobe", "O arquivo :: non.qobe :: non existe", Mensaxe::arquivoNonExiste},
+      {cartafol() + "rec", "O arquivo :: rec :: non é un arquivo", Mensaxe::nonEUnArquivo},
+      {enorme, "O arquivo :: enorme.qobe :: é demasiado grande para ser un libro",
+       Mensaxe::libroDemasiadoGrande},
       {escribir("mal.qobe", "<qob v=\"1\"><config>"),
-       "O arquivo :: mal.qobe :: non é correcto. Comprobe a sintaxi"},
+       "O arquivo :: mal.qobe :: non é correcto. Comprobe a sintaxi", std::nullopt},
       {escribir("html.qobe", "<html/>"),
-       "O arquivo :: html.qobe :: non é correcto. Comprobe a sintaxi"}};
-  if (!lexible) casos.push_back({pechado, "O arquivo :: pechado.qobe :: non se pode ler"});
+       "O arquivo :: html.qobe :: non é correcto. Comprobe a sintaxi", std::nullopt}};
+  if (!lexible)
+    casos.push_back(
+        {pechado, "O arquivo :: pechado.qobe :: non se pode ler", Mensaxe::arquivoNonSeLe});
   for (const Caso& caso : casos) {
     EXPECT_FALSE(cargar(*libro_, cartafoles_, caso.arquivo));
     EXPECT_EQ(libro_->lectura.erroarquivo, caso.texto);
+    EXPECT_EQ(libro_->lectura.motivoerro, caso.motivo);
     EXPECT_FALSE(engadir(*libro_, caso.arquivo, 1, 1).ok);
     EXPECT_EQ(libro_->lectura.erroarquivo, caso.texto);
+    EXPECT_EQ(libro_->lectura.motivoerro, caso.motivo);
     EXPECT_EQ(paraengadir(*libro_, caso.arquivo), std::nullopt);
     EXPECT_EQ(libro_->lectura.erroarquivo, caso.texto);
+    EXPECT_EQ(libro_->lectura.motivoerro, caso.motivo);
   }
 }
 

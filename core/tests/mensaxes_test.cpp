@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
+#include "languages/motivos.h"
 #include "languages/taboa_idiomas.h"
 
 namespace tovaru {
@@ -32,6 +36,30 @@ TEST(Mensaxes, DataStandInOncePerMarkAndAreNeverReadAgain) {
 
 TEST(Mensaxes, ALanguageOutsideTheTableSpeaksSpanish) {
   EXPECT_EQ(mensaxe(30, Mensaxe::soloLectura, {"x"}), mensaxe(0, Mensaxe::soloLectura, {"x"}));
+}
+
+// The file system reports in the system's category, the standard library in
+// the generic one: both give the teacher's words.
+TEST(Motivos, TheReasonsATeacherMeetsAreWordedAndTheRestAreTheSystems) {
+  const struct {
+    int codigo;
+    Mensaxe motivo;
+  } casos[] = {
+      {ENOENT, Mensaxe::motivoNonExiste}, {EACCES, Mensaxe::motivoSenPermiso},
+      {EPERM, Mensaxe::motivoSenPermiso}, {EROFS, Mensaxe::motivoSoloLectura},
+      {ENOSPC, Mensaxe::motivoDiscoCheo}, {ENOTDIR, Mensaxe::motivoNonECartafol},
+      {EISDIR, Mensaxe::motivoECartafol},
+  };
+  for (int i = 0; i < kNumIdiomas; ++i) {
+    for (const auto& caso : casos) {
+      EXPECT_EQ(motivo(i, std::error_code(caso.codigo, std::system_category())),
+                mensaxe(i, caso.motivo));
+      EXPECT_EQ(motivo(i, std::error_code(caso.codigo, std::generic_category())),
+                mensaxe(i, caso.motivo));
+    }
+    const std::error_code outro(EMFILE, std::system_category());
+    EXPECT_EQ(motivo(i, outro), outro.message());
+  }
 }
 
 }  // namespace

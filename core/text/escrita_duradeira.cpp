@@ -30,25 +30,37 @@ class Descritor {
   int fd_;
 };
 
+// False, with the reason errno gives; a call that failed without setting
+// it is an input or output error.
+bool fallou(std::error_code& motivo) {
+  motivo = std::error_code(errno ? errno : EIO, std::generic_category());
+  return false;
+}
+
 }  // namespace
 
-bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos) {
+bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos,
+                     std::error_code& motivo) {
+  errno = 0;
   // A link put at the name after the caller looked must not be written through.
   Descritor arquivo(
       ::open(camino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
-  if (arquivo.fd() < 0) return false;
+  if (arquivo.fd() < 0) return fallou(motivo);
   while (!datos.empty()) {
     const ssize_t escrito = ::write(arquivo.fd(), datos.data(), datos.size());
     if (escrito < 0 && errno == EINTR) continue;
-    if (escrito <= 0) return false;
+    if (escrito <= 0) return fallou(motivo);
     datos.remove_prefix(static_cast<std::size_t>(escrito));
   }
-  return ::fsync(arquivo.fd()) == 0 && arquivo.pechar();
+  if (::fsync(arquivo.fd()) != 0 || !arquivo.pechar()) return fallou(motivo);
+  return true;
 }
 
-bool sincronizarcartafol(const std::filesystem::path& cartafol) {
+bool sincronizarcartafol(const std::filesystem::path& cartafol, std::error_code& motivo) {
+  errno = 0;
   Descritor dir(::open(cartafol.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return dir.fd() >= 0 && ::fsync(dir.fd()) == 0 && dir.pechar();
+  if (dir.fd() < 0 || ::fsync(dir.fd()) != 0 || !dir.pechar()) return fallou(motivo);
+  return true;
 }
 
 }  // namespace tovaru

@@ -6,17 +6,20 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace tovaru {
 
 // Writes datos to the file camino (created, or emptied when it exists) and
 // flushes it to the disk. False when any step fails, and when camino is a
 // link, which is never written through; the file may then be left partly
-// written, for the caller to remove.
-bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos);
+// written, for the caller to remove. motivo then holds the system's reason.
+bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos,
+                     std::error_code& motivo);
 
 // Flushes the entries of the folder cartafol to the disk, so that a rename
-// into it is kept. False when the folder cannot be opened or flushed.
-bool sincronizarcartafol(const std::filesystem::path& cartafol);
+// into it is kept. False when the folder cannot be opened or flushed, and
+// motivo then holds the system's reason.
+bool sincronizarcartafol(const std::filesystem::path& cartafol, std::error_code& motivo);
 
 }  // namespace tovaru

@@ -37,7 +37,7 @@ bool vivo(long proceso) {
 
 }  // namespace
 
-bool colocartemporal(const fs::path& temporal, const fs::path& destino) {
+bool colocartemporal(const fs::path& temporal, const fs::path& destino, std::error_code& motivo) {
   std::error_code erro;
   const fs::file_status anterior = fs::symlink_status(destino, erro);
   // Only a change is written: a needless one would add an inode update to
@@ -45,8 +45,8 @@ bool colocartemporal(const fs::path& temporal, const fs::path& destino) {
   if (!erro && fs::is_regular_file(anterior) &&
       fs::status(temporal, erro).permissions() != anterior.permissions())
     fs::permissions(temporal, anterior.permissions(), fs::perm_options::replace, erro);
-  fs::rename(temporal, destino, erro);
-  if (erro) {
+  fs::rename(temporal, destino, motivo);
+  if (motivo) {
     fs::remove(temporal, erro);
     return false;
   }
@@ -85,9 +85,9 @@ void limpartemporais(const fs::path& cartafol) {
   }
 }
 
-bool substituirarquivo(const fs::path& destino, std::string_view datos) {
+bool substituirarquivo(const fs::path& destino, std::string_view datos, std::error_code& motivo) {
   const fs::path temporal = nometemporal(destino);
-  if (!escribirnodisco(temporal, datos)) {
+  if (!escribirnodisco(temporal, datos, motivo)) {
     std::error_code erro;
     fs::remove(temporal, erro);
     return false;
@@ -95,8 +95,9 @@ bool substituirarquivo(const fs::path& destino, std::string_view datos) {
   // The data are on the disk: flushing the folder keeps the rename too.
   // Copies and archives skip both flushes, which would cost a publication of
   // hundreds of media a flush each.
-  return colocartemporal(temporal, destino) &&
-         sincronizarcartafol(destino.parent_path().empty() ? fs::path(".") : destino.parent_path());
+  return colocartemporal(temporal, destino, motivo) &&
+         sincronizarcartafol(destino.parent_path().empty() ? fs::path(".") : destino.parent_path(),
+                             motivo);
 }
 
 bool copiarsubstituindo(const fs::path& orixe, const fs::path& destino) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace tovaru {
 
@@ -26,12 +27,24 @@ void limpartemporais(const std::filesystem::path& cartafol);
 // folder are flushed to the disk, so that after a power loss too destino is
 // the old file or the whole new one: the save of a book and of a gallery
 // picture go this way. False when any step fails; then destino is as it was
-// and no temporary is left.
-bool substituirarquivo(const std::filesystem::path& destino, std::string_view datos);
+// and no temporary is left, and motivo holds the system's reason.
+bool substituirarquivo(const std::filesystem::path& destino, std::string_view datos,
+                       std::error_code& motivo);
+inline bool substituirarquivo(const std::filesystem::path& destino, std::string_view datos) {
+  std::error_code motivo;
+  return substituirarquivo(destino, datos, motivo);
+}
 
 // Renames the complete file temporal over destino the same way, without
-// flushing anything to the disk; removes temporal when that fails.
-bool colocartemporal(const std::filesystem::path& temporal, const std::filesystem::path& destino);
+// flushing anything to the disk; removes temporal when that fails, and
+// motivo then holds the system's reason.
+bool colocartemporal(const std::filesystem::path& temporal, const std::filesystem::path& destino,
+                     std::error_code& motivo);
+inline bool colocartemporal(const std::filesystem::path& temporal,
+                            const std::filesystem::path& destino) {
+  std::error_code motivo;
+  return colocartemporal(temporal, destino, motivo);
+}
 
 // Copies the file orixe over destino the same way, without flushing.
 bool copiarsubstituindo(const std::filesystem::path& orixe, const std::filesystem::path& destino);

@@ -41,11 +41,10 @@ QString filtroDialogo() {
   return filtro.left(barra) + " (" + filtro.mid(barra + 1).replace(';', ' ') + ")";
 }
 
-QToolButton* botonBarra(QWidget* pai, const char* nome, const char* texto, const char* axuda) {
+QToolButton* botonBarra(QWidget* pai, const char* nome, const char* texto) {
   auto* boton = new QToolButton(pai);
   boton->setObjectName(nome);
   boton->setText(texto);
-  boton->setToolTip(axuda);
   boton->setAutoRaise(true);
   return boton;
 }
@@ -90,10 +89,10 @@ void Galerias::crear() {
   columna->addWidget(precur_);
   auto* barra = new QHBoxLayout;
   barra->setSpacing(0);
-  SpeedButton4_ = botonBarra(this, "SpeedButton4", "✕", "Borrar");
-  SpeedButton3_ = botonBarra(this, "SpeedButton3", "⟳", "Actualizar");
-  SpeedButton2_ = botonBarra(this, "SpeedButton2", "◩", "Imagen");
-  btraer_ = botonBarra(this, "btraer", "+", "Importar");
+  SpeedButton4_ = botonBarra(this, "SpeedButton4", "✕");
+  SpeedButton3_ = botonBarra(this, "SpeedButton3", "⟳");
+  SpeedButton2_ = botonBarra(this, "SpeedButton2", "◩");
+  btraer_ = botonBarra(this, "btraer", "+");
   for (auto* boton : {SpeedButton4_, SpeedButton3_, SpeedButton2_, btraer_})
     barra->addWidget(boton);
   barra->addStretch();
@@ -145,8 +144,8 @@ void Galerias::crear() {
   columna->addWidget(previaimx_);
 
   auto* sons = new QHBoxLayout;
-  previosonido_ = botonBarra(this, "previosonido", "▶", "");
-  pararpreviosonido_ = botonBarra(this, "pararpreviosonido", "■", "");
+  previosonido_ = botonBarra(this, "previosonido", "▶");
+  pararpreviosonido_ = botonBarra(this, "pararpreviosonido", "■");
   sons->addWidget(previosonido_);
   sons->addWidget(pararpreviosonido_);
   sons->addStretch();

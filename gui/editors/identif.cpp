@@ -52,15 +52,15 @@ struct CampoMarca {
 
 constexpr CampoMarca kMarcas[] = {
     {"desordenpax", "Sin orden", &Config::desordenpax, 6, 470, 124},
-    {"bmaxi", "Maximizar", &Config::bmaxi, 6, 492, 124},
-    {"bson", "Sonido", &Config::bson, 6, 514, 124},
-    {"binfor", "Informe", &Config::binfor, 134, 470, 97},
+    {"bmaxi", "", &Config::bmaxi, 6, 492, 124},
+    {"bson", "", &Config::bson, 6, 514, 124},
+    {"binfor", "", &Config::binfor, 134, 470, 97},
     {"pel", "Máscara", &Config::pel, 134, 492, 97},
-    {"chkrepiteson", "Repetir", &Config::chkrepiteson, 604, 407, 116},
+    {"chkrepiteson", "", &Config::chkrepiteson, 604, 407, 116},
     {"chkben", "", &Config::chkben, 700, 195, 20},
     {"chkmal", "", &Config::chkmal, 700, 283, 20},
-    {"chhorizontal", "Horizontal", &Config::chhorizontal, 548, 434, 130},
-    {"chdereita", "Derecha", &Config::chdereita, 548, 456, 130},
+    {"chhorizontal", "", &Config::chhorizontal, 548, 434, 130},
+    {"chdereita", "", &Config::chdereita, 548, 456, 130},
     {"chskin1", "", &Config::chskin1, 361, 513, 20},
     {"chskin2", "", &Config::chskin2, 511, 513, 20},
 };
@@ -100,8 +100,6 @@ void Identif::crearTextos(QWidget* paxina) {
     const auto membro = campo.membro;
     connect(marca, &QCheckBox::toggled, this, [this, membro](bool si) { config().*membro = si; });
   }
-  // No caption of the language table names the book's mode: its design one.
-  paxina->findChild<EditEtiquetada*>("tipolibro")->etiqueta()->setText("Modo");
   auto* grupo = colocar(new QGroupBox(paxina), "GroupBox58", 544, 156, 176, 196);
   grupo->lower();
 

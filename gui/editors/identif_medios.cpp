@@ -93,11 +93,8 @@ void Identif::crearMedios(QWidget* paxina) {
 
   nomimbarra = nomeMedio(paxina, "nomimbarra", 240, 468, 200);
   botonPequeno(paxina, "SpeedButton174", "✕", 444, 468);
-  // No caption of the language table names the skins: their design ones.
   auto* skin1 = nomeMedio(paxina, "skin1", 240, 512, 95);
-  skin1->etiqueta()->setText("Aspecto superior");
   auto* skin2 = nomeMedio(paxina, "skin2", 390, 512, 95);
-  skin2->etiqueta()->setText("Aspecto inferior");
   skin = {skin1, skin2};
   botonPequeno(paxina, "noskin1", "✕", 337, 512);
   botonPequeno(paxina, "noskin2", "✕", 487, 512);

@@ -21,6 +21,13 @@ int paxinaDoEdit(const QLineEdit* edit) {
 }
 }  // namespace
 
+QString XanelaPrincipal::erroLectura(const QString& arquivo) const {
+  const tovaru::Lectura& lectura = libro_.lectura;
+  // A book that is not correct is told in the reader's fixed words.
+  if (!lectura.motivoerro) return QString::fromStdString(lectura.erroarquivo);
+  return mensaxe(*lectura.motivoerro, {QFileInfo(arquivo).fileName()});
+}
+
 void XanelaPrincipal::SpeedButton137Click() {
   if (libro_.paxactual != 0 && !dialogos_->siNon(texto(tovaru::texto::sborrartodas))) return;
   const QString arquivo = dialogos_->abrirArquivo(kFiltroLibros);
@@ -40,7 +47,7 @@ bool XanelaPrincipal::cargar(const QString& arquivo) {
   // The reader replaces the book only when the whole file was read; a book
   // that cannot be read leaves the open one as it was.
   if (!tovaru::cargar(libro_, cartafoles_, arquivo.toStdString())) {
-    dialogos_->aviso(QString::fromStdString(lectura.erroarquivo));
+    dialogos_->aviso(erroLectura(arquivo));
     return false;
   }
   QDir::setCurrent(QString::fromStdString(cartafoles_.dirlibro));
@@ -58,6 +65,10 @@ bool XanelaPrincipal::cargar(const QString& arquivo) {
   panelsonavega_->hide();
   amosarIdentif();
   emit ponrecursos();
+  if (lectura.paxinasfora > 0)
+    dialogos_->aviso(mensaxe(tovaru::Mensaxe::paxinasFora,
+                             {QString::number(tovaru::kMaxPaxinas + lectura.paxinasfora),
+                              QString::number(lectura.paxinasfora)}));
   return true;
 }
 
@@ -83,7 +94,7 @@ void XanelaPrincipal::paraengadir(const QString& arquivo) {
   arquivoengadir_->setText(arquivo);
   const std::optional<int> paxinas = tovaru::paraengadir(libro_, arquivo.toStdString());
   if (!paxinas) {
-    dialogos_->aviso(QString::fromStdString(libro_.lectura.erroarquivo));
+    dialogos_->aviso(erroLectura(arquivo));
     return;
   }
   engadedesde_->setText("1");
@@ -98,7 +109,7 @@ void XanelaPrincipal::btinserirxaClick() {
   const tovaru::ResultadoEngadir r =
       tovaru::engadir(libro_, arquivo.toStdString(), paxinaDoEdit(engadedesde_), ata);
   if (!r.ok) {
-    dialogos_->aviso(QString::fromStdString(libro_.lectura.erroarquivo));
+    dialogos_->aviso(erroLectura(arquivo));
     return;
   }
   if (r.ata != ata) engadeata_->setText(QString::number(r.ata));

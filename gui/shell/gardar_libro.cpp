@@ -1,9 +1,11 @@
 // The Save commands: Save with the file dialog (tool bar, F4) and the quick
 // save of the navigation bar, which asks only when no name was chosen yet.
+#include <QDir>
 #include <QFileInfo>
 
 #include "bookfile/gardar.h"
 #include "languages/idiomas.h"
+#include "languages/motivos.h"
 #include "platform/pestanas.h"
 #include "shell/xanela_principal.h"
 
@@ -16,16 +18,21 @@ QString conExtension(const QString& nome) {
 }  // namespace
 
 bool XanelaPrincipal::gardalocal(const QString& arquivo) {
-  if (tovaru::gardalocal(libro_, arquivo.toStdString())) {
+  std::error_code motivo;
+  if (tovaru::gardalocal(libro_, arquivo.toStdString(), motivo)) {
     arquivolibro_ = QFileInfo(arquivo).absoluteFilePath();
     return true;
   }
   // The writer replaces the file only once the new one is complete, so the
   // book on disk is still the last good one.
-  if (tovaru::sololectura(arquivo.toStdString()))
+  if (tovaru::sololectura(arquivo.toStdString())) {
     dialogos_->aviso(mensaxe(tovaru::Mensaxe::soloLectura, {QFileInfo(arquivo).fileName()}));
-  else
-    dialogos_->aviso(texto(tovaru::texto::serrolibro));
+    return false;
+  }
+  // The caption's words, then which file and why.
+  dialogos_->aviso(texto(tovaru::texto::serrolibro) + "\n" +
+                   QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath()) + "\n" +
+                   QString::fromStdString(tovaru::motivo(idiomas_->indiceidioma(), motivo)));
   return false;
 }
 

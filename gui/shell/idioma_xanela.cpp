@@ -19,5 +19,7 @@ void XanelaPrincipal::cambiartextos() {
   if (daLista) comboidiomas_->setCurrentIndex(indice);
   traducionqt_.poner(daLista ? tovaru::codigosidioma[static_cast<size_t>(indice)] : "");
   paleta_->crearpaneltipos();
-  ponerTextosXanela(this, *tipaxinas_, [this](int n) { return texto(n); });
+  ponerTextosXanela(
+      this, *tipaxinas_, [this](int n) { return texto(n); },
+      [this](tovaru::Mensaxe m) { return mensaxe(m); });
 }

@@ -92,13 +92,25 @@ void XanelaPrincipal::bpaxinasClick() {
   abrirPaxinaActual(SenTipo::Escoller);
 }
 
+void XanelaPrincipal::avisoLibroCheo() {
+  dialogos_->aviso(mensaxe(tovaru::Mensaxe::libroCheo));
+}
+
 void XanelaPrincipal::SpeedButton11Click() {
-  if (libro_.numpaxinas < tovaru::kFilaReserva) tipaxinas_->seleccionar(kEscoller);
+  // A full book takes no page: the palette would offer one for nothing.
+  if (libro_.numpaxinas >= tovaru::kMaxPaxinas)
+    avisoLibroCheo();
+  else
+    tipaxinas_->seleccionar(kEscoller);
 }
 
 void XanelaPrincipal::iniciatipo(int indice) {
   const int tipo = indice + 1;
-  if (!tovaru::tipopaxina(tipo) || !tovaru::paxinanova(libro_, 1)) return;
+  if (!tovaru::tipopaxina(tipo)) return;
+  if (!tovaru::paxinanova(libro_, 1)) {
+    avisoLibroCheo();
+    return;
+  }
   numpaxinap_->addItem(QString::number(libro_.numpaxinas));
   tovaru::paxina& fila = libro_.paxinas[libro_.paxactual];
   fila[tovaru::col::tipo] = std::to_string(tipo);
@@ -127,7 +139,11 @@ void XanelaPrincipal::SpeedButton7Click() {
 void XanelaPrincipal::btclonaClick() {
   const int orixinal = libro_.paxactual;
   tipaxinas_->seleccionar(kPasar);
-  if (orixinal < 1 || !tovaru::paxinanova(libro_, 1)) return;
+  if (orixinal < 1) return;
+  if (!tovaru::paxinanova(libro_, 1)) {
+    avisoLibroCheo();
+    return;
+  }
   numpaxinap_->addItem(QString::number(libro_.numpaxinas));
   tovaru::copiarpaxina(libro_, orixinal, libro_.paxactual);
   abrirPaxinaActual(SenTipo::QuedaPasar);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <vector>
 
+#include "languages/mensaxes.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/pestanas.h"
 
@@ -419,6 +420,48 @@ const std::vector<Asignacion>& asignacions() {
   return taboa;
 }
 
+// The controls the program added captions, labels or hints to that no caption
+// of the language table names: their texts come from the message table.
+struct Propia {
+  tovaru::Mensaxe texto;
+  std::vector<Destino> destinos;
+};
+
+const std::vector<Propia>& propias() {
+  using tovaru::Mensaxe;
+  static const std::vector<Propia> taboa = {
+      {Mensaxe::tamanoReal, {{"imaxetext", "autoimx", kCaption}}},
+      {Mensaxe::tamanoLetra, {{"textos", "tamtextos", kEtiqueta}}},
+      {Mensaxe::lendaElemento,
+       {{"Galeriaimax", "txtgimax1", kEtiqueta},
+        {"Galeriaimax", "txtgimax2", kEtiqueta},
+        {"Galeriaimax", "txtgimax3", kEtiqueta},
+        {"Galeriaimax", "txtgimax4", kEtiqueta},
+        {"Galeriaimax", "txtgimax5", kEtiqueta},
+        {"Galeriaimax", "txtgimax6", kEtiqueta},
+        {"galeriasons", "txtsonimx1", kEtiqueta},
+        {"galeriasons", "txtsonimx2", kEtiqueta},
+        {"galeriasons", "txtsonimx3", kEtiqueta},
+        {"galeriasons", "txtsonimx4", kEtiqueta},
+        {"galeriasons", "txtsonimx5", kEtiqueta},
+        {"galeriasons", "txtsonimx6", kEtiqueta}}},
+      {Mensaxe::modoLibro, {{"identif", "tipolibro", kEtiqueta}}},
+      {Mensaxe::aspectoSuperior, {{"identif", "skin1", kEtiqueta}}},
+      {Mensaxe::aspectoInferior, {{"identif", "skin2", kEtiqueta}}},
+      {Mensaxe::informe, {{"identif", "binfor", kCaption}}},
+      {Mensaxe::maximizar, {{"identif", "bmaxi", kCaption}}},
+      {Mensaxe::botonSon, {{"identif", "bson", kCaption}}},
+      {Mensaxe::repetirSon, {{"identif", "chkrepiteson", kCaption}}},
+      {Mensaxe::menuHorizontal, {{"identif", "chhorizontal", kCaption}}},
+      {Mensaxe::menuDereita, {{"identif", "chdereita", kCaption}}},
+      {Mensaxe::axustarImaxe, {{kXanela, "SpeedButton2", kAxuda}}},
+      {Mensaxe::actualizarListas, {{kXanela, "SpeedButton3", kAxuda}}},
+      {Mensaxe::borrarArquivo, {{kXanela, "SpeedButton4", kAxuda}}},
+      {Mensaxe::importarArquivo, {{kXanela, "btraer", kAxuda}}},
+  };
+  return taboa;
+}
+
 QString compor(const Composicion& c, const std::function<QString(int)>& textos) {
   QString s = QString::fromUtf8(c.prefixo);
   if (c.n1 >= 0) s += textos(c.n1);
@@ -458,37 +501,46 @@ QWidget* resolver(QWidget* xanela, const Pestanas& tipaxinas, const Destino& d) 
   return control;
 }
 
+// Puts texto on every target.
+void poner(QWidget* xanela, const Pestanas& tipaxinas, const std::vector<Destino>& destinos,
+           const QString& texto) {
+  for (const Destino& d : destinos) {
+    QWidget* control = resolver(xanela, tipaxinas, d);
+    // destinosSenControl lists these: controls of editors not built yet.
+    if (!control) continue;
+    switch (d.onde) {
+      case kCaption:
+        ponerCaption(control, texto);
+        break;
+      case kAxuda:
+        control->setToolTip(texto);
+        break;
+      case kEtiqueta:
+        qobject_cast<EditEtiquetada*>(control)->etiqueta()->setText(texto);
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<DestinoTexto> destinosSenControl(QWidget* xanela, const Pestanas& tipaxinas) {
   std::vector<DestinoTexto> sen;
-  for (const Asignacion& a : asignacions())
-    for (const Destino& d : a.destinos)
+  const auto buscar = [&](const std::vector<Destino>& destinos) {
+    for (const Destino& d : destinos)
       if (!resolver(xanela, tipaxinas, d))
         sen.push_back({d.pestana ? QString::fromUtf8(d.pestana) : QString(),
                        QString::fromUtf8(d.control)});
+  };
+  for (const Asignacion& a : asignacions()) buscar(a.destinos);
+  for (const Propia& p : propias()) buscar(p.destinos);
   return sen;
 }
 
 void ponerTextosXanela(QWidget* xanela, const Pestanas& tipaxinas,
-                       const std::function<QString(int)>& textos) {
-  for (const Asignacion& a : asignacions()) {
-    const QString texto = compor(a.texto, textos);
-    for (const Destino& d : a.destinos) {
-      QWidget* control = resolver(xanela, tipaxinas, d);
-      // destinosSenControl lists these: controls of editors not built yet.
-      if (!control) continue;
-      switch (d.onde) {
-        case kCaption:
-          ponerCaption(control, texto);
-          break;
-        case kAxuda:
-          control->setToolTip(texto);
-          break;
-        case kEtiqueta:
-          qobject_cast<EditEtiquetada*>(control)->etiqueta()->setText(texto);
-          break;
-      }
-    }
-  }
+                       const std::function<QString(int)>& textos,
+                       const std::function<QString(tovaru::Mensaxe)>& mensaxes) {
+  for (const Asignacion& a : asignacions())
+    poner(xanela, tipaxinas, a.destinos, compor(a.texto, textos));
+  for (const Propia& p : propias()) poner(xanela, tipaxinas, p.destinos, mensaxes(p.texto));
 }

@@ -1,10 +1,13 @@
 // The captions, labels and hints the caption table gives the main window's
-// controls, found by their names; applied each time a language is applied.
+// controls, and the message table gives the controls the program added
+// captions to, found by their names; applied each time a language is applied.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <vector>
+
+#include "languages/mensaxes.h"
 
 class Pestanas;
 class QWidget;
@@ -21,6 +24,7 @@ struct DestinoTexto {
 // built yet.
 std::vector<DestinoTexto> destinosSenControl(QWidget* xanela, const Pestanas& tipaxinas);
 
-// textos(n) is caption n of the current language.
+// textos(n) is caption n of the current language, mensaxes(m) message m in it.
 void ponerTextosXanela(QWidget* xanela, const Pestanas& tipaxinas,
-                       const std::function<QString(int)>& textos);
+                       const std::function<QString(int)>& textos,
+                       const std::function<QString(tovaru::Mensaxe)>& mensaxes);

@@ -182,6 +182,10 @@ class XanelaPrincipal : public QMainWindow {
   void seleccionarListaPaxinas();
   void encherListaPaxinas();
   void habilitarLibro();
+  // Why the book file arquivo could not be read, in the interface language.
+  QString erroLectura(const QString& arquivo) const;
+  // A book already holds the most pages it may: the author is told so.
+  void avisoLibroCheo();
   // Shows the book settings tab, loading it again when it is already shown.
   void amosarIdentif();
   void mostrarRecursos(bool mostrar);

@@ -5,6 +5,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "bookfile/documento_libro.h"
+#include "bookfile/volcado.h"
+#include "languages/idiomas.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
 
@@ -90,6 +94,81 @@ class AbrirLibroTest : public QObject {
     QCOMPARE(x->libro().numpaxinas, 1);
     QCOMPARE(x->tipaxinas()->seleccionada(), 2 + 6);
     QCOMPARE(x.control<QLineEdit>("txtcabe")->text(), QString("O meu libro"));
+  }
+
+  void whyABookCannotBeOpenedIsToldInTheTeachersLanguage() {
+    XanelaProba x;
+    QDir(x.cartafol.path()).mkdir("cartafol.qobe");
+    const QString enorme = x.cartafol.filePath("enorme.qobe");
+    escribir(enorme, "<qob v=\"1\">");
+    QFile::resize(enorme, 64 << 20);
+    QByteArray miudos = "<qob v=\"1\">";
+    for (std::size_t i = 2; i <= tovaru::kMaxMarcas; ++i) miudos += "<a/>";
+    escribir(x.cartafol.filePath("miudos.qobe"), miudos + "</qob>");
+    escribir(x.cartafol.filePath("mal.qobe"), "<qob v=\"1\"><config>");
+    const struct {
+      const char* arquivo;
+      std::optional<tovaru::Mensaxe> motivo;  // none: the reader's fixed words
+    } casos[] = {
+        {"non.qobe", tovaru::Mensaxe::arquivoNonExiste},
+        {"cartafol.qobe", tovaru::Mensaxe::nonEUnArquivo},
+        {"enorme.qobe", tovaru::Mensaxe::libroDemasiadoGrande},
+        {"miudos.qobe", tovaru::Mensaxe::libroDemasiadosElementos},
+        {"mal.qobe", std::nullopt},
+    };
+    constexpr int kGalego = 1;
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->idiomas().ponidioma(idioma);
+      for (const auto& caso : casos) {
+        const QString nome = QString::fromUtf8(caso.arquivo);
+        x.dialogos->avisos.clear();
+        abrir(x, x.cartafol.filePath(nome));
+        // The import tab reads the same way.
+        x->paraengadir(x.cartafol.filePath(nome));
+        const QString galego =
+            caso.motivo
+                ? QString::fromStdString(tovaru::mensaxe(kGalego, *caso.motivo, {caso.arquivo}))
+                : "O arquivo :: " + nome + " :: non é correcto. Comprobe a sintaxi";
+        const QString esperado =
+            caso.motivo
+                ? QString::fromStdString(tovaru::mensaxe(idioma, *caso.motivo, {caso.arquivo}))
+                : galego;
+        QCOMPARE(x.dialogos->avisos, QStringList({esperado, esperado}));
+        if (caso.motivo && idioma != kGalego) QVERIFY(esperado != galego);
+      }
+    }
+  }
+
+  void aBookOfMoreThan99PagesSaysHowManyWereLeftOut() {
+    const struct {
+      std::initializer_list<int> libros;
+      const char* total;
+      const char* fora;
+    } casos[] = {{{101}, "101", "2"}, {{60, 45}, "105", "6"}};
+    for (const auto& caso : casos) {
+      for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+        XanelaProba x;
+        x->idiomas().ponidioma(idioma);
+        const QString grande = x.cartafol.filePath("grande.qobe");
+        escribir(grande, libroDePaxinas(caso.libros));
+        abrir(x, grande);
+        QCOMPARE(x.dialogos->avisos,
+                 QStringList{QString::fromStdString(tovaru::mensaxe(
+                     idioma, tovaru::Mensaxe::paxinasFora, {caso.total, caso.fora}))});
+        QCOMPARE(x->libro().numpaxinas, 99);
+        const std::string aberto = tovaru::volcado(x->libro());
+        // What the book keeps is its 99 pages: saved and opened again,
+        // nothing else is lost and nothing is told.
+        const QString gardado = x.cartafol.filePath("gardado.qobe");
+        x.dialogos->arquivos = {gardado};
+        x->bgardars();
+        x.dialogos->respostas = {true};
+        abrir(x, gardado);
+        QCOMPARE(x.dialogos->preguntas.size(), 1);
+        QCOMPARE(x.dialogos->avisos.size(), 1);
+        QCOMPARE(tovaru::volcado(x->libro()), aberto);
+      }
+    }
   }
 
   void aBookDroppedOnATextFieldOpensAsABook() {

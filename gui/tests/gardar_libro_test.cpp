@@ -2,6 +2,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "bookfile/volcado.h"
 #include "languages/idiomas.h"
 #include "languages/taboa_idiomas.h"
 #include "platform/pestanas.h"
@@ -51,7 +52,7 @@ class GardarLibroTest : public QObject {
     QVERIFY(x->nomeGardar().isEmpty());
   }
 
-  void aFailedSaveShowsTheErrorAndKeepsTheOldFile() {
+  void aFailedSaveNamesThePathAndWhyAndKeepsTheOldFile() {
     XanelaProba x;
     x.novoLibroConPaxina(1);
     x.control<QLineEdit>("txtcabe")->setText("Bo");
@@ -59,12 +60,81 @@ class GardarLibroTest : public QObject {
     x.dialogos->arquivos = {nome};
     x->bgardars();
     const QByteArray bo = ler(nome);
-    // A name whose folder is that very file cannot be written.
     x.control<QLineEdit>("txtcabe")->setText("Novo");
-    x.dialogos->arquivos = {nome + "/outro.qobe"};
-    x->bgardars();
-    QCOMPARE(x.dialogos->avisos, QStringList{"ERROR: NO FUE POSIBLE CREAR EL LIBRO"});
+    QDir(x.cartafol.path()).mkdir("pechado");
+    const QString pechado = x.cartafol.filePath("pechado");
+    QFile::setPermissions(pechado, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct Caso {
+      QString arquivo;
+      tovaru::Mensaxe motivo;
+    };
+    std::vector<Caso> casos = {
+        {x.cartafol.filePath("non_hai/libro.qobe"), tovaru::Mensaxe::motivoNonExiste},
+        // A name whose folder is the book itself.
+        {nome + "/outro.qobe", tovaru::Mensaxe::motivoNonECartafol},
+    };
+    // The administrator writes into any folder.
+    if (!QFile(pechado + "/proba").open(QIODevice::WriteOnly))
+      casos.push_back({pechado + "/libro.qobe", tovaru::Mensaxe::motivoSenPermiso});
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->idiomas().ponidioma(idioma);
+      for (const Caso& caso : casos) {
+        x.dialogos->avisos.clear();
+        x.dialogos->arquivos = {caso.arquivo};
+        x->bgardars();
+        // The caption's words, the path and the reason in the teacher's language.
+        QCOMPARE(x.dialogos->avisos,
+                 QStringList{x->texto(tovaru::texto::serrolibro) + "\n" + caso.arquivo + "\n" +
+                             QString::fromStdString(tovaru::mensaxe(idioma, caso.motivo))});
+        QVERIFY(!QFileInfo::exists(caso.arquivo));
+      }
+    }
     QCOMPARE(ler(nome), bo);
+    x->idiomas().ponidioma(1);
+    x.dialogos->avisos.clear();
+    x.dialogos->arquivos = {casos[0].arquivo};
+    x->bgardars();
+    QCOMPARE(x.dialogos->avisos, QStringList{"ERRO: NON FOI POSIBLE CREAR O LIBRO\n" +
+                                             casos[0].arquivo + "\nO cartafol non existe."});
+  }
+
+  void aMediaNameThatNamesAFolderIsAtAFixedPointAfterOneSave() {
+    XanelaProba x;
+    QDir(x.cartafol.path()).mkpath("libro/recursos");
+    const QString libro = x.cartafol.filePath("libro");
+    const QString recursos = x.cartafol.filePath("libro/recursos");
+    // Labels of the picture pages and a completion's picture naming folders.
+    const QString paxinas[] = {
+        "<tipo>27</tipo><etiqueta>" + recursos + "</etiqueta>",
+        "<tipo>32</tipo><etiqueta>" + libro + "</etiqueta>",
+        "<tipo>23</tipo><etiqueta>" + recursos + "</etiqueta>",
+        "<tipo>35</tipo><completa>" + recursos + "</completa>",
+    };
+    QString texto =
+        "<qob version=\"5.6\"><config><recursos>$" + recursos + "/</recursos></config><libro>";
+    for (const QString& p : paxinas) texto += "<paxina>" + p + "</paxina>";
+    escribir(libro + "/recibido.qobe", (texto + "</libro></qob>").toUtf8());
+
+    QByteArray gardado[2];
+    std::string volcado[2];
+    QString aberto = libro + "/recibido.qobe";
+    for (int vez = 0; vez < 2; ++vez) {
+      x.dialogos->respostas = {true};
+      x.dialogos->arquivos = {aberto};
+      x->SpeedButton137Click();
+      if (vez > 0) volcado[vez - 1] = tovaru::volcado(x->libro());
+      x->bpaxinasClick();
+      aberto = libro + QString("/gardado%1.qobe").arg(vez);
+      x.dialogos->arquivos = {aberto};
+      x->bgardars();
+      gardado[vez] = ler(aberto);
+    }
+    x.dialogos->respostas = {true};
+    x.dialogos->arquivos = {aberto};
+    x->SpeedButton137Click();
+    volcado[1] = tovaru::volcado(x->libro());
+    QCOMPARE(gardado[1], gardado[0]);
+    QCOMPARE(volcado[1], volcado[0]);
   }
 
   void replacingAnotherFileAsksFirst() {

@@ -8,9 +8,12 @@
 #include <QtTest>
 
 #include "book/catalogo.h"
+#include "languages/idiomas.h"
 #include "languages/taboa_idiomas.h"
 #include "languages/textos_idioma.h"
+#include "platform/edit_etiquetada.h"
 #include "platform/panel_boton.h"
+#include "platform/pestanas.h"
 #include "shell/paleta.h"
 #include "xanela_proba.h"
 
@@ -101,6 +104,48 @@ class IdiomasXanelaTest : public QObject {
       while (tovaru::codigosidioma[indice] != c.codigo) ++indice;
       x->gardaridioma(indice);
       QCOMPARE(cancelar(), QString::fromUtf8(c.texto));
+    }
+  }
+
+  void theProgramsOwnCaptionsAndHintsSpeakTheInterfaceLanguage() {
+    using tovaru::Mensaxe;
+    enum Onde { kCaption, kEtiqueta, kAxuda };
+    const struct {
+      const char* pestana;  // nullptr: outside the tabs
+      const char* control;
+      Onde onde;
+      Mensaxe texto;
+    } casos[] = {
+        {"imaxetext", "autoimx", kCaption, Mensaxe::tamanoReal},
+        {"textos", "tamtextos", kEtiqueta, Mensaxe::tamanoLetra},
+        {"Galeriaimax", "txtgimax1", kEtiqueta, Mensaxe::lendaElemento},
+        {"galeriasons", "txtsonimx6", kEtiqueta, Mensaxe::lendaElemento},
+        {"identif", "tipolibro", kEtiqueta, Mensaxe::modoLibro},
+        {"identif", "skin1", kEtiqueta, Mensaxe::aspectoSuperior},
+        {"identif", "skin2", kEtiqueta, Mensaxe::aspectoInferior},
+        {"identif", "binfor", kCaption, Mensaxe::informe},
+        {"identif", "bmaxi", kCaption, Mensaxe::maximizar},
+        {"identif", "bson", kCaption, Mensaxe::botonSon},
+        {"identif", "chkrepiteson", kCaption, Mensaxe::repetirSon},
+        {"identif", "chhorizontal", kCaption, Mensaxe::menuHorizontal},
+        {"identif", "chdereita", kCaption, Mensaxe::menuDereita},
+        {nullptr, "SpeedButton2", kAxuda, Mensaxe::axustarImaxe},
+        {nullptr, "SpeedButton3", kAxuda, Mensaxe::actualizarListas},
+        {nullptr, "SpeedButton4", kAxuda, Mensaxe::borrarArquivo},
+        {nullptr, "btraer", kAxuda, Mensaxe::importarArquivo},
+    };
+    XanelaProba x;
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->gardaridioma(idioma);
+      for (const auto& c : casos) {
+        QWidget* pai = c.pestana ? x->tipaxinas()->paxinaDe(c.pestana) : x.xanela.get();
+        QWidget* control = pai->findChild<QWidget*>(c.control);
+        QVERIFY2(control, c.control);
+        QString texto = control->toolTip();
+        if (c.onde == kEtiqueta) texto = qobject_cast<EditEtiquetada*>(control)->etiqueta()->text();
+        if (c.onde == kCaption) texto = qobject_cast<QAbstractButton*>(control)->text();
+        QCOMPARE(texto, q(tovaru::mensaxe(idioma, c.texto)));
+      }
     }
   }
 

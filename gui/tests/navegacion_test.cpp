@@ -5,7 +5,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "bookfile/volcado.h"
 #include "editors/carga_paxina.h"
+#include "languages/idiomas.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/pestanas.h"
 #include "shell/lista_orde.h"
 #include "xanela_proba.h"
@@ -150,6 +153,44 @@ class NavegacionTest : public QObject {
     x->btclonaClick();
     QCOMPARE(x->libro().numpaxinas, 99);
     QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kPasar));
+  }
+
+  void aFullBookSaysSoInsteadOfTakingAPage() {
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      XanelaProba x;
+      x->idiomas().ponidioma(idioma);
+      const QString cheo = x.cartafol.filePath("cheo.qobe");
+      escribir(cheo, libroDePaxinas({99}));
+      x.dialogos->arquivos = {cheo};
+      x->SpeedButton137Click();
+      x->bpaxinasClick();
+      const QString antes = x.cartafol.filePath("antes.qobe");
+      x.dialogos->arquivos = {antes};
+      x->bgardars();
+      QVERIFY(x.dialogos->avisos.isEmpty());
+
+      // New page (button and key), a type chosen all the same, and clone.
+      premer(x, "SpeedButton11");
+      QCOMPARE(x->tipaxinas()->seleccionada(), pestanaTipo(10));
+      x->teclaPremida(Qt::Key_F8);
+      x->iniciatipo(0);
+      x->btclonaClick();
+      const QString aviso =
+          QString::fromStdString(tovaru::mensaxe(idioma, tovaru::Mensaxe::libroCheo));
+      QCOMPARE(x.dialogos->avisos, QStringList({aviso, aviso, aviso, aviso}));
+
+      const QString despois = x.cartafol.filePath("despois.qobe");
+      x.dialogos->arquivos = {despois};
+      x->bgardars();
+      QCOMPARE(ler(despois), ler(antes));
+      x.dialogos->respostas = {true, true};
+      x.dialogos->arquivos = {antes, despois};
+      x->SpeedButton137Click();
+      const std::string dumpantes = tovaru::volcado(x->libro());
+      x->SpeedButton137Click();
+      QCOMPARE(tovaru::volcado(x->libro()), dumpantes);
+      QCOMPARE(x->libro().numpaxinas, 99);
+    }
   }
 
   void deleteAsksAndCancelKeepsTheUnsavedEditor() {

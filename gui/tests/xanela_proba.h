@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/dialogos.h"
@@ -22,6 +23,21 @@ inline void escribir(const QString& arquivo, const QByteArray& contido) {
   QFile f(arquivo);
   f.open(QIODevice::WriteOnly);
   f.write(contido);
+}
+
+// A book file with one libro element per number, each of that many
+// question pages headed by their place in the file.
+inline QByteArray libroDePaxinas(std::initializer_list<int> libros) {
+  QByteArray texto = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\"><config/>";
+  int paxina = 0;
+  for (int n : libros) {
+    texto += "<libro>";
+    for (int i = 0; i < n; ++i)
+      texto += "<paxina><tipo>10</tipo><cabeceira>" + QByteArray::number(++paxina) +
+               "</cabeceira></paxina>";
+    texto += "</libro>";
+  }
+  return texto + "</qob>";
 }
 
 // Answers questions from a queue (true = Yes/OK) and records what was asked.

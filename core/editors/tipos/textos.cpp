@@ -58,7 +58,7 @@ Descricion imaxetext() {
   coresPaxina(d, "ctfondo", "snfd", "cttexto");
   // The text is always HTML: the box is ticked and cannot be changed.
   d.gancho({}, [](Contexto& x) { x.fila[col::chtml] = "1"; }, {col::chtml});
-  d.lendas({{"autoimx", "Tamaño real"}, {"snfd", ""}, {"shtml", "HTML"}});
+  d.lendas({{"snfd", ""}, {"shtml", "HTML"}});
   return d;
 }
 
@@ -87,7 +87,7 @@ Descricion textos() {
                         {{"moddicta1", "0"}, {"moddicta2", "1"}, {"moddicta3", "2"}});
   modo.porEnteiro = true;
   d.texto("tamtextos", col::forma).defecto = "16";
-  d.lendas({{"sfdicta", ""}, {"tamtextos", "Tamaño"}});
+  d.lendas({{"sfdicta", ""}});
   return d;
 }
 

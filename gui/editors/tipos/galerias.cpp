@@ -107,7 +107,7 @@ void construirGaleriaimax(EditorTipo& e, QVBoxLayout* disposicion) {
                            n("imxgaleriabc", 12 + i), QStringLiteral("Son")),
                  1, 1);
     auto* lenda = new QHBoxLayout;
-    edit(grupo, n("txtgimax", i), lenda, QStringLiteral("Texto"));
+    edit(grupo, n("txtgimax", i), lenda);
     g->addLayout(lenda, 2, 1);
     grade->addWidget(grupo, (i - 1) / 2, (i - 1) % 2);
   }
@@ -201,7 +201,7 @@ void construirGaleriasons(EditorTipo& e, QVBoxLayout* disposicion) {
     auto* g = new QGridLayout(grupo);
     g->addLayout(ranuraImaxe(grupo, n("sonimx", i), {}, kBorrarImaxe[i - 1]), 0, 0, 2, 1);
     auto* lenda = new QHBoxLayout;
-    edit(grupo, n("txtsonimx", i), lenda, QStringLiteral("Texto"));
+    edit(grupo, n("txtsonimx", i), lenda);
     g->addLayout(lenda, 0, 1);
     g->addLayout(ranuraSon(grupo, kTocar[i - 1], n("txtson", i), kBorrarSon[i - 1]), 1, 1);
     grade->addWidget(grupo, (i - 1) / 2, (i - 1) % 2);

@@ -185,7 +185,7 @@ void construirImaxetext(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* fila1 = new QHBoxLayout;
   edit(controis, "txtimtxt", fila1)->setReadOnly(true);
   fila1->addWidget(borrar(controis, "SpeedButton22"));
-  auto* autoimx = new QCheckBox(QStringLiteral("Tamaño real"), controis);
+  auto* autoimx = new QCheckBox(controis);
   autoimx->setObjectName("autoimx");
   fila1->addWidget(autoimx);
   edit(controis, "altimtx", fila1, QStringLiteral("Alt"));
