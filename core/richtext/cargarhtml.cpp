@@ -162,11 +162,13 @@ class Lector {
   }
 
   // A closed item or paragraph ends its line once something follows it;
-  // a line still empty (after a BR) is the new line already.
+  // a line still empty (after a BR) is the new line already, unless it is
+  // an empty item, a line of its own.
   void quebrarpendente() {
     if (!pendente_) return;
     pendente_ = false;
-    if (!paragrafos_.back().tramos.empty()) quebrar();
+    const Paragrafo& ultimo = paragrafos_.back();
+    if (!ultimo.tramos.empty() || ultimo.puntos) quebrar();
   }
 
   Contexto contexto_ = Contexto::texto;  // a value's inside the address of a code
@@ -185,7 +187,10 @@ bool cargarhtml(std::string_view texto, DocumentoRico& editor, std::string& erro
     erro = "the text is not UTF-8";
     return false;
   }
-  editor.paragrafos = Lector(editor.fonte).ler(texto);
+  // NUL, which no book file holds and HTML does not show, is left out.
+  std::string sennul(texto);
+  std::erase(sennul, '\0');
+  editor.paragrafos = Lector(editor.fonte).ler(sennul);
   return true;
 }
 

@@ -14,9 +14,10 @@ namespace tovaru {
 
 // Fills editor's paragraphs from the HTML text, starting from editor's own
 // font. Line ends in the text are dropped (BR, a paragraph and the end of a
-// list item or paragraph break lines) and character references are decoded
-// as HTML decodes them, in the text and in attribute values. A text that is
-// not UTF-8 cannot be read: editor is left as it was and erro says why.
+// list item or paragraph break lines), so is NUL, and character references
+// are decoded as HTML decodes them, in the text and in attribute values. A
+// text that is not UTF-8 cannot be read: editor is left as it was and erro
+// says why.
 bool cargarhtml(std::string_view texto, DocumentoRico& editor, std::string& erro);
 
 // A font size in points written as a whole number from 1 to 999: the sizes

@@ -11,8 +11,9 @@
 namespace tovaru {
 
 // Every line of the result ends in CR LF; "&", "<" and ">" of the text and
-// of a font's name, and a double quote in a font's name, are written as
-// references.
+// of a font's name, a double quote in a font's name and the characters XML
+// does not allow (NUL left out) are written as references. An empty line is
+// written with its alignment and bullet, as any other.
 std::string Convert(const DocumentoRico& editor);
 
 }  // namespace tovaru

@@ -46,39 +46,51 @@ Referencia referencia(const NomeReferencia& n, std::size_t lonxitude) {
   return r;
 }
 
-// The code point of "#NNN" or "#xHHH", when it names a character.
-std::optional<std::uint32_t> numeroreferencia(std::string_view nome) {
-  if (nome.size() < 2 || nome[0] != '#') return std::nullopt;
-  const bool hex = nome[1] == 'x' || nome[1] == 'X';
-  const std::string_view cifras = nome.substr(hex ? 2 : 1);
-  if (cifras.empty()) return std::nullopt;
-  std::uint32_t codigo = 0;
-  for (char c : cifras) {
-    int cifra;
-    if (c >= '0' && c <= '9')
-      cifra = c - '0';
-    else if (hex && c >= 'a' && c <= 'f')
-      cifra = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F')
-      cifra = c - 'A' + 10;
-    else
-      return std::nullopt;
-    codigo = codigo * (hex ? 16 : 10) + static_cast<std::uint32_t>(cifra);
-    if (codigo > 0x10FFFF) return std::nullopt;
-  }
-  if (codigo == 0 || (codigo >= 0xD800 && codigo <= 0xDFFF)) return std::nullopt;
-  return codigo;
+// The characters of Windows-1252 for the bytes 0x80 to 0x9F (0 where it has
+// none): HTML reads the numbers 128 to 159 so, as pages saved in it write
+// their dashes and quotes.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 0x98
+};
+
+// The character HTML reads for a number: U+FFFD for 0, a surrogate or a
+// number beyond U+10FFFF.
+char32_t caracterdenumero(std::uint32_t numero) {
+  if (numero == 0 || numero > 0x10FFFF || (numero >= 0xD800 && numero <= 0xDFFF)) return 0xFFFD;
+  if (numero >= 0x80 && numero <= 0x9F && kWindows1252[numero - 0x80])
+    return kWindows1252[numero - 0x80];
+  return numero;
 }
 
+// The value of c as a digit of the base, or -1.
+int cifra(char c, bool hex) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (hex && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (hex && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "&#" and every digit after it (after "x" for hexadecimal), then ";" when
+// it follows: HTML also reads the number without it, in a text and in a value.
 std::optional<Referencia> lernumero(std::string_view texto, std::size_t inicio) {
-  // The longest reference read: "&#x10FFFF;" or "&#1114111;".
-  constexpr std::size_t kMaisLonga = 10;
-  const std::size_t fin = texto.find(';', inicio);
-  if (fin == std::string_view::npos || fin - inicio > kMaisLonga) return std::nullopt;
-  const auto codigo = numeroreferencia(texto.substr(inicio + 1, fin - inicio - 1));
-  if (!codigo) return std::nullopt;
-  Referencia r{"", fin - inicio + 1};
-  engadirutf8(r.caracter, *codigo);
+  std::size_t i = inicio + 2;
+  const bool hex = i < texto.size() && (texto[i] == 'x' || texto[i] == 'X');
+  if (hex) ++i;
+  const std::size_t primeira = i;
+  std::uint32_t numero = 0;
+  for (; i < texto.size(); ++i) {
+    const int c = cifra(texto[i], hex);
+    if (c < 0) break;
+    // Past U+10FFFF every number reads the same: it stops growing there.
+    numero = std::min(numero * (hex ? 16u : 10u) + static_cast<std::uint32_t>(c), 0x110000u);
+  }
+  if (i == primeira) return std::nullopt;
+  if (i < texto.size() && texto[i] == ';') ++i;
+  Referencia r{"", i - inicio};
+  engadirutf8(r.caracter, caracterdenumero(numero));
   return r;
 }
 

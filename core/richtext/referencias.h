@@ -20,9 +20,9 @@ struct Referencia {
 };
 
 // The character reference at texto[inicio] (an "&"): "&name;", one of the
-// names HTML also reads without ";", "&#NNN;" or "&#xHHH;". Nothing for an
-// "&" that starts none of them, an unknown name or a number that is no
-// character: those stay as written.
+// names HTML also reads without ";", "&#NNN;" or "&#xHHH;" (";" optional),
+// each read as HTML reads it. Nothing for an "&" that starts none of them or
+// an unknown name: those stay as written.
 std::optional<Referencia> lerreferencia(std::string_view texto, std::size_t inicio,
                                         Contexto contexto);
 

@@ -92,7 +92,7 @@ TEST(Cargarhtml, BreaksLinesAtBrInAnyCaseAndDropsTheTextsLineEnds) {
   EXPECT_EQ(textos(cargar("")), (Linas{""}));
 }
 
-TEST(Cargarhtml, DecodesNumericReferencesThatNameACharacter) {
+TEST(Cargarhtml, DecodesNumericReferencesAsHtmlDoes) {
   struct Caso {
     std::string html, texto;
   };
@@ -103,7 +103,8 @@ TEST(Cargarhtml, DecodesNumericReferencesThatNameACharacter) {
                 "b"},
            Caso{"&#65;&#x42;&#X43;&#233;&#x1F600;", "ABC\xC3\xA9\xF0\x9F\x98\x80"},
            Caso{"&amp;amp;", "&amp;"},
-           Caso{"& &; &#0; &#xD800; &#x110000; &#12a;", "& &; &#0; &#xD800; &#x110000; &#12a;"},
+           Caso{"& &; &#; &#x; &#xg", "& &; &#; &#x; &#xg"},
+           Caso{"&#0;&#xD800;&#x110000;&#65a&#150", "\uFFFD\uFFFD\uFFFDAa\u2013"},
            Caso{"a&#10;b&#13;c", "abc"},
        }) {
     EXPECT_EQ(textos(cargar(c.html)), Linas{c.texto}) << c.html;
@@ -192,13 +193,14 @@ TEST(Cargarhtml, ParagraphsOfTextsFromElsewhereStayLines) {
 }
 
 TEST(Cargarhtml, ListItemsAreBulletedParagraphs) {
-  // An item opens no line of its own: only its end breaks the line.
+  // An item opens no line of its own: only its end breaks the line, and
+  // an empty item is a line.
   const DocumentoRico editor =
-      cargar("<ul><li>uno</li><li>dous<br>tres</li></ul>fin<li>x</li>y<br><li>z");
-  EXPECT_EQ(textos(editor), (Linas{"uno", "dous", "tres", "finx", "y", "z"}));
+      cargar("<ul><li>uno</li><li></li><li>dous<br>tres</li></ul>fin<li>x</li>y<br><li>z");
+  EXPECT_EQ(textos(editor), (Linas{"uno", "", "dous", "tres", "finx", "y", "z"}));
   std::vector<bool> puntos;
   for (const Paragrafo& p : editor.paragrafos) puntos.push_back(p.puntos);
-  EXPECT_EQ(puntos, (std::vector<bool>{true, true, true, true, false, true}));
+  EXPECT_EQ(puntos, (std::vector<bool>{true, true, true, true, true, false, true}));
 }
 
 TEST(Cargarhtml, RefusesATextThatIsNotUtf8AndLeavesTheEditorAlone) {

@@ -76,6 +76,17 @@ TEST(Convert, WritesTheExactHtmlOfEachFormat) {
        kAbreEsquerda + kFonte + "a&lt;b &amp; c&gt;\"d\"</font></p>\r\n"},
       {"empty lines", documento({paragrafo({}), paragrafo({{"x", Fonte{}}}), paragrafo({})}),
        kAbreEsquerda + kFonte + "<br>\r\nx<br>\r\n</font></p>\r\n"},
+      // An empty line is written with its bullet and alignment, as any other.
+      {"an empty bulleted line",
+       documento({paragrafo({{"uno", Fonte{}}}, kEsquerda, true), paragrafo({}, kEsquerda, true)}),
+       kAbreEsquerda + kFonte + "<li>uno</li>\r\n<li></li></font></p>\r\n"},
+      {"an empty line after a bulleted one",
+       documento({paragrafo({{"uno", Fonte{}}}, kEsquerda, true), paragrafo({}, kCentro)}),
+       kAbreEsquerda + kFonte + "<li>uno</li>\r\n</font></p>\r\n<p align=\"center\">\r\n" + kFonte +
+           "</font></p>\r\n"},
+      {"characters XML does not allow",
+       documento({paragrafo({{std::string("a\x01\x1F\0\xEF\xBF\xBF", 7), Fonte{}}})}),
+       kAbreEsquerda + kFonte + "a&#1;&#31;&#65535;</font></p>\r\n"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Convert(c.documento), c.html) << c.nome;
 }
@@ -101,6 +112,13 @@ std::vector<std::pair<std::string, DocumentoRico>> documentos() {
        documento({paragrafo({{"t", vermella}}, kCentro), paragrafo({{"uno", azul}}, kCentro, true),
                   paragrafo({{"dous", negra()}}, kCentro, true), paragrafo({}, kCentro),
                   paragrafo({{"fin", Fonte{}}}, kDereita)})});
+  d.push_back(
+      {"empty lines with bullets and alignments",
+       documento({paragrafo({}, kEsquerda, true), paragrafo({{"uno", azul}}, kEsquerda, true),
+                  paragrafo({}, kEsquerda, true), paragrafo({}, kEsquerda, true),
+                  paragrafo({{"dous", vermella}}, kEsquerda, true), paragrafo({}, kCentro),
+                  paragrafo({}, kDereita), paragrafo({{"tres", Fonte{}}}),
+                  paragrafo({}, kEsquerda, true), paragrafo({})})});
   d.push_back({"link and image codes",
                documento({paragrafo({{"[[http://a.b/?x=1&y=2][ver]] {{foto.png}}", Fonte{}}})})});
   DocumentoRico longo;
@@ -133,6 +151,11 @@ TEST(Convert, HtmlFromElsewhereSettlesAfterOneReading) {
       "<font face='Times New Roman' color=#00ff00><i>T</font> sen pechar",
       "<b>a<font color=\"#00FF00\"",
       "texto &amp;amp; &lt;b&gt; sen etiquetas",
+      // An item still open when a paragraph starts at the end.
+      "<li>y</font>9<p>",
+      "<b><li>y</b>9<p>",
+      // NUL, in a text and in a value, is no character of it.
+      std::string("<i>9<p>\0\0<font face=\"\0\">x", 25),
   };
   for (const std::string& texto : textos) {
     const std::string html = Convert(cargar(texto));

@@ -55,6 +55,16 @@ inline std::vector<CasoReferencia> casosreferencias() {
       // What one save made of unknown names reads the same ever after.
       {"&amp;foo; &amp;eacute;", enarial("&amp;foo; &amp;eacute;")},
       {"&#233;&#xF1;", enarial("éñ")},
+      // Numbers read as HTML reads them: 128 to 159 as Windows-1252 has them
+      // (the dashes and quotes of pages saved in it), a number that is no
+      // character as U+FFFD, the ";" optional.
+      {"&#150; &#128;&#153; &#x96;&#X9F;", enarial("– €™ –Ÿ")},
+      {"&#129;&#x8D;", enarial("\xC2\x81\xC2\x8D")},
+      {"&#0; &#xD800; &#x110000; &#99999999999;", enarial("� � � �")},
+      {"&#233 &#xf1x &#65;&#0000066", enarial("é ñx AB")},
+      {"&#; &#x; &#xg &#a", enarial("&amp;#; &amp;#x; &amp;#xg &amp;#a")},
+      // What XML does not let a book hold stays a reference.
+      {"&#1;a&#xFFFF;&#11;", enarial("&#1;a&#65535;&#11;")},
       // References inside an attribute value, and the value written back.
       {"<font face=\"Caf&eacute;\">x</font>", enfonte("Café")},
       {"<font face=\"A&amp;B &lt;&quot;C&quot;&gt;\">x</font>",
@@ -62,6 +72,8 @@ inline std::vector<CasoReferencia> casosreferencias() {
       {"<font face='a\"b'>x</font>", enfonte("a&quot;b")},
       // In a value a name without ";" is not read before "=" or a letter.
       {"<font face=\"a&copy=b&copyc&copy\">x</font>", enfonte("a&amp;copy=b&amp;copyc©")},
+      // Numbers are read in a value as in a text.
+      {"<font face=\"a&#150=b&#233c&#x1;\">x</font>", enfonte("a–=béc&#1;")},
   };
 }
 

@@ -199,6 +199,8 @@ class EditoresTextoTest : public QObject {
                                     << "a\u00A0b" << enarial("a\u00A0b");
     QTest::newRow("without semicolon") << "&copy 2024 &euro 5"
                                        << "© 2024 &euro 5" << enarial("© 2024 &amp;euro 5");
+    QTest::newRow("numbers") << "&#150; &#233 &#0;&#1;"
+                             << "\u2013 \u00E9 \uFFFD\u0001" << enarial("\u2013 \u00E9 \uFFFD&#1;");
     QTest::newRow("unknown") << "&foo; &amp;foo;"
                              << "&foo; &foo;" << enarial("&amp;foo; &amp;foo;");
     QTest::newRow("link") << "<a href=\"p.html?a=1&section=2&copy;\"  >ver&nbsp;&sect;2</a>"
