@@ -56,12 +56,10 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
   desde = std::clamp(desde, 1, kMaxPaxinas + 1);
   ata = std::clamp(ata, 0, kMaxPaxinas);
   resultado.ata = ata;
-  int n = ata - desde + 1;
-  if (libro.numpaxinas + n > kMaxPaxinas) {
-    n = kMaxPaxinas - libro.numpaxinas;
-    resultado.ata = desde + n - 1;
-  }
-  if (n < 1) return resultado;
+  const int pedidas = ata - desde + 1;
+  if (pedidas < 1) return resultado;
+  const int sitio = std::max(0, kMaxPaxinas - libro.numpaxinas);
+  if (pedidas > sitio) resultado.ata = desde + sitio - 1;
 
   auto lidas = std::make_unique<Libro>();
   try {
@@ -70,7 +68,9 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
     const TXMLNode& raiz = raizlibro(doc);
     lidas->lectura.cargacompleta = 0;
     lidas->lectura.paxdesde = desde;
-    lidas->lectura.paxata = resultado.ata;
+    // The whole range is read, also into a full book, to count what does
+    // not fit.
+    lidas->lectura.paxata = ata;
     lidas->lectura.paxdestino = 0;
     const std::string cartafol = cartafoldearquivo(arquivo);
     EstadoLectura estado{.libro = *lidas,
@@ -85,8 +85,10 @@ ResultadoEngadir engadir(Libro& libro, const std::string& arquivo, int desde, in
   }
 
   // A file may hold several page lists, each read over the range: only the
-  // pages asked for fit.
-  const int lidasn = std::min(lidas->lectura.paxdestino, n);
+  // pages asked for count, and only those that fit are inserted.
+  const int atopadas = std::min(lidas->lectura.paxdestino, pedidas);
+  const int lidasn = std::min(atopadas, sitio);
+  resultado.fora = atopadas - lidasn;
   if (lidasn == 0) return resultado;
   const int despois = std::clamp(libro.paxactual, 0, libro.numpaxinas);
   for (int fila = libro.numpaxinas; fila > despois; --fila)

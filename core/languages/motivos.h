@@ -1,4 +1,4 @@
-// Why the system refused to write a file, worded for the teacher.
+// Why the system refused to read or write a file, worded for the teacher.
 #pragma once
 
 #include <string>
@@ -6,10 +6,14 @@
 
 namespace tovaru {
 
+// What was done to the file, which a refusal's words depend on: a missing
+// name is a missing folder to a write and the missing file to a read.
+enum class Acceso { ler, escribir };
+
 // The reason erro in language indiceidioma (as mensaxe takes it): the
-// reasons a teacher meets (a missing folder, no permission, a read-only or
-// full disk, a path through a file, a folder's name) from the message
-// table, any other in the system's own words.
-std::string motivo(int indiceidioma, std::error_code erro);
+// reasons a teacher meets (a missing folder or file, no permission, a
+// read-only or full disk, a path through a file, a folder's name) from the
+// message table, any other in the system's own words.
+std::string motivo(int indiceidioma, std::error_code erro, Acceso acceso = Acceso::escribir);
 
 }  // namespace tovaru

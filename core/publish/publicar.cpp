@@ -67,9 +67,11 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
     resumo.fallos.push_back({Mensaxe::creacionCancelada, {cartafol}, true});
     return false;
   }
-  if (!fs::create_directory(cartafol, erro) || erro) {
-    vista.avisar(aviso, cartafol);
-    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {cartafol, erro.message()}, true});
+  // A folder another program made meanwhile is as good as one made here.
+  fs::create_directory(cartafol, erro);
+  if (erro) {
+    vista.avisar(aviso, sen, erro);
+    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {sen, erro.message()}, true});
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "languages/mensaxes.h"
@@ -19,8 +20,8 @@ enum class PreguntaPublicar {
 
 enum class AvisoPublicar {
   nomeLibro,        // snomelibro: the book file has no name
-  nonCreaDestino,   // snoncreadestino, a warning
-  nonCreaRecursos,  // snoncrearecursos, a warning
+  nonCreaDestino,   // snoncreadestino, the folder in detalle and why
+  nonCreaRecursos,  // snoncrearecursos, the folder in detalle and why
   erroLibro,        // serrolibro + " " + detalle (the book file)
   plantilla,        // a fixed text of the template export, in detalle
   // The program's own, before anything is written:
@@ -67,7 +68,9 @@ class VistaPublicar {
   // Before anything is copied: publish these files from outside the book
   // (real paths, as ResumoPublicacion::alleos holds them)?
   virtual bool incluiralleos(const std::vector<std::string>& /*arquivos*/) { return false; }
-  virtual void avisar(AvisoPublicar, const std::string& /*detalle*/) {}
+  // motivo: the system's reason, for the notices that have one.
+  virtual void avisar(AvisoPublicar, const std::string& /*detalle*/,
+                      std::error_code /*motivo*/ = {}) {}
   // The progress bar: shown with its position 0..100, or hidden (-1).
   virtual void progreso(int /*posicion*/) {}
   // The end of a publication that got past its folder checks: `titular`

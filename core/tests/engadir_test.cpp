@@ -55,12 +55,14 @@ TEST_F(Engadir, TheBookNeverPassesNinetyNinePages) {
   ResultadoEngadir r = engadir(*libro_, escribir("o.qobe", paxinas(10, "o")), 1, 10);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.ata, 4);
+  EXPECT_EQ(r.fora, 6);
   EXPECT_EQ(libro_->numpaxinas, 99);
   EXPECT_EQ(pe(99), "o4");
 
   const std::string antes = volcado(*libro_);
   r = engadir(*libro_, escribir("o.qobe", paxinas(10, "o")), 1, 10);
   EXPECT_EQ(r.engadidas, 0);
+  EXPECT_EQ(r.fora, 10);
   EXPECT_EQ(volcado(*libro_), antes);
   r = engadir(*libro_, escribir("o.qobe", paxinas(10, "o")), 5, 2);
   EXPECT_EQ(volcado(*libro_), antes);
@@ -74,7 +76,8 @@ TEST_F(Engadir, ExtremePageNumbersAreClampedToTheBook) {
   for (const Caso caso : {Caso{1, maximo, 3}, Caso{minimo, 2, 2}, Caso{minimo, maximo, 3},
                           Caso{maximo, maximo, 0}, Caso{maximo, minimo, 0}, Caso{3, minimo, 0}}) {
     abrir(2);
-    ResultadoEngadir r = engadir(*libro_, escribir("o.qobe", paxinas(3, "o")), caso.desde, caso.ata);
+    ResultadoEngadir r =
+        engadir(*libro_, escribir("o.qobe", paxinas(3, "o")), caso.desde, caso.ata);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.engadidas, caso.engadidas) << caso.desde << ".." << caso.ata;
     EXPECT_EQ(libro_->numpaxinas, 2 + caso.engadidas);
@@ -94,6 +97,7 @@ TEST_F(Engadir, AFileOfSeveralPageListsInsertsNoMoreThanAsked) {
   EXPECT_EQ(libro_->numpaxinas, 98);
   r = engadir(*libro_, outro, 1, 5);
   EXPECT_EQ(libro_->numpaxinas, 99);
+  EXPECT_EQ(r.fora, 4);
 }
 
 TEST_F(Engadir, AFailedImportChangesNothing) {

@@ -39,22 +39,30 @@ TEST(Mensaxes, ALanguageOutsideTheTableSpeaksSpanish) {
 }
 
 // The file system reports in the system's category, the standard library in
-// the generic one: both give the teacher's words.
+// the generic one: both give the teacher's words, those of a read or a write.
 TEST(Motivos, TheReasonsATeacherMeetsAreWordedAndTheRestAreTheSystems) {
   const struct {
     int codigo;
+    Acceso acceso;
     Mensaxe motivo;
   } casos[] = {
-      {ENOENT, Mensaxe::motivoNonExiste}, {EACCES, Mensaxe::motivoSenPermiso},
-      {EPERM, Mensaxe::motivoSenPermiso}, {EROFS, Mensaxe::motivoSoloLectura},
-      {ENOSPC, Mensaxe::motivoDiscoCheo}, {ENOTDIR, Mensaxe::motivoNonECartafol},
-      {EISDIR, Mensaxe::motivoECartafol},
+      {ENOENT, Acceso::escribir, Mensaxe::motivoNonExiste},
+      {EACCES, Acceso::escribir, Mensaxe::motivoSenPermiso},
+      {EPERM, Acceso::escribir, Mensaxe::motivoSenPermiso},
+      {EROFS, Acceso::escribir, Mensaxe::motivoSoloLectura},
+      {ENOSPC, Acceso::escribir, Mensaxe::motivoDiscoCheo},
+      {ENOTDIR, Acceso::escribir, Mensaxe::motivoNonECartafol},
+      {EISDIR, Acceso::escribir, Mensaxe::motivoECartafol},
+      {ENOENT, Acceso::ler, Mensaxe::motivoArquivoNonExiste},
+      {EACCES, Acceso::ler, Mensaxe::motivoSenPermisoLer},
+      {ENOTDIR, Acceso::ler, Mensaxe::motivoNonECartafol},
+      {EISDIR, Acceso::ler, Mensaxe::motivoECartafol},
   };
   for (int i = 0; i < kNumIdiomas; ++i) {
     for (const auto& caso : casos) {
-      EXPECT_EQ(motivo(i, std::error_code(caso.codigo, std::system_category())),
+      EXPECT_EQ(motivo(i, std::error_code(caso.codigo, std::system_category()), caso.acceso),
                 mensaxe(i, caso.motivo));
-      EXPECT_EQ(motivo(i, std::error_code(caso.codigo, std::generic_category())),
+      EXPECT_EQ(motivo(i, std::error_code(caso.codigo, std::generic_category()), caso.acceso),
                 mensaxe(i, caso.motivo));
     }
     const std::error_code outro(EMFILE, std::system_category());

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 struct Avisos : VistaPublicar {
   std::vector<std::string> textos;
-  void avisar(AvisoPublicar, const std::string& detalle) override { textos.push_back(detalle); }
+  void avisar(AvisoPublicar, const std::string& detalle, std::error_code) override {
+    textos.push_back(detalle);
+  }
 };
 
 class Plantilla : public ::testing::Test {

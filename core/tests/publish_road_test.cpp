@@ -27,7 +27,9 @@ struct VistaRexistro : VistaPublicar {
   bool preguntar(PreguntaPublicar) override { return resposta; }
   // Files from outside the book are published, as the fixture's are.
   bool incluiralleos(const std::vector<std::string>&) override { return true; }
-  void avisar(AvisoPublicar, const std::string& detalle) override { avisos.push_back(detalle); }
+  void avisar(AvisoPublicar, const std::string& detalle, std::error_code) override {
+    avisos.push_back(detalle);
+  }
   void progreso(int posicion) override { progreso_.push_back(posicion); }
 };
 

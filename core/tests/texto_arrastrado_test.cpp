@@ -24,18 +24,18 @@ TEST(Lerlinas, ReadsUtf8OrLatin1LinesWhateverTheirEnds) {
   };
   for (const auto& [contido, linas] : casos) {
     std::ofstream(cartafol / "t.txt", std::ios::binary) << contido;
-    std::string erro;
-    EXPECT_EQ(lerlinas(cartafol / "t.txt", erro), linas) << contido;
+    std::error_code motivo;
+    EXPECT_EQ(lerlinas(cartafol / "t.txt", motivo), linas) << contido;
   }
 }
 
 TEST(Lerlinas, SaysWhyAFileCannotBeRead) {
   const auto cartafol = cartafolproba("tovaru_arrastre_");
-  std::string erro;
-  EXPECT_FALSE(lerlinas(cartafol / "non.txt", erro));
-  EXPECT_EQ(erro, "No such file or directory");
-  EXPECT_FALSE(lerlinas(cartafol, erro));
-  EXPECT_EQ(erro, "Is a directory");
+  std::error_code motivo;
+  EXPECT_FALSE(lerlinas(cartafol / "non.txt", motivo));
+  EXPECT_EQ(motivo, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(lerlinas(cartafol, motivo));
+  EXPECT_EQ(motivo, std::errc::is_a_directory);
 }
 
 TEST(Htmldelinas, JoinsTheLinesWithBreaksInsideTheTwelvePointFont) {

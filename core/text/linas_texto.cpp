@@ -1,5 +1,6 @@
 #include "text/linas_texto.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -25,10 +26,18 @@ std::vector<std::string> partirlinas(std::string_view texto) {
   return linas;
 }
 
-std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo) {
+std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo,
+                                      std::error_code& motivo) {
+  // The reason of the call that failed; one that sets none is an I/O error.
+  const auto fallou = [&motivo] {
+    motivo = std::error_code(errno ? errno : EIO, std::generic_category());
+    return std::nullopt;
+  };
+  motivo.clear();
+  errno = 0;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> entrada(std::fopen(arquivo.c_str(), "rb"),
                                                           std::fclose);
-  if (!entrada) return std::nullopt;
+  if (!entrada) return fallou();
   // Read in one go at the size the file has now; a file that grows meanwhile
   // is read on to its end.
   std::error_code erro;
@@ -41,7 +50,8 @@ std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo) {
       contido.append(bloque, n);
     lido = contido.size();
   }
-  if (std::ferror(entrada.get())) return std::nullopt;
+  // A folder opens, and its first read fails.
+  if (std::ferror(entrada.get())) return fallou();
   contido.resize(lido);
   return contido;
 }

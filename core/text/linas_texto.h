@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tovaru {
@@ -16,7 +17,13 @@ namespace tovaru {
 // not part of the first line.
 std::vector<std::string> partirlinas(std::string_view texto);
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo);
+// The whole content of a file, or nothing when it cannot be read: motivo
+// then holds the system's reason.
+std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo,
+                                      std::error_code& motivo);
+inline std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo) {
+  std::error_code motivo;
+  return lerarquivo(arquivo, motivo);
+}
 
 }  // namespace tovaru

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editors/imaxe.h"
+#include "languages/mensaxes.h"
 #include "languages/textos_idioma.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
@@ -44,8 +45,12 @@ EditEtiquetada* editTamano(QWidget* pai, const char* nome, QHBoxLayout* fila) {
 
 }  // namespace
 
-AxusteImaxe::AxusteImaxe(Dialogos& dialogos, std::function<QString(int)> textos, QWidget* parent)
-    : QDialog(parent), dialogos_(dialogos), textos_(std::move(textos)) {
+AxusteImaxe::AxusteImaxe(Dialogos& dialogos, std::function<QString(int)> textos, Mensaxes mensaxes,
+                         QWidget* parent)
+    : QDialog(parent),
+      dialogos_(dialogos),
+      textos_(std::move(textos)),
+      mensaxes_(std::move(mensaxes)) {
   setObjectName("Form2");
   resize(811, 514);
   auto* l = new QVBoxLayout(this);
@@ -143,10 +148,10 @@ bool AxusteImaxe::abrir(const QString& arquivo) {
   editim_->setText(QFileInfo(arquivo).fileName());
   extimx_ = QFileInfo(arquivo).suffix().isEmpty() ? QString()
                                                   : "." + QFileInfo(arquivo).suffix().toLower();
-  QString erro;
+  ErroImaxe erro;
   if (!imxorixinal_.cargar(arquivo, erro)) {
     imxactual_ = ImaxeMultiple();
-    dialogos_.aviso(arquivo + "\n" + erro);
+    avisarFallo(arquivo, erro, tovaru::Acceso::ler);
     return false;
   }
   imxactual_ = imxorixinal_;
@@ -165,6 +170,16 @@ bool AxusteImaxe::abrir(const QString& arquivo) {
 
 void AxusteImaxe::axustar(const QString& arquivo) {
   if (abrir(arquivo)) exec();
+}
+
+void AxusteImaxe::avisarFallo(const QString& arquivo, const ErroImaxe& erro,
+                              tovaru::Acceso acceso) {
+  // What the library says of a file's content is its own; the system's
+  // reasons and an empty picture are worded for the author.
+  const QString porque = erro.motivo                ? mensaxes_.motivo(erro.motivo, acceso)
+                         : !erro.libraria.isEmpty() ? erro.libraria
+                                                    : mensaxes_(tovaru::Mensaxe::senImaxe);
+  dialogos_.aviso(falloArquivo({}, arquivo, porque));
 }
 
 void AxusteImaxe::mostrar(const ImaxeMultiple& imaxe) {
@@ -232,9 +247,9 @@ void AxusteImaxe::bttamorgClick() {
 
 bool AxusteImaxe::gardarimaxe(const QString& arquivo) {
   if (imxorixinal_.baleira() || !tamanovalido()) return false;
-  QString erro;
+  ErroImaxe erro;
   if (!imxorixinal_.redimensionada(anchonovo_, altonovo_).gardar(arquivo, erro)) {
-    dialogos_.aviso(arquivo + "\n" + erro);
+    avisarFallo(arquivo, erro, tovaru::Acceso::escribir);
     return false;
   }
   return true;

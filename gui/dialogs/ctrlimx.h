@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/imaxe_multiple.h"
+#include "platform/mensaxes.h"
 
 class Dialogos;
 class EditEtiquetada;
@@ -25,7 +26,8 @@ class AxusteImaxe : public QDialog {
  public:
   static constexpr int kTamanoMaximo = 16384;  // pixels a side
 
-  AxusteImaxe(Dialogos& dialogos, std::function<QString(int)> textos, QWidget* parent);
+  AxusteImaxe(Dialogos& dialogos, std::function<QString(int)> textos, Mensaxes mensaxes,
+              QWidget* parent);
 
   // Opens arquivo (FormShow); false, after telling the author why, when it
   // cannot be read: the window is then not to be shown.
@@ -55,11 +57,15 @@ class AxusteImaxe : public QDialog {
   // The target size, when it is a size a picture can have; else the
   // author is told.
   bool tamanovalido();
+  // Tells the author that the picture arquivo could not be read or written,
+  // and why.
+  void avisarFallo(const QString& arquivo, const ErroImaxe& erro, tovaru::Acceso acceso);
   void mostrar(const ImaxeMultiple& imaxe);
   void ponerTamanoImaxe(int ancho, int alto);
 
   Dialogos& dialogos_;
   std::function<QString(int)> textos_;
+  Mensaxes mensaxes_;
   QString recursosel_;
   QString extimx_;
   ImaxeMultiple imxactual_;

@@ -12,10 +12,11 @@
 #include "platform/visor_html.h"
 
 EditoresTexto::EditoresTexto(const tovaru::SeleccionRecurso& seleccion, Dialogos& dialogos,
-                             std::function<QString(int)> textos, QWidget* xanela)
+                             std::function<QString(int)> textos, Mensaxes mensaxes, QWidget* xanela)
     : QObject(xanela),
       seleccion_(seleccion),
       dialogos_(dialogos),
+      mensaxes_(std::move(mensaxes)),
       feditor1_(new EditorVisual(dialogos, textos, xanela)),
       feditortexto_(new EditorTexto(textos, xanela)) {}
 
@@ -31,11 +32,11 @@ void EditoresTexto::abrireditortexto(VisorHtml* visor) {
 
 std::optional<std::vector<std::string>> EditoresTexto::lerseleccion() {
   if (!tovaru::sobretexto(seleccion_)) return std::nullopt;
-  std::string erro;
-  auto linas = tovaru::lerlinas(seleccion_.recursosel, erro);
+  std::error_code motivo;
+  auto linas = tovaru::lerlinas(seleccion_.recursosel, motivo);
   if (!linas)
-    dialogos_.aviso(QString::fromStdString(seleccion_.recursosel) + "\n" +
-                    QString::fromStdString(erro));
+    dialogos_.aviso(falloArquivo({}, QString::fromStdString(seleccion_.recursosel),
+                                 mensaxes_.motivo(motivo, tovaru::Acceso::ler)));
   return linas;
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "media/seleccion.h"
+#include "platform/mensaxes.h"
 
 class Dialogos;
 class EditorTexto;
@@ -31,7 +32,7 @@ class EditoresTexto : public QObject {
   // seleccion is the gallery selection that every drag carries; the dialogs
   // are made now, as children of xanela.
   EditoresTexto(const tovaru::SeleccionRecurso& seleccion, Dialogos& dialogos,
-                std::function<QString(int)> textos, QWidget* xanela);
+                std::function<QString(int)> textos, Mensaxes mensaxes, QWidget* xanela);
 
   // The rich-text editor on visor's text, modal; applying loads visor.
   void abrireditorvisual(VisorHtml* visor);
@@ -64,6 +65,7 @@ class EditoresTexto : public QObject {
 
   const tovaru::SeleccionRecurso& seleccion_;
   Dialogos& dialogos_;
+  Mensaxes mensaxes_;
   EditorVisual* feditor1_;
   EditorTexto* feditortexto_;
 };

@@ -4,11 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 #include <list>
 #include <mutex>
+#include <optional>
+#include <string>
 
+#include "text/linas_texto.h"
 #include "text/substitucion.h"
 
 struct ImaxeMultiple::Cadros {
@@ -44,11 +45,16 @@ ImaxeMultiple& ImaxeMultiple::operator=(const ImaxeMultiple& outra) {
   return *this;
 }
 
-bool ImaxeMultiple::cargar(const QString& arquivo, QString& erro) {
+bool ImaxeMultiple::cargar(const QString& arquivo, ErroImaxe& erro) {
   cadros_->lista.clear();
+  erro = {};
+  const std::optional<std::string> bytes =
+      tovaru::lerarquivo(QFile::encodeName(arquivo).toStdString(), erro.motivo);
+  // An empty file holds no picture.
+  if (!bytes || bytes->empty()) return false;
   try {
     std::list<Magick::Image> lidos;
-    Magick::readImages(&lidos, QFile::encodeName(arquivo).toStdString());
+    Magick::readImages(&lidos, Magick::Blob(bytes->data(), bytes->size()));
     // Frames of an animation may be pieces drawn over the one before:
     // each becomes a whole picture, so that they resize alike.
     if (lidos.size() > 1)
@@ -57,14 +63,10 @@ bool ImaxeMultiple::cargar(const QString& arquivo, QString& erro) {
       cadros_->lista = std::move(lidos);
   } catch (const std::exception& e) {
     cadros_->lista.clear();
-    erro = QString::fromLocal8Bit(e.what());
+    erro.libraria = QString::fromLocal8Bit(e.what());
     return false;
   }
-  if (cadros_->lista.empty()) {
-    erro = QStringLiteral("no picture");
-    return false;
-  }
-  return true;
+  return !cadros_->lista.empty();
 }
 
 bool ImaxeMultiple::baleira() const {
@@ -94,11 +96,9 @@ ImaxeMultiple ImaxeMultiple::redimensionada(int ancho, int alto) const {
   return copia;
 }
 
-bool ImaxeMultiple::gardar(const QString& arquivo, QString& erro) const {
-  if (baleira()) {
-    erro = QStringLiteral("no picture");
-    return false;
-  }
+bool ImaxeMultiple::gardar(const QString& arquivo, ErroImaxe& erro) const {
+  erro = {};
+  if (baleira()) return false;
   Magick::Blob blob;
   try {
     const std::string kind = formato(arquivo);
@@ -112,13 +112,12 @@ bool ImaxeMultiple::gardar(const QString& arquivo, QString& erro) const {
       primeiro.write(&blob);
     }
   } catch (const std::exception& e) {
-    erro = QString::fromLocal8Bit(e.what());
+    erro.libraria = QString::fromLocal8Bit(e.what());
     return false;
   }
-  errno = 0;
   const std::string bytes(static_cast<const char*>(blob.data()), blob.length());
-  if (!tovaru::substituirarquivo(QFile::encodeName(arquivo).toStdString(), bytes)) {
-    erro = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
+  if (!tovaru::substituirarquivo(QFile::encodeName(arquivo).toStdString(), bytes, erro.motivo)) {
+    if (!erro.motivo) erro.motivo = std::make_error_code(std::errc::io_error);
     return false;
   }
   return true;

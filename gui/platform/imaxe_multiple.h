@@ -7,6 +7,15 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <system_error>
+
+// Why a picture could not be read or written: the system's reason when the
+// file itself could not be read or written, else the imaging library's own
+// words on what it holds; neither when it holds no picture at all.
+struct ErroImaxe {
+  std::error_code motivo;
+  QString libraria;
+};
 
 class ImaxeMultiple {
  public:
@@ -15,9 +24,11 @@ class ImaxeMultiple {
   ImaxeMultiple(const ImaxeMultiple& outra);
   ImaxeMultiple& operator=(const ImaxeMultiple& outra);
 
-  // Reads every frame of arquivo; false, with the library's reason in erro,
-  // when it cannot be read (the picture is then empty).
-  bool cargar(const QString& arquivo, QString& erro);
+  // Reads every frame of arquivo; false, saying why in erro, when it cannot
+  // be read (the picture is then empty). The file is read here and its
+  // bytes handed to the library, so that what the system refused is told
+  // apart from what the library cannot decode.
+  bool cargar(const QString& arquivo, ErroImaxe& erro);
   bool baleira() const;
   int ancho() const;
   int alto() const;
@@ -29,8 +40,8 @@ class ImaxeMultiple {
   // Writes the picture to arquivo in the kind of its extension (only GIF
   // keeps more than the first frame), as the book file is written: a new
   // file beside arquivo takes its name once whole, so a failed write leaves
-  // an existing arquivo as it was. False, with the reason in erro.
-  bool gardar(const QString& arquivo, QString& erro) const;
+  // an existing arquivo as it was. False, saying why in erro.
+  bool gardar(const QString& arquivo, ErroImaxe& erro) const;
 
   // The first frame, for showing.
   QImage primeiro() const;

@@ -58,13 +58,11 @@ QLabel* etiqueta(QWidget* pai, const char* nome, int x, int y, int ancho = 300) 
 }  // namespace
 
 PestanaExporta::PestanaExporta(ContextoEditores contexto, tovaru::Cartafoles& cartafoles,
-                               QWidget* paxina, QLabel* titular, Mensaxes mensaxes,
-                               AbrirCoPrograma abrir)
+                               QWidget* paxina, QLabel* titular, AbrirCoPrograma abrir)
     : QObject(paxina),
       c_(contexto),
       cartafoles_(cartafoles),
       titular_(titular),
-      mensaxes_(std::move(mensaxes)),
       abrir_(std::move(abrir)) {
   if (!abrir_) abrir_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   crear(paxina);
@@ -289,7 +287,7 @@ bool PestanaExporta::preguntar(tovaru::PreguntaPublicar pregunta) {
 }
 
 QString PestanaExporta::conLista(tovaru::Mensaxe m, const std::vector<std::string>& lista) const {
-  QStringList linas{mensaxes_(m, {})};
+  QStringList linas{c_.mensaxes(m)};
   for (const std::string& item : lista) linas << "  " + QString::fromStdString(item);
   return linas.join('\n');
 }
@@ -299,18 +297,21 @@ bool PestanaExporta::incluiralleos(const std::vector<std::string>& arquivos) {
   return c_.dialogos.siNon(conLista(tovaru::Mensaxe::incluirAlleos, arquivos));
 }
 
-void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& detalle) {
+void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& detalle,
+                            std::error_code motivo) {
   using tovaru::AvisoPublicar;
   const QString mais = QString::fromStdString(detalle);
   switch (aviso) {
     case AvisoPublicar::nomeLibro:
       c_.dialogos.aviso(c_.textos(texto::snomelibro));
       break;
+    // The caption's words, then which folder and why.
     case AvisoPublicar::nonCreaDestino:
-      c_.dialogos.aviso(c_.textos(texto::snoncreadestino));
-      break;
     case AvisoPublicar::nonCreaRecursos:
-      c_.dialogos.aviso(c_.textos(texto::snoncrearecursos));
+      c_.dialogos.aviso(
+          falloArquivo(c_.textos(aviso == AvisoPublicar::nonCreaDestino ? texto::snoncreadestino
+                                                                        : texto::snoncrearecursos),
+                       mais, c_.mensaxes.motivo(motivo, tovaru::Acceso::escribir)));
       break;
     case AvisoPublicar::erroLibro:
       c_.dialogos.aviso(c_.textos(texto::serrolibro) + " " + mais);
@@ -319,10 +320,10 @@ void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& deta
       c_.dialogos.aviso(mais);
       break;
     case AvisoPublicar::destinoArquivo:
-      c_.dialogos.aviso(mensaxes_(tovaru::Mensaxe::destinoArquivo, {mais}));
+      c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::destinoArquivo, {mais}));
       break;
     case AvisoPublicar::nomeConCartafol:
-      c_.dialogos.aviso(mensaxes_(tovaru::Mensaxe::nomeConCartafol, {mais}));
+      c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::nomeConCartafol, {mais}));
       break;
   }
 }
@@ -338,7 +339,7 @@ void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
   imaxebenexporta->setVisible(resumo.correcto);
   using tovaru::Mensaxe;
   QStringList notas;
-  if (resumo.flashsenxogador) notas << mensaxes_(Mensaxe::senReprodutorFlash, {});
+  if (resumo.flashsenxogador) notas << c_.mensaxes(Mensaxe::senReprodutorFlash);
   if (!resumo.alleos.empty()) notas << conLista(Mensaxe::publicadosAlleos, resumo.alleos);
   if (!resumo.faltan.empty()) notas << conLista(Mensaxe::faltanArquivos, resumo.faltan);
   // What failed and has not had a notice of its own.
@@ -346,7 +347,7 @@ void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
   for (const tovaru::FalloPublicacion& fallo : resumo.fallos) {
     QStringList datos;
     for (const std::string& dato : fallo.datos) datos << QString::fromStdString(dato);
-    if (!fallo.avisado) fallos.push_back(mensaxes_(fallo.mensaxe, datos).toStdString());
+    if (!fallo.avisado) fallos.push_back(c_.mensaxes(fallo.mensaxe, datos).toStdString());
   }
   if (!fallos.empty()) notas << conLista(Mensaxe::fallosPublicacion, fallos);
   if (!notas.isEmpty()) c_.dialogos.aviso(notas.join('\n'));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <functional>
 
 #include "editors/contexto.h"
@@ -26,13 +25,11 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
   Q_OBJECT
  public:
   using AbrirCoPrograma = std::function<bool(const QUrl&)>;
-  // One of the program's own messages in the interface language.
-  using Mensaxes = std::function<QString(tovaru::Mensaxe, const QStringList&)>;
 
   // Builds the tab on paxina; titular is the window's title bar; abrir
   // opens a file or folder with the desktop's default program.
   PestanaExporta(ContextoEditores contexto, tovaru::Cartafoles& cartafoles, QWidget* paxina,
-                 QLabel* titular, Mensaxes mensaxes, AbrirCoPrograma abrir = {});
+                 QLabel* titular, AbrirCoPrograma abrir = {});
 
   int exportado() const { return exportado_; }
 
@@ -54,7 +51,8 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
   // What publishing asks and says.
   bool preguntar(tovaru::PreguntaPublicar pregunta) override;
   bool incluiralleos(const std::vector<std::string>& arquivos) override;
-  void avisar(tovaru::AvisoPublicar aviso, const std::string& detalle) override;
+  void avisar(tovaru::AvisoPublicar aviso, const std::string& detalle,
+              std::error_code motivo) override;
   void progreso(int posicion) override;
   void rematado(const tovaru::ResumoPublicacion& resumo) override;
 
@@ -76,7 +74,6 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
   ContextoEditores c_;
   tovaru::Cartafoles& cartafoles_;
   QLabel* titular_;
-  Mensaxes mensaxes_;
   AbrirCoPrograma abrir_;
   int exportado_ = 0;
 

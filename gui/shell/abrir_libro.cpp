@@ -113,6 +113,10 @@ void XanelaPrincipal::btinserirxaClick() {
     return;
   }
   if (r.ata != ata) engadeata_->setText(QString::number(r.ata));
+  // What a full book had no room for is told, never dropped in silence.
+  if (r.fora > 0 && r.engadidas == 0) avisoLibroCheo();
+  if (r.fora > 0 && r.engadidas > 0)
+    dialogos_->aviso(mensaxe(tovaru::Mensaxe::paxinasForaImportar, {QString::number(r.fora)}));
   // The rows moved under the last editor's controls.
   carga_->esquecerEditor();
   encherListaPaxinas();

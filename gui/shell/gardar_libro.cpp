@@ -1,11 +1,9 @@
 // The Save commands: Save with the file dialog (tool bar, F4) and the quick
 // save of the navigation bar, which asks only when no name was chosen yet.
-#include <QDir>
 #include <QFileInfo>
 
 #include "bookfile/gardar.h"
-#include "languages/idiomas.h"
-#include "languages/motivos.h"
+#include "languages/textos_idioma.h"
 #include "platform/pestanas.h"
 #include "shell/xanela_principal.h"
 
@@ -30,9 +28,8 @@ bool XanelaPrincipal::gardalocal(const QString& arquivo) {
     return false;
   }
   // The caption's words, then which file and why.
-  dialogos_->aviso(texto(tovaru::texto::serrolibro) + "\n" +
-                   QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath()) + "\n" +
-                   QString::fromStdString(tovaru::motivo(idiomas_->indiceidioma(), motivo)));
+  dialogos_->aviso(falloArquivo(texto(tovaru::texto::serrolibro), arquivo,
+                                mensaxes_.motivo(motivo, tovaru::Acceso::escribir)));
   return false;
 }
 

@@ -84,11 +84,12 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   galerias_ = new Galerias(x_.libro().config, x_.cartafoles(), son_, *dialogos_, textos, Panel1);
   Panel1->layout()->addWidget(galerias_);
   ranuras_ = std::make_unique<Ranuras>(x_.libro(), galerias_->seleccion(), nojpg());
-  axuste_ = new AxusteImaxe(*dialogos_, textos, &x_);
+  axuste_ = new AxusteImaxe(*dialogos_, textos, x_.mensaxes(), &x_);
   connect(galerias_, &Galerias::axustarImaxe, axuste_, &AxusteImaxe::axustar);
-  editorestexto_ = new EditoresTexto(galerias_->seleccion(), *dialogos_, textos, &x_);
-  ContextoEditores contexto{x_.libro(), *ranuras_, son_,           posicionamento_,
-                            *dialogos_, textos,    *editorestexto_};
+  editorestexto_ =
+      new EditoresTexto(galerias_->seleccion(), *dialogos_, textos, x_.mensaxes(), &x_);
+  ContextoEditores contexto{x_.libro(), *ranuras_, son_,          posicionamento_,
+                            *dialogos_, textos,    x_.mensaxes(), *editorestexto_};
 
   Pestanas* tipaxinas = x_.tipaxinas();
   identif_ = new Identif(contexto, tipaxinas->paxinaDe("identif"), &x_,
@@ -96,10 +97,9 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   x_.engadirVista(identif_);
   editores_ = new FabricaEditores(contexto, *tipaxinas, x_.carga(), this);
   conectarTextos();
-  exporta_ = new PestanaExporta(
-      contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"), filla<QLabel>(&x_, "titular"),
-      [this](tovaru::Mensaxe m, const QStringList& datos) { return x_.mensaxe(m, datos); },
-      [this](const QUrl& url) { return abrir_(url); });
+  exporta_ = new PestanaExporta(contexto, x_.cartafoles(), tipaxinas->paxinaDe("exporta"),
+                                filla<QLabel>(&x_, "titular"),
+                                [this](const QUrl& url) { return abrir_(url); });
 
   connect(&x_, &XanelaPrincipal::ponrecursos, galerias_, &Galerias::ponrecursos);
   connect(&x_, &XanelaPrincipal::refresca, galerias_, &Galerias::refresca);

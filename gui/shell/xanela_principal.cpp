@@ -112,6 +112,7 @@ class XanelaPrincipal::Vistas : public tovaru::VistaInicializar {
 XanelaPrincipal::XanelaPrincipal(const QString& dirprograma, const QString& configuracion,
                                  const QString& codigolocale, QWidget* parent)
     : QMainWindow(parent),
+      mensaxes_([this] { return idiomas_->indiceidioma(); }),
       dialogos_(std::make_unique<Dialogos>(this)),
       vista_(std::make_unique<Vistas>(*this)) {
   setObjectName("Form1");
@@ -244,10 +245,7 @@ QString XanelaPrincipal::texto(int n) const {
 }
 
 QString XanelaPrincipal::mensaxe(tovaru::Mensaxe m, const QStringList& datos) const {
-  std::vector<std::string> utf8;
-  for (const QString& d : datos) utf8.push_back(d.toStdString());
-  const std::vector<std::string_view> vistas(utf8.begin(), utf8.end());
-  return QString::fromStdString(tovaru::mensaxe(idiomas_->indiceidioma(), m, vistas));
+  return mensaxes_(m, datos);
 }
 
 void XanelaPrincipal::protexido(const std::function<void()>& accion) {

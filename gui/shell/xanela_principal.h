@@ -19,6 +19,7 @@
 #include "book/novo_libro.h"
 #include "editors/carga_paxina.h"
 #include "platform/dialogos.h"
+#include "platform/mensaxes.h"
 #include "shell/traducion_qt.h"
 
 namespace tovaru {
@@ -82,6 +83,7 @@ class XanelaPrincipal : public QMainWindow {
   // One of the program's own messages in the interface language, `datos`
   // standing for its "{1}", "{2}"...
   QString mensaxe(tovaru::Mensaxe m, const QStringList& datos = {}) const;
+  const Mensaxes& mensaxes() const { return mensaxes_; }
   // The name the save commands write to; empty until one is chosen.
   const QString& nomeGardar() const { return nomegardar_; }
 
@@ -196,6 +198,7 @@ class XanelaPrincipal : public QMainWindow {
   tovaru::Cartafoles cartafoles_;
   QTemporaryDir temporal_;
   std::unique_ptr<tovaru::Idiomas> idiomas_;
+  Mensaxes mensaxes_;
   TraducionQt traducionqt_;
   std::unique_ptr<Dialogos> dialogos_;
   std::unique_ptr<Vistas> vista_;

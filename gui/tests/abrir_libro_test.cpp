@@ -261,6 +261,40 @@ class AbrirLibroTest : public QObject {
     QCOMPARE(x.control<QLineEdit>("txtcabe")->text(), QString("propia"));
   }
 
+  // A book holds at most 99 pages: an import takes what fits and tells the
+  // author what did not, in the author's language.
+  void anImportIntoAFullBookSaysWhatWasLeftOut() {
+    const struct Caso {
+      int paxinas, engadidas;
+      std::optional<tovaru::Mensaxe> aviso;
+      const char* fora;
+    } casos[] = {
+        {99, 0, tovaru::Mensaxe::libroCheo, ""},
+        {97, 2, tovaru::Mensaxe::paxinasForaImportar, "3"},
+        {94, 5, std::nullopt, ""},
+    };
+    XanelaProba x;
+    const QString outro = x.cartafol.filePath("outro.qobe");
+    escribir(outro, libroDePaxinas({5}));
+    for (const Caso& caso : casos) {
+      const QString libro = x.cartafol.filePath("libro.qobe");
+      escribir(libro, libroDePaxinas({caso.paxinas}));
+      for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+        x->idiomas().ponidioma(idioma);
+        QVERIFY(x->cargar(libro));
+        x->btinserirClick();
+        x->paraengadir(outro);
+        x.dialogos->avisos.clear();
+        x.control<QToolButton>("btinserirxa")->click();
+        const QStringList avisos = caso.aviso ? QStringList{QString::fromStdString(tovaru::mensaxe(
+                                                    idioma, *caso.aviso, {caso.fora}))}
+                                              : QStringList{};
+        QCOMPARE(x.dialogos->avisos, avisos);
+        QCOMPARE(x->libro().numpaxinas, caso.paxinas + caso.engadidas);
+      }
+    }
+  }
+
   void aBookThatCannotBeImportedIsReported() {
     XanelaProba x;
     x.novoLibroConPaxina(0);

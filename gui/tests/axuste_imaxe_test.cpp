@@ -9,6 +9,9 @@
 #include "dialogs/ctrlimx.h"
 #include "editors/galerias.h"
 #include "editors/imaxe.h"
+#include "languages/idiomas.h"
+#include "languages/mensaxes.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/imaxe_multiple.h"
 #include "shell/medios.h"
 #include "xanela_proba.h"
@@ -197,6 +200,36 @@ class AxusteImaxeTest : public QObject {
     QCOMPARE(f.x.dialogos->avisos.size(), 4);
     QVERIFY(f.x.dialogos->avisos[3].startsWith(enningures + "\n"));
     QCOMPARE(QDir(f.cartafol.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  }
+
+  // A picture that cannot be opened or saved for a reason the system or the
+  // file gives: its path, then the reason in the author's language.
+  void failuresSayWhyInTheAuthorsLanguage() {
+    Fixture f;
+    QVERIFY(QDir(f.cartafol.path()).mkdir("cartafol.png"));
+    escribir(f.arquivo("baleira.png"), "");
+    const QString foto = f.foto(40, 30);
+    const struct {
+      QString abrir, gardar;  // the file opened, and the one saved when opening succeeds
+      tovaru::Mensaxe motivo;
+    } casos[] = {
+        {f.arquivo("non.png"), "", tovaru::Mensaxe::motivoArquivoNonExiste},
+        {f.arquivo("cartafol.png"), "", tovaru::Mensaxe::motivoECartafol},
+        {f.arquivo("baleira.png"), "", tovaru::Mensaxe::senImaxe},
+        {foto, f.arquivo("non/hai/tal.png"), tovaru::Mensaxe::motivoNonExiste},
+    };
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      f.x->idiomas().ponidioma(idioma);
+      for (const auto& caso : casos) {
+        f.x.dialogos->avisos.clear();
+        QCOMPARE(f.a.abrir(caso.abrir), !caso.gardar.isEmpty());
+        if (!caso.gardar.isEmpty()) QVERIFY(!f.a.gardarimaxe(caso.gardar));
+        const QString arquivo = caso.gardar.isEmpty() ? caso.abrir : caso.gardar;
+        QCOMPARE(f.x.dialogos->avisos,
+                 QStringList{arquivo + "\n" +
+                             QString::fromStdString(tovaru::mensaxe(idioma, caso.motivo))});
+      }
+    }
   }
 
   void theGalleryButtonOpensTheAdjusterModally() {

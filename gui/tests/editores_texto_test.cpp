@@ -10,6 +10,9 @@
 #include "dialogs/editortexto.h"
 #include "dialogs/editorv.h"
 #include "editors/galerias.h"
+#include "languages/idiomas.h"
+#include "languages/mensaxes.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/memo.h"
 #include "platform/pestanas.h"
 #include "platform/visor_html.h"
@@ -324,15 +327,32 @@ class EditoresTextoTest : public QObject {
     QVERIFY(soltarEn(memo.viewport()));
     QCOMPARE(memo.texto(), QString("uno\r\ncaña"));
 
-    QFile::remove(texto);
-    f.visor->cargar("antes");
-    memo.cargar("vello");
-    QVERIFY(soltarEn(f.visor->viewport()));
-    QVERIFY(soltarEn(memo.viewport()));
-    QCOMPARE(f.visor->texto(), QString("antes"));
-    QCOMPARE(memo.texto(), QString("vello"));
-    QCOMPARE(f.x.dialogos->avisos.size(), 2);
-    QCOMPARE(f.x.dialogos->avisos.value(0), texto + "\nNo such file or directory");
+    // A file that cannot be read leaves the texts as they were and says
+    // why: its path, then the reason in the author's language.
+    const struct {
+      bool cartafol;  // a folder stands at the file's name
+      tovaru::Mensaxe motivo;
+    } casos[] = {
+        {false, tovaru::Mensaxe::motivoArquivoNonExiste},
+        {true, tovaru::Mensaxe::motivoECartafol},
+    };
+    for (const auto& caso : casos) {
+      QFile::remove(texto);
+      if (caso.cartafol) QDir(libro.path()).mkdir("media/t.txt");
+      for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+        f.x->idiomas().ponidioma(idioma);
+        f.x.dialogos->avisos.clear();
+        f.visor->cargar("antes");
+        memo.cargar("vello");
+        QVERIFY(soltarEn(f.visor->viewport()));
+        QVERIFY(soltarEn(memo.viewport()));
+        QCOMPARE(f.visor->texto(), QString("antes"));
+        QCOMPARE(memo.texto(), QString("vello"));
+        const QString aviso =
+            texto + "\n" + QString::fromStdString(tovaru::mensaxe(idioma, caso.motivo));
+        QCOMPARE(f.x.dialogos->avisos, QStringList({aviso, aviso}));
+      }
+    }
   }
 
   void aMemoKeepsDragsOfItsOwnText() {

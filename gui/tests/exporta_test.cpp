@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "languages/idiomas.h"
 #include "languages/mensaxes.h"
 #include "languages/taboa_idiomas.h"
 #include "languages/textos_idioma.h"
@@ -263,6 +264,40 @@ class ExportaTest : public QObject {
       QVERIFY2(f.x.dialogos->preguntas.isEmpty(), qPrintable(f.x.dialogos->preguntas.join("|")));
       QCOMPARE(ultima(f.x.dialogos->avisos), f.x->mensaxe(Mensaxe::destinoArquivo, {caso.nomeado}));
       QCOMPARE(ler(arquivo), QByteArray("non é un cartafol"));
+    }
+  }
+
+  // A destination or resource folder that cannot be made: the caption's
+  // words, then the folder, then the system's reason in the author's
+  // language (or in the system's words, for a reason a teacher hardly meets).
+  void aFolderThatCannotBeCreatedNamesThePathAndWhy() {
+    Fixture f;
+    f.amosar();
+    const QString arquivo = f.destino.filePath("arquivo");
+    escribir(arquivo, "");
+    const QString longo(300, 'r');
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      f.x->idiomas().ponidioma(idioma);
+      const struct {
+        QString donde, nalmacen;
+        int titulo;
+        QString cartafol, motivo;
+      } casos[] = {
+          {f.destino.filePath("non_hai/libro"), "", tovaru::texto::snoncreadestino,
+           f.destino.filePath("non_hai/libro"), mensaxeEn(idioma, Mensaxe::motivoNonExiste)},
+          {arquivo + "/libro", "", tovaru::texto::snoncreadestino, arquivo + "/libro",
+           mensaxeEn(idioma, Mensaxe::motivoNonECartafol)},
+          {f.destino.path(), longo, tovaru::texto::snoncrearecursos, f.destino.filePath(longo),
+           QString::fromStdString(std::make_error_code(std::errc::filename_too_long).message())},
+      };
+      for (const auto& caso : casos) {
+        f.edit("donde")->setText(caso.donde);
+        f.edit("nalmacen")->setText(caso.nalmacen);
+        f.x.dialogos->respostas = {true};
+        f.publicar();
+        QCOMPARE(ultima(f.x.dialogos->avisos),
+                 f.x->texto(caso.titulo) + "\n" + caso.cartafol + "\n" + caso.motivo);
+      }
     }
   }
 

@@ -25,7 +25,7 @@ class VistaProbe : public tovaru::VistaPublicar {
   // The probe answers yes: DEST and its resource folder are created.
   bool preguntar(tovaru::PreguntaPublicar) override { return true; }
   bool incluiralleos(const std::vector<std::string>&) override { return alleos; }
-  void avisar(AvisoPublicar aviso, const std::string& detalle) override {
+  void avisar(AvisoPublicar aviso, const std::string& detalle, std::error_code) override {
     static const std::map<AvisoPublicar, const char*> nomes{
         {AvisoPublicar::nomeLibro, "snomelibro"},
         {AvisoPublicar::nonCreaDestino, "snoncreadestino"},
