@@ -6,7 +6,7 @@
 namespace tovaru {
 
 bool gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
-                  const std::string& ficheiro) {
+                  const std::string& ficheiro, std::error_code& motivo) {
   Escritura escritura;
   escritura.forma = FormaLibro::publicar;
   escritura.referencia = [&nomes](std::string_view ruta) {
@@ -14,7 +14,7 @@ bool gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublica
   };
   escritura.recursos = cartafoles.dirrecursos;
   // A link at the published name is replaced, never written through.
-  return substituirarquivo(ficheiro, textolibro(libro, escritura));
+  return substituirarquivo(ficheiro, textolibro(libro, escritura), motivo);
 }
 
 }  // namespace tovaru

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "book/libro.h"
 #include "publish/nomes.h"
@@ -10,8 +11,13 @@
 namespace tovaru {
 
 // gardaexporta: writes the published book file; false when it could not be
-// written (errno then says why).
+// written, and motivo then holds the system's reason.
 bool gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
-                  const std::string& ficheiro);
+                  const std::string& ficheiro, std::error_code& motivo);
+inline bool gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublicados& nomes,
+                         const std::string& ficheiro) {
+  std::error_code motivo;
+  return gardaexporta(libro, cartafoles, nomes, ficheiro, motivo);
+}
 
 }  // namespace tovaru

@@ -1,8 +1,6 @@
 #include "publish/publicar.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "publish/arquivo_zip.h"
@@ -75,11 +73,6 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
     return false;
   }
   return true;
-}
-
-// The reason the system gives for the last failed call.
-std::string razon() {
-  return std::strerror(errno);
 }
 
 class Camino {
@@ -236,10 +229,11 @@ ResumoPublicacion Camino::exportarlibro() {
     return resumo_;
   }
   const std::string libro = e_.donde + e_.nlibro;
-  const bool gardado = gardaexporta(libro_, cartafoles_, nomes_, libro);
+  std::error_code motivo;
+  const bool gardado = gardaexporta(libro_, cartafoles_, nomes_, libro, motivo);
   if (!gardado) {
-    fallo(Mensaxe::nonEscribeArquivo, {libro, razon()}, true);
-    vista_.avisar(AvisoPublicar::erroLibro, libro);
+    fallo(Mensaxe::nonEscribeArquivo, {libro, motivo.message()}, true);
+    vista_.avisar(AvisoPublicar::erroLibro, libro, motivo);
   }
   if (!e_.txthtml.empty()) {
     OpcionsHtml5 html5;

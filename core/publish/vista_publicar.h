@@ -22,7 +22,7 @@ enum class AvisoPublicar {
   nomeLibro,        // snomelibro: the book file has no name
   nonCreaDestino,   // snoncreadestino, the folder in detalle and why
   nonCreaRecursos,  // snoncrearecursos, the folder in detalle and why
-  erroLibro,        // serrolibro + " " + detalle (the book file)
+  erroLibro,        // serrolibro, the book file in detalle and why
   plantilla,        // a fixed text of the template export, in detalle
   // The program's own, before anything is written:
   destinoArquivo,   // the destination or resource folder in detalle is a file

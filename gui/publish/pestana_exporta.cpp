@@ -314,7 +314,8 @@ void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& deta
                        mais, c_.mensaxes.motivo(motivo, tovaru::Acceso::escribir)));
       break;
     case AvisoPublicar::erroLibro:
-      c_.dialogos.aviso(c_.textos(texto::serrolibro) + " " + mais);
+      c_.dialogos.aviso(falloArquivo(c_.textos(texto::serrolibro), mais,
+                                     c_.mensaxes.motivo(motivo, tovaru::Acceso::escribir)));
       break;
     case AvisoPublicar::plantilla:
       c_.dialogos.aviso(mais);

@@ -182,6 +182,10 @@ class ExportaTest : public QObject {
     f.x.control<QToolButton>("SpeedButton83")->click();
     QCOMPARE(f.x.control<QLabel>("titular")->text(), f.x->texto(tovaru::texto::serrolibro));
     QVERIFY(f.x.control("imaxebenexporta")->isHidden());
+    // Its notice says which file and why, as the save road does.
+    QVERIFY(f.x.dialogos->avisos.contains(f.x->texto(tovaru::texto::serrolibro) + "\n" +
+                                          f.destino.filePath("mates.qob") + "\n" +
+                                          mensaxeEn(0, Mensaxe::motivoECartafol)));
 
     QVERIFY(QDir(f.destino.path()).rmdir("mates.qob"));
     f.x.control<QToolButton>("SpeedButton83")->click();
