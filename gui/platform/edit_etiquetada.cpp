@@ -1,6 +1,5 @@
 #include "platform/edit_etiquetada.h"
 
-
 EditEtiquetada::EditEtiquetada(QWidget* parent) : QLineEdit(parent), etiqueta_(new QLabel(parent)) {
   etiqueta_->setBuddy(this);
 }
