@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "languages/mensaxes.h"
 #include "languages/taboa_idiomas.h"
 #include "languages/textos_idioma.h"
 
@@ -51,10 +50,6 @@ class Idiomas {
 
   const TextosIdioma& textosidioma() const { return textosidioma_; }
   const std::string& texto(int n) const { return textosidioma_.at(n); }
-  // One of the program's own messages, in the language shown as selected.
-  std::string mensaxe(Mensaxe m, std::initializer_list<std::string_view> datos = {}) const {
-    return tovaru::mensaxe(indiceidioma_, m, datos);
-  }
   // The language shown as selected in the language list and the menu.
   int indiceidioma() const { return indiceidioma_; }
   int idioma() const { return idioma_; }

@@ -22,10 +22,6 @@
 #include "platform/mensaxes.h"
 #include "shell/traducion_qt.h"
 
-namespace tovaru {
-enum class Mensaxe;
-}
-
 class EditEtiquetada;
 class ListaOrde;
 class Medios;
