@@ -1,10 +1,11 @@
 // What the pupil sees of each page of a published book: a book of one page
-// of every type, filled as a teacher fills it and with its answer marked, is
-// published by tovaru-probe and shown in headless Chromium. Each page must
-// show every text the teacher wrote for the pupil, as text and never as
-// markup, and none of what would give its answer away: right-answer flags,
-// the words to find, positions, modes and sizes, or items in the order that
-// is their answer.
+// of every type, and more of the types whose pages differ by their settings,
+// filled as a teacher fills it and with its answer marked, is published by
+// tovaru-probe and shown in headless Chromium. Each page must show every text
+// the teacher wrote for the pupil, formatted where the rich-text editor wrote
+// it and as typed where a memo did, and none of what would give its answer
+// away: right-answer flags, the words to find, positions, modes and sizes,
+// results, or items in the order that is their answer.
 'use strict';
 
 const test = require('node:test');
@@ -32,15 +33,21 @@ const rico = (...linhas) => ({
   ve: linhas.join('\n'),
 });
 
+// A page text as a memo writes it: its lines ended by CR LF.
+const memo = (...linhas) => linhas.join('\r\n');
+
 // A number standing alone: a flag, a position, a size, a time or a mode.
 const NUMERO = /(^|\s)\d+(?=\s|$)/;
 // Markup, a reference or the export's "||" shown as text.
 const MARCAS = /<[a-z/!]|style=|&[a-z]+;|&#\d+;|\|\|/i;
 
-// Per type: the page's columns and texts; what the pupil must see (texts,
-// or file names of the pictures and sounds shown); what must not show;
-// where the authored order is the answer, its items in that order; and
-// whether the page draws a picture of its own (a clock, a grid).
+// Per page (its number is its type's, unless given): the page's columns and
+// texts; what the pupil must see (texts, or file names of the pictures and
+// sounds shown, or a pattern of what a random page draws); what must not
+// show; the whole text of a page that may show nothing else; where the
+// authored order is the answer, its items in that order; whether the page
+// draws a picture of its own (a clock, a grid), and of a grid how many
+// colours; the picture every link button carries and nothing else shows.
 const TIPOS = [
   {
     tipo: 1, texto: 'Cal é a capital\r\nda provincia?',
@@ -65,7 +72,7 @@ const TIPOS = [
     ve: ['Astro do día', 'Astro da noite', 'Auga salgada'], non: ['SOL', 'LUA', 'MAR', 'XQWZK', NUMERO],
   },
   {
-    tipo: 5, texto: rico('Que animal se esconde?', 'Mira ben'),
+    tipo: 5, texto: memo('Que animal se esconde?', 'Mira ben'),
     cols: { 14: im('oculta'), 6: im('fondoraios'), 8: '417', 9: '283', 29: 'A1B2C3', 2: 'Golfiño', 4: '45' },
     ve: ['Que animal se esconde?\nMira ben', 'fondoraios.jpg'], non: ['Golfiño', 'oculta.jpg', 'A1B2C3', NUMERO],
   },
@@ -88,10 +95,11 @@ const TIPOS = [
     ve: ['O can …', 'A lúa …', '… na vila', 'frase1.mp3'], non: ['ladra', 'brilla', 'Chove', NUMERO],
   },
   {
-    tipo: 9, texto: rico('Escolle un tema', 'e preme o botón'),
+    tipo: 9, texto: memo('Escolle un tema', 'e preme o botón'),
     cols: { 8: im('boton'), 2: 'Animais', 3: 'Plantas', 4: 'Minerais', 5: '3', 6: '7', 7: 'https://example.org/rochas',
       9: '417', 10: '418', 11: '419', 19: '283', 20: '284', 21: '285' },
     ve: ['Escolle un tema\ne preme o botón', 'Animais', 'Plantas', 'Minerais'], non: ['example.org', NUMERO],
+    boton: 'boton.jpg',
   },
   {
     tipo: 10, cols: { 1: 'Como te chamas?', 2: 'Onde vives?', 5: 'Xoán', 6: 'En Lugo', 26: '1' },
@@ -140,7 +148,7 @@ const TIPOS = [
     ve: ['O can', 'moito.', 'O gato', 'pouco.', 'O galo', 'cedo.'], non: ['ladra', 'mía', 'canta', NUMERO],
   },
   {
-    tipo: 19, texto: rico('Adiviña a palabra secreta'),
+    tipo: 19, texto: memo('Adiviña a palabra secreta'),
     cols: { 2: 'BOLBORETA', 6: 'BOLRETAXZ', 8: '1', 26: '1', 14: im('bolboreta'), 33: 'Un insecto' },
     ve: ['Adiviña a palabra secreta', 'BOLRETAXZ'], non: ['BOLBORETA', 'bolboreta.jpg', NUMERO],
   },
@@ -174,7 +182,7 @@ const TIPOS = [
     ve: ['Mazá', 'Pedra', 'Pera', 'Martelo', 'maza.jpg'], non: [NUMERO],
   },
   {
-    tipo: 25, texto: rico('Que hora marca o reloxo?'),
+    tipo: 25, texto: memo('Que hora marca o reloxo?'),
     cols: { 3: '7:45', 2: 'Son as oito menos cuarto', 8: '3', 26: '0' },
     ve: ['Que hora marca o reloxo?'], non: ['7:45', 'oito menos cuarto', NUMERO], debuxo: true,
   },
@@ -189,7 +197,7 @@ const TIPOS = [
   {
     tipo: 28,
     cols: { 20: 'Primeiro tema', 21: 'Segundo tema', 3: '5', 4: 'https://example.org/tema', 14: im('boton2') },
-    ve: ['Primeiro tema', 'Segundo tema'], non: ['example.org', NUMERO],
+    ve: ['Primeiro tema', 'Segundo tema'], non: ['example.org', NUMERO], boton: 'boton2.jpg',
   },
   {
     tipo: 29, texto: 'Era unha vez\r\nun neno', cols: { 8: '18', 26: '1', 18: 'A1B2C3', 30: '1', 19: 'C3B2A1' },
@@ -211,7 +219,7 @@ const TIPOS = [
     tipo: 32, cols: { 1: im('serie1'), 2: im('serie2'), 3: im('serie3'), 4: im('serie4'), 26: '1' },
     orde: ['serie1.jpg', 'serie2.jpg', 'serie3.jpg', 'serie4.jpg'], non: [NUMERO],
   },
-  { tipo: 33, cols: { 2: '3', 3: '2', 8: '4', 26: '1' }, non: [NUMERO] },
+  { tipo: 33, cols: { 2: '3', 3: '2', 8: '4', 26: '1' }, so: /^[1-9]\d\d\n\+\n[1-9]\d$/ },
   {
     tipo: 34, cols: { 1: 'Mañá irei ao mercado cedo', 26: '2', 8: '0' },
     orde: ['Mañá', 'irei', 'ao', 'mercado', 'cedo'], non: [NUMERO],
@@ -225,7 +233,7 @@ const TIPOS = [
     non: ['123', NUMERO], debuxo: true,
   },
   {
-    tipo: 37, texto: rico('Forma palabras', 'cada vez máis longas'), cols: { 1: 'SOL', 2: 'SOLA', 3: 'SOLAR' },
+    tipo: 37, texto: memo('Forma palabras', 'cada vez máis longas'), cols: { 1: 'SOL', 2: 'SOLA', 3: 'SOLAR' },
     ve: ['Forma palabras\ncada vez máis longas'], non: ['SOL'],
   },
   {
@@ -243,13 +251,14 @@ const TIPOS = [
     tipo: 40, cols: { 2: '3', 3: '4', 4: '5', 5: '6', 6: '38', 7: '24', 8: '+', 26: '1', 14: im('tarta') },
     ve: ['3', '4', '+', '5', '6', 'tarta.jpg'], non: ['38', '24', /(^|\s)1(\s|$)/],
   },
-  { tipo: 41, cols: { 2: '1', 3: '2', 8: '-', 18: '1', 26: '1' }, non: [NUMERO] },
+  // A difference of two fractions of the same denominator.
+  { tipo: 41, cols: { 2: '1', 3: '2', 8: '-', 18: '1', 26: '1' }, so: /^[1-9]\n(\d\d)\n−\n[1-9]\n\1$/ },
   {
     tipo: 42, texto: 'Seres vivos\r\nAnimais\r\nPlantas', cols: { 8: '2' },
     ve: ['Seres vivos', 'Animais', 'Plantas'], non: [NUMERO],
   },
   {
-    tipo: 43, texto: rico('Escribe ben a palabra'), cols: { 1: 'vaca', 19: 'bv', 14: im('animal') },
+    tipo: 43, texto: memo('Escribe ben a palabra'), cols: { 1: 'vaca', 19: 'bv', 14: im('animal') },
     ve: ['Escribe ben a palabra', 'bv', 'animal.jpg'], non: ['vaca'],
   },
   {
@@ -291,35 +300,84 @@ const TIPOS = [
     tipo: 51, cols: { 1: '1', 2: '2', 4: im('memoria1'), 5: im('memoria2'), 18: '12', 8: '1', 26: '1', 11: '1' },
     ve: ['memoria1.jpg', 'memoria2.jpg'], non: [NUMERO],
   },
+  // A clock at a random time: to read (4), to set from its time (5), both (3).
+  ...[['4', /^Que hora é\?$/, true], ['5', /^Que hora é\?\n+\d{1,2}:[0-5][05]$/, false],
+    ['3', /^Que hora é\?\n+\d{1,2}:[0-5][05]$/, true]].map(([modo, so, debuxo], i) => ({
+    paxina: 52 + i, tipo: 25, texto: memo('Que hora é?'),
+    cols: { 3: '7:45', 2: 'Son as oito menos cuarto', 8: '2', 26: modo }, so, debuxo, non: ['oito menos cuarto'],
+  })),
+  // Markup a teacher typed in a memo is shown as typed, wherever it stands.
+  {
+    paxina: 55, tipo: 29, texto: memo('<b>Le</b> con atención', 'e <i>despois</i> responde'),
+    cols: { 8: '16', 26: '0' }, ve: ['<b>Le</b> con atención\ne <i>despois</i> responde'],
+  },
+  // Random operations of each sign: digits of the two numbers, kind.
+  ...[['2', '2', '0', /^[1-9]\d\n\+\n[1-9]\d$/], ['3', '2', '1', /^[1-9]\d\d\n−\n[1-9]\d$/],
+    ['2', '1', '2', /^[1-9]\d\n×\n[1-9]$/], ['3', '1', '7', /^[1-9]\d\d\n÷\n[1-9]$/]].map(([c2, c3, c8, so], i) => ({
+    paxina: 56 + i, tipo: 33, cols: { 2: c2, 3: c3, 8: c8, 26: '0' }, so,
+  })),
+  // Random squares, in one colour or in several.
+  ...[['0', [1, 1]], ['1', [2, 7]]].map(([c18, cores], i) => ({
+    paxina: 60 + i, tipo: 36, cols: { 8: '1', 18: c18, 26: '0' }, debuxo: true, cores,
+  })),
+  // Random fractions: a product, and a fraction to simplify, alone.
+  {
+    paxina: 62, tipo: 41, cols: { 2: '2', 3: '1', 8: 'x', 18: '0', 26: '0' },
+    so: /^[1-9]\d\n[2-9]\n×\n[1-9]\d\n[2-9]$/,
+  },
+  { paxina: 63, tipo: 41, cols: { 2: '1', 3: '1', 8: 'r', 26: '0' }, so: /^[1-9]\n[2-9]$/ },
+  // A dictation that shows its text.
+  {
+    paxina: 64, tipo: 45, texto: memo('O mar está bravo hoxe'), cols: { 9: son('ditado'), 8: '1', 26: '1' },
+    ve: ['O mar está bravo hoxe', 'ditado.mp3'],
+  },
 ];
 
 const escapar = (valor) => valor.replaceAll('\\', '\\\\').replaceAll('\r', '\\r').replaceAll('\n', '\\n');
 
-const linhas = () => TIPOS.flatMap(({ tipo, cols, texto, texto2 }) => [
-  `page ${tipo} col 0=${tipo}`,
-  ...Object.entries(cols).map(([c, v]) => `page ${tipo} col ${c}=${escapar(v)}`),
-  ...[texto, texto2].map((t, i) => (t ? `page ${tipo} text ${i + 1}=${escapar(t.html || t)}` : null)).filter(Boolean),
-]);
+const linhas = () => TIPOS.flatMap(({ paxina, tipo, cols, texto, texto2 }) => {
+  const p = paxina || tipo;
+  return [
+    `page ${p} col 0=${tipo}`,
+    ...Object.entries(cols).map(([c, v]) => `page ${p} col ${c}=${escapar(v)}`),
+    ...[texto, texto2].map((t, i) => (t ? `page ${p} text ${i + 1}=${escapar(t.html || t)}` : null)).filter(Boolean),
+  ];
+});
 
-// The shown page: its visible text, and the file names of the pictures and
-// sounds it shows, in the order they stand.
+// The shown page: its visible text, the file names of the pictures and
+// sounds it shows, in the order they stand, and of those the ones outside
+// its link buttons; the pictures of each link button; whether it draws, and
+// the colours of its squares.
 const vista = () => {
   const seccion = document.querySelector('.qob-paxina:not([hidden])');
-  const medias = [...seccion.querySelectorAll('img, audio, video')].filter((m) => m.getClientRects().length > 0)
+  const nomes = (nodo, cal = () => true) => [...nodo.querySelectorAll('img, audio, video')]
+    .filter((m) => m.getClientRects().length > 0 && cal(m))
     .map((m) => decodeURIComponent(new URL(m.src).pathname.split('/').pop()));
-  return { id: seccion.id, texto: seccion.innerText, medias, debuxo: seccion.querySelector('svg') !== null };
+  const medias = nomes(seccion);
+  const foradebotons = nomes(seccion, (m) => !m.closest('.qob-boton-liga'));
+  const botons = [...seccion.querySelectorAll('.qob-boton-liga')].map((b) => nomes(b));
+  const cores = new Set([...seccion.querySelectorAll('.qob-cadros rect')].map((r) => r.getAttribute('fill'))
+    .filter((f) => f !== '#ffffff'));
+  return {
+    id: seccion.id, texto: seccion.innerText, medias, foradebotons, botons,
+    debuxo: seccion.querySelector('svg') !== null, cores: cores.size,
+  };
 };
 
 // What the table says a page must and must not show, against what it shows.
-function fallos({ tipo, ve = [], non = [], orde, debuxo = false }, { texto, medias, debuxo: conDebuxo }) {
+function fallos({ paxina, tipo, ve = [], non = [], so, orde, debuxo = false, cores, boton }, vista) {
+  const { texto, medias, foradebotons, botons, debuxo: conDebuxo, cores: pintadas } = vista;
   const todo = `${texto}\n${medias.join('\n')}`;
   const mal = [];
-  if (MARCAS.test(texto)) mal.push(`shows markup: ${JSON.stringify(texto.match(MARCAS)[0])}`);
+  // Markup counts where the page should not show it: not in a text typed with it.
+  const marcas = ve.reduce((t, v) => (typeof v === 'string' ? t.replaceAll(v, '') : t), texto);
+  if (MARCAS.test(marcas)) mal.push(`shows markup: ${JSON.stringify(marcas.match(MARCAS)[0])}`);
   for (const v of ve) if (!todo.includes(v)) mal.push(`does not show ${JSON.stringify(v)}`);
   for (const n of non) {
     const achado = typeof n === 'string' ? todo.includes(n) && n : (todo.match(n) || [])[0];
     if (achado) mal.push(`gives away ${JSON.stringify(achado.trim())}`);
   }
+  if (so && !so.test(texto.trim())) mal.push(`shows other than ${so}`);
   if (orde) {
     const posicions = orde.map((e) => todo.indexOf(e));
     if (posicions.some((p) => p < 0)) mal.push(`does not show all of ${orde.join(', ')}`);
@@ -327,13 +385,17 @@ function fallos({ tipo, ve = [], non = [], orde, debuxo = false }, { texto, medi
       mal.push(`shows ${orde.join(', ')} in their order`);
     }
   }
-  if (debuxo && !conDebuxo) mal.push('draws nothing');
-  return mal.map((m) => `type ${tipo}: ${m} in ${JSON.stringify(texto)} ${JSON.stringify(medias)}`);
+  if (debuxo !== conDebuxo) mal.push(debuxo ? 'draws nothing' : 'draws a picture');
+  if (cores && (pintadas < cores[0] || pintadas > cores[1])) mal.push(`paints its squares in ${pintadas} colours`);
+  if (boton && (!botons.length || !botons.every((b) => b.includes(boton)))) mal.push(`has buttons without ${boton}`);
+  if (boton && foradebotons.includes(boton)) mal.push(`shows ${boton} off its buttons`);
+  return mal.map((m) => `type ${tipo} (page ${paxina || tipo}): ${m} in ${JSON.stringify(texto)} ` +
+    JSON.stringify(medias));
 }
 
 test('each page shows the pupil what the teacher wrote for the pupil and gives no answer away', async () => {
   const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-alumno-'));
-  const libro = libro51(PROBE, traballo, { desordenpax: '0' }, linhas());
+  const libro = libro51(PROBE, traballo, { desordenpax: '0', numpaxinas: String(TIPOS.length) }, linhas());
   const destino = path.join(traballo, 'publicado');
   fs.mkdirSync(destino);
   const r = spawnSync(PROBE, ['publish', libro, destino, '--html', 'libro.html', '--resources', 'recursos'],

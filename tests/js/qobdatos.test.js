@@ -139,24 +139,101 @@ test('a book in random order visits every page once', () => {
   assert.equal(libro.paxina(libro.posicionde(3)).props.id, '3');
 });
 
-test('a page text is formatted only when it begins with an element', () => {
+// Draws of many seeds, as the player makes them for many pages.
+const SEMENTES = [...Array(300).keys()].map((n) => `${n}|sorteo`);
+const sorteos = (sortear) => SEMENTES.map((semente) => sortear(datos.aleatoriode(semente)));
+
+const cifrasde = (n) => String(n).length;
+const sumacifras = (n) => [...String(n)].reduce((t, c) => t + Number(c), 0);
+// Every carry of a sum, and every borrow of a difference, moves nine from
+// the digits of the result.
+const levadas = (a, b) => (sumacifras(a) + sumacifras(b) - sumacifras(a + b)) / 9;
+const prestadas = (a, b) => (sumacifras(a - b) - sumacifras(a) + sumacifras(b)) / 9;
+
+test('a random operation has the digits the page gives and is of the kind it names, never its result', () => {
+  // kind, digits of the two numbers, sign, what the two numbers meet
   const casos = [
-    ['<br><p align="left"><br><font face="Verdana">x</font></p>', true], [' <b>x</b>', true],
-    ['<div>x</div>', true], ['Tom&#39;s <b>x</b>', false], ['a<b & c', false], ['<3 e <br>máis', false],
-    ['<img src=x onerror="f()">', false], ['<script>f()</script>', false], ['<bogus>', false], ['', false],
+    ['0', '2', '2', '+', (a, b) => levadas(a, b) > 0],
+    ['0', '1', '3', '+', (a, b) => levadas(a, b) > 0],
+    ['4', '3', '2', '+', (a, b) => levadas(a, b) === 0],
+    ['4', '9', '9', '+', (a, b) => levadas(a, b) === 0],
+    ['1', '2', '2', '-', (a, b) => a >= b && prestadas(a, b) > 0],
+    ['1', '4', '1', '-', (a, b) => a >= b && prestadas(a, b) > 0],
+    ['1', '1', '1', '-', (a, b) => a >= b],
+    ['5', '3', '3', '-', (a, b) => a >= b && prestadas(a, b) === 0],
+    ['5', '9', '9', '-', (a, b) => a >= b && prestadas(a, b) === 0],
+    ['2', '2', '1', 'x', () => true],
+    ['6', '3', '3', 'x', () => true],
+    ['3', '2', '2', '/', (a, b) => a >= b],
+    ['8', '3', '1', 'd', (a, b) => a >= b],
+    ['7', '3', '1', '/', (a, b) => a % b === 0],
+    ['7', '2', '2', '/', (a, b) => a % b === 0],
+    ['9', '9', '8', 'd', (a, b) => a % b === 0],
+    ['9', '1', '1', 'd', (a, b) => a % b === 0],
   ];
-  for (const [valor, rico] of casos) assert.equal(datos.rico(valor), rico, valor);
+  for (const [forma, c1, c2, sinal, cumpre] of casos) {
+    const feitas = sorteos((aleatorio) => datos.sortearoperacion(forma, [c1, c2], aleatorio));
+    for (const { numeros, forma: visto } of feitas) {
+      const [a, b] = numeros.map(Number);
+      const caso = `${forma} ${c1} ${c2}: ${numeros.join(' ')}`;
+      assert.equal(numeros.length, 2, caso);
+      assert.deepEqual([cifrasde(a), cifrasde(b)], [Number(c1), Number(c2)], caso);
+      assert.deepEqual([...numeros], [String(a), String(b)], caso);
+      assert.equal(visto, sinal, caso);
+      assert.ok(cumpre(a, b), caso);
+    }
+    assert.ok(new Set(feitas.map((f) => f.numeros.join(' '))).size > 10, `${forma} ${c1} ${c2} is not drawn`);
+  }
 });
 
-test('the breaks the export made of a rich text\'s line ends go, the editor\'s own stay', () => {
-  // The rich-text editor's HTML, every CR LF written by the export as "<br>".
+test('a random operation whose digits the page leaves out or spoils has numbers of one digit', () => {
+  for (const numeros of [[], ['0'], ['x', '-3']]) {
+    for (const { numeros: feitos } of sorteos((aleatorio) => datos.sortearoperacion('4', numeros, aleatorio))) {
+      assert.deepEqual([...feitos.map(cifrasde)], [1, 1], JSON.stringify(numeros));
+    }
+  }
+});
+
+test('random fractions have the digits the page gives, two of them only where an operation joins them', () => {
+  // kind, digits of numerators and denominators, same denominator, fractions
   const casos = [
-    ['<br><p align="left"><br><font>Un<br><br>Dous</font></p><br>', '<p align="left"><font>Un<br>Dous</font></p>'],
-    ['<p><br><font>Un<br><br><br><br>Tres</font></p>', '<p><font>Un<br><br>Tres</font></p>'],
-    ['<ul><br><li>a</li><br><li>b</li><br></ul>', '<ul><li>a</li><li>b</li></ul>'],
-    ['<p>l&#39;aula</p>', "<p>l'aula</p>"],
+    ['+', '1', '1', false, 2], ['-', '2', '1', true, 2], ['-', '1', '2', false, 2], ['x', '1', '1', true, 2],
+    ['/', '2', '2', false, 2], ['r', '1', '2', false, 1], ['p', '2', '1', true, 1], ['=', '1', '1', false, 1],
   ];
-  for (const [valor, html] of casos) assert.equal(datos.htmlrico(valor), html, valor);
+  for (const [forma, c1, c2, mesmo, cantas] of casos) {
+    for (const numeros of sorteos((aleatorio) => datos.sortearfraccions(forma, [c1, c2], mesmo, aleatorio))) {
+      const caso = `${forma} ${c1} ${c2} ${mesmo}: ${numeros.join(' ')}`;
+      const n = numeros.map(Number);
+      assert.equal(n.length, 2 * cantas, caso);
+      for (let i = 0; i < n.length; i += 2) {
+        assert.deepEqual([cifrasde(n[i]), cifrasde(n[i + 1])], [Number(c1), Number(c2)], caso);
+        assert.ok(n[i] >= 1 && n[i + 1] >= 2, caso);
+      }
+      if (cantas === 2 && mesmo) assert.equal(n[1], n[3], caso);
+      if (forma === '-') assert.ok(n[0] * n[3] >= n[2] * n[1], caso);
+    }
+  }
+});
+
+test('a random time is one a clock shows, and the same seed gives the same draw', () => {
+  const horas = sorteos((aleatorio) => datos.sortearhora(aleatorio));
+  for (const hora of horas) {
+    const [, h, m] = /^(\d{1,2}):(\d\d)$/.exec(hora) || [];
+    assert.ok(Number(h) >= 1 && Number(h) <= 12 && Number(m) < 60 && Number(m) % 5 === 0, hora);
+  }
+  assert.ok(new Set(horas).size > 50);
+  assert.deepEqual(sorteos((aleatorio) => datos.sortearhora(aleatorio)), horas);
+});
+
+test('a random pattern fills the grid of squares in one colour, or in several when the page asks', () => {
+  for (const [variascores, cantas] of [[false, (n) => n === 1], [true, (n) => n > 1]]) {
+    for (const filas of sorteos((aleatorio) => datos.sortearcadros(variascores, aleatorio))) {
+      assert.equal(filas.length, 7);
+      for (const fila of filas) assert.match(fila, /^[0-68]{8}$/);
+      const cores = new Set(filas.join('').replaceAll('0', ''));
+      assert.ok(cantas(cores.size), `${variascores}: ${filas.join(' ')}`);
+    }
+  }
 });
 
 test('items whose order is their answer come in another order, the same for the same seed', () => {

@@ -32,25 +32,6 @@ QOB.datos = (() => {
   // hold.
   const linhas = (valor) => texto(valor).split(/<br\s*\/?>/i);
 
-  const QUEBRA = '<br\\s*\\/?>';
-  const BLOQUE = '<\\/?(?:p|div|li|ul|ol|h[1-6]|table|thead|tbody|tfoot|tr|td|th|blockquote|center|pre)\\b[^>]*>';
-  const FORMATOS = 'p|div|font|span|b|i|u|s|strong|em|small|big|sub|sup|center|blockquote|pre|ul|ol|table|h[1-6]';
-
-  // A page text that the rich-text editor wrote, or that came from a web
-  // page, begins with its paragraph, a block or a format; one typed in a
-  // memo is plain text, "<" and all.
-  const rico = (valor) => new RegExp(`^(?:\\s|${QUEBRA})*<(?:${FORMATOS})\\b`, 'i').test(texto(valor));
-
-  // The export writes every line end of a page text as "<br>". The
-  // rich-text editor ends its lines after its own breaks and after the
-  // starts and ends of its paragraphs and list items, where a line end means
-  // nothing to a browser: those breaks go, and a break of the editor keeps
-  // only itself.
-  const htmlrico = (valor) => texto(valor)
-    .replace(new RegExp(`${QUEBRA}\\s*${QUEBRA}`, 'gi'), '<br>')
-    .replace(new RegExp(`(${BLOQUE})(?:\\s*${QUEBRA})+`, 'gi'), '$1')
-    .replace(new RegExp(`^(?:\\s*${QUEBRA})+`, 'i'), '');
-
   const ESQUEMA = /^[a-z][a-z0-9+.-]*:/i;
 
   // A name with a scheme is already an address; a file name of the book is
@@ -148,6 +129,122 @@ QOB.datos = (() => {
     };
   };
 
+  // Pages drawn at random take what they show from their settings and from
+  // aleatorio, which gives numbers in [0, 1): the question, never its result.
+  const entre = (min, max, aleatorio) => min + Math.floor(aleatorio() * (max - min + 1));
+
+  // A number of a page's digits, 1 to 9 (an edit of one character).
+  const cifras = (valor) => Math.min(9, Math.max(1, numero(valor, 1)));
+
+  // A whole number of that many digits, none of them a leading zero.
+  const cifrado = (n, aleatorio, minimo = 1) => entre(Math.max(minimo, 10 ** (n - 1)), 10 ** n - 1, aleatorio);
+
+  // Rules of a column of digits that both numbers of an operation have.
+  const SENLEVAR = (x, y) => x + y <= 9;
+  const LEVANDO = (x, y) => x + y >= 10;
+  const SENPRESTAR = (x, y) => x >= y;
+  const PRESTANDO = (x, y) => x < y;
+  const MAIOR = (x, y) => x > y;
+  const CALQUERA = () => true;
+
+  // The kinds of a random operation, by the page's "forma": the sign shown;
+  // the rule every shared column keeps, or the one that a column chosen at
+  // random must keep (carrying, borrowing); whether the first number is not
+  // less than the second; whether it divides exactly. A kind the page does
+  // not name is a sum, the editor's first choice.
+  const OPERACIONS = {
+    0: { forma: '+', forzada: LEVANDO },
+    1: { forma: '-', forzada: PRESTANDO, maior: true },
+    2: { forma: 'x' },
+    3: { forma: '/', maior: true },
+    4: { forma: '+', columna: SENLEVAR },
+    5: { forma: '-', columna: SENPRESTAR, maior: true },
+    6: { forma: 'x' },
+    7: { forma: '/', exacta: true },
+    8: { forma: 'd', maior: true },
+    9: { forma: 'd', exacta: true },
+  };
+
+  // A pair of digits that keeps the rule; zeros only where the digit is
+  // not the first of its number.
+  const dixitos = (regra, cero1, cero2, aleatorio) => {
+    const pares = [];
+    for (let x = cero1 ? 0 : 1; x <= 9; x++) {
+      for (let y = cero2 ? 0 : 1; y <= 9; y++) if (regra(x, y)) pares.push([x, y]);
+    }
+    return pares[entre(0, pares.length - 1, aleatorio)];
+  };
+
+  // Two numbers of c1 and c2 digits, drawn column by column from the units.
+  // Of two numbers of as many digits the first is the larger by its highest
+  // column, and a column that must borrow stands below that one.
+  const columnas = (c1, c2, aleatorio, { columna, forzada, maior }) => {
+    const comuns = Math.min(c1, c2);
+    const alta = maior && c1 === c2 ? comuns - 1 : -1;
+    const libres = alta < 0 ? comuns : alta;
+    const forzar = forzada && libres > 0 ? entre(0, libres - 1, aleatorio) : -1;
+    const numeros = ['', ''];
+    for (let i = 0; i < Math.max(c1, c2); i++) {
+      const cero = [i < c1 - 1, i < c2 - 1];
+      if (i < comuns) {
+        let regra = (i === forzar ? forzada : columna) || CALQUERA;
+        if (i === alta) regra = columna || MAIOR;
+        dixitos(regra, cero[0], cero[1], aleatorio).forEach((d, n) => {
+          numeros[n] = d + numeros[n];
+        });
+      } else {
+        const n = i < c1 ? 0 : 1;
+        numeros[n] = entre(cero[n] ? 0 : 1, 9, aleatorio) + numeros[n];
+      }
+    }
+    return numeros;
+  };
+
+  // A random operation: the page's "forma" says its kind, its "numeros" the
+  // digits of its two numbers. Gives the two numbers and the sign between.
+  const sortearoperacion = (forma, [digitos1, digitos2] = [], aleatorio) => {
+    const clase = OPERACIONS[forma] || OPERACIONS[4];
+    const [c1, c2] = [cifras(digitos1), cifras(digitos2)];
+    if (!clase.exacta || c1 < c2) return { numeros: columnas(c1, c2, aleatorio, clase), forma: clase.forma };
+    // Some multiple of any divisor has the dividend's digits.
+    const divisor = cifrado(c2, aleatorio);
+    const cociente = entre(Math.ceil(10 ** (c1 - 1) / divisor), Math.floor((10 ** c1 - 1) / divisor), aleatorio);
+    return { numeros: [String(divisor * cociente), String(divisor)], forma: clase.forma };
+  };
+
+  // Random fractions: the page's "numeros" give the digits of numerators and
+  // of denominators (at least 2). An operation between fractions has two,
+  // of one denominator when the page says so ("valor"), the larger first in
+  // a difference; any other kind of page shows one.
+  const ENTREFRACCIONS = ['+', '-', 'x', '/'];
+  const sortearfraccions = (forma, [digitos1, digitos2] = [], mesmo, aleatorio) => {
+    const [c1, c2] = [cifras(digitos1), cifras(digitos2)];
+    const fraccion = (denominador = cifrado(c2, aleatorio, 2)) => [cifrado(c1, aleatorio), denominador];
+    const primeira = fraccion();
+    if (!ENTREFRACCIONS.includes(forma)) return primeira.map(String);
+    const segunda = fraccion(mesmo ? primeira[1] : undefined);
+    const [a, b] = forma === '-' && primeira[0] * segunda[1] < segunda[0] * primeira[1]
+      ? [segunda, primeira] : [primeira, segunda];
+    return [...a, ...b].map(String);
+  };
+
+  // A time for the clock, "h:mm", in steps of five minutes.
+  const sortearhora = (aleatorio) => {
+    const hora = entre(1, 12, aleatorio);
+    return `${hora}:${String(5 * entre(0, 11, aleatorio)).padStart(2, '0')}`;
+  };
+
+  // A random pattern for the squares' grid of 8 x 7: about a third of it
+  // painted, in one colour or, with random colours, in several; never in
+  // white, which reads as empty.
+  const CORESALEA = ['1', '2', '3', '4', '5', '6', '8'];
+  const sortearcadros = (variascores, aleatorio) => {
+    const cor = () => CORESALEA[entre(0, CORESALEA.length - 1, aleatorio)];
+    const unha = cor();
+    return [...Array(7)].map(() => [...Array(8)]
+      .map(() => (aleatorio() < 1 / 3 ? (variascores ? cor() : unha) : '0')).join(''));
+  };
+
   // Items whose authored order is their answer, in an order of their own
   // that the seed fixes: none in its place, and never reading as authored
   // (items that repeat could, in a cycle; then the list turns once more).
@@ -228,7 +325,7 @@ QOB.datos = (() => {
   }
 
   return {
-    partes, texto, linhas, rico, htmlrico, desordenar, extension, tipomedia, enderezo, nomeficheiro, seguro, recurso,
-    numero, esactividade, Libro,
+    partes, texto, linhas, desordenar, aleatoriode, sortearoperacion, sortearfraccions, sortearhora, sortearcadros,
+    extension, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, esactividade, Libro,
   };
 })();

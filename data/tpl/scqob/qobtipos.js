@@ -10,7 +10,8 @@ window.QOB = QOB;
 
 QOB.tipos = (() => {
   const {
-    partes, texto, linhas, rico, htmlrico, desordenar, tipomedia, enderezo, nomeficheiro, seguro, numero,
+    partes, texto, linhas, desordenar, aleatoriode, sortearoperacion, sortearfraccions, sortearhora, sortearcadros,
+    tipomedia, enderezo, nomeficheiro, seguro, numero,
   } = QOB.datos;
 
   const el = (etiqueta, atributos = {}, fillos = []) => {
@@ -50,24 +51,20 @@ QOB.tipos = (() => {
     }
   };
 
-  // A button that follows a link of the book (a page number or an address).
-  const botonliga = (caption, destino, salto, clase = 'qob-boton-liga') => {
+  // A button that follows a link of the book (a page number or an address),
+  // with its caption over the author's picture for it, when it has one.
+  const botonliga = (caption, destino, salto, clase = 'qob-boton-liga', imaxe = '') => {
     const boton = el('button', { type: 'button', class: clase, texto: texto(caption) });
+    if (tipomedia(imaxe) === 'imaxe') {
+      boton.classList.add('qob-con-imaxe');
+      boton.prepend(el('img', { src: enderezo(imaxe), alt: '', class: 'qob-imaxe-boton' }));
+    }
     boton.addEventListener('click', () => salto(destino || ''));
     return boton;
   };
 
   // A list of rows with no row arrives as "]".
   const lista = (valor) => (Array.isArray(valor) ? valor : valor && valor !== ']' ? [valor] : []);
-
-  // A page text: what the rich-text editor wrote as formatted text, made
-  // safe; a text typed in a memo as typed.
-  const paxtexto = (valor) => {
-    if (!rico(valor)) return textoplano('p', valor, { class: 'qob-enunciado' });
-    const caixa = el('div', { class: 'qob-rico' });
-    caixa.appendChild(QOB.html.limpar(htmlrico(valor)));
-    return caixa;
-  };
 
   // The seed of a page's items: the same page shows them the same way on
   // every load, and two lists of a page each their own way.
@@ -155,7 +152,9 @@ QOB.tipos = (() => {
 
   // How one member is shown: (value, page, ctx, the member's options).
   const XEITOS = {
-    rico: paxtexto,
+    // Every page text of the page data is a memo's, shown as typed: the
+    // rich-text editor writes only the texts of the pages whose HTML the
+    // export makes.
     texto: (v) => textoplano('p', v, { class: 'qob-enunciado' }),
     media: (v) => el('div', { class: 'qob-medias' }, [media(v)]),
     lista: (v, props, ctx, o) => listade('qob-lista', filasde(v, props, o), medias),
@@ -170,14 +169,17 @@ QOB.tipos = (() => {
     // Lines of a text to complete: the text before and after, a gap between.
     completar: (v) => listade('qob-lista', lista(v).map(partes),
       ([antes, , despois]) => [media(antes), el('span', { class: 'qob-oco' }), media(despois)]),
-    ligas: (v, props, ctx) => {
+    ligas: (v, props, ctx, { imaxe }) => {
       const ir = lista(props.ir);
-      return el('div', { class: 'qob-ligas' }, lista(v).map((caption, i) => botonliga(caption, ir[i], ctx.salto)));
+      return el('div', { class: 'qob-ligas' },
+        lista(v).map((caption, i) => botonliga(caption, ir[i], ctx.salto, 'qob-boton-liga', imaxe(props))));
     },
     reloxo,
     cadros,
     operacion: (v, props) => el('p', { class: 'qob-operacion' },
       lista(v).flatMap((n, i) => [i ? sinal(props.forma) : null, el('span', { texto: texto(n) })])),
+    // A drawn operation brings its own sign.
+    operacionsorteada: ({ numeros, forma }, props, ctx) => XEITOS.operacion(numeros, { forma }, ctx),
     // Two fractions, "numerator, denominator" each, and their operation.
     fraccion: (v, props) => {
       const [n1, d1, n2, d2] = lista(v);
@@ -201,15 +203,19 @@ QOB.tipos = (() => {
   };
 
   // A page shown by its members: [key, way, options] each, in the order
-  // listed; options.cando(page) says whether the page shows that member.
+  // listed; options.cando(page) says whether the page shows that member, and
+  // options.sorteo(page, aleatorio) draws it where the page has it drawn at
+  // random. The page's draws follow from its seed, so a member drawn twice
+  // shows the same.
   const campos = (...membros) => ({
     avalia: false,
     mostrar(props, ctx) {
       const caixa = el('div', { class: 'qob-contido' });
       membros.forEach(([clave, xeito, opcions = {}]) => {
-        if (props[clave] === undefined || props[clave] === '') return;
         if (opcions.cando && !opcions.cando(props)) return;
-        const nodo = XEITOS[xeito](props[clave], props, ctx, { ...opcions, clave });
+        const valor = opcions.sorteo ? opcions.sorteo(props, aleatoriode(semente(props, clave))) : props[clave];
+        if (valor === undefined || valor === '') return;
+        const nodo = XEITOS[xeito](valor, props, ctx, { ...opcions, clave });
         if (nodo) caixa.appendChild(nodo);
       });
       return caixa;
@@ -260,8 +266,14 @@ QOB.tipos = (() => {
   const BARALLADOS = { barallar: true };
   // One part of each row offered apart from the rows, in an order of its own.
   const aparte = (parte, cando) => ({ partes: [parte], barallar: true, cando });
-  // Random operations and fractions have no numbers of their own.
+  // Random operations and fractions have no numbers of their own: the
+  // page's numbers are the digits of those drawn.
   const propias = (p) => p.alea !== '1';
+  const sorteadas = (p) => p.alea === '1';
+  // A link page names its buttons' picture in "forma"; a list of links (its
+  // "modo" 1) has its buttons' picture where other pages have their own.
+  const imaxeboton = (p) => (p.modo === '1' ? p.imaxe : p.forma);
+  const horasorteada = (p, aleatorio) => sortearhora(aleatorio);
 
   // What each kind of page puts before the pupil, by the keys of its page
   // data. The other keys are its answer or the activity's settings (right
@@ -269,20 +281,20 @@ QOB.tipos = (() => {
   // shown; items whose authored order is their answer come in another.
   // "imaxe" says whether the page picture is shown (by default it is).
   const taboa = new Map(Object.entries({
-    test: campos(['texto', 'rico'], ['respuestas', 'lista']),
+    test: campos(['texto', 'texto'], ['respuestas', 'lista']),
     imaxetexto: fragmento(true),
     puzzle: campos(['imfondo', 'media']),
     // The clues when the page shows them, else the words to find.
     sopa: campos(['enunciados', 'lista', { cando: (p) => p.enunciado === '1' }],
       ['palabras', 'lista', { cando: (p) => p.enunciado !== '1' }]),
     // Its page picture is the one hidden under the cover.
-    raiosx: { ...campos(['texto', 'rico'], ['imfondo', 'media']), imaxe: false },
+    raiosx: { ...campos(['texto', 'texto'], ['imfondo', 'media']), imaxe: false },
     // The box names come as a list, or as one text with commas.
     clasificar: campos(['txcaixas', 'lista', { separador: ',' }], ['textos', 'lista'], ['imfondo', 'lista']),
     clasificarimx: campos(['txcaixas', 'lista'], ['imaxes', 'lista'], ['imfondo', 'lista']),
     // Its "respuestas" are the sentences the pupil writes.
     frases: campos(['imaxes', 'lista'], ['textos', 'lista'], ['sons', 'lista']),
-    liga: campos(['texto', 'rico'], ['liga', 'ligas']),
+    liga: { ...campos(['texto', 'texto'], ['liga', 'ligas', { imaxe: imaxeboton }]), imaxe: (p) => p.modo !== '1' },
     preguntas: campos(['preguntas', 'lista']),
     // Picture and sound of each item; the names are offered apart only to
     // drag them (2) or to move the pictures to them (3).
@@ -300,7 +312,7 @@ QOB.tipos = (() => {
     completar: campos(['textos', 'completar'], ['textos', 'lista', aparte(1, enmodo('3'))]),
     // Mode 1: the author asked not to show the picture.
     secreta: {
-      ...campos(['texto', 'rico'], ['palabras', 'ocos'], ['letras', 'texto']),
+      ...campos(['texto', 'texto'], ['palabras', 'ocos'], ['letras', 'texto']),
       imaxe: (p) => p.modo !== '1',
     },
     // Mode 2 has the pupil write the labels.
@@ -309,13 +321,17 @@ QOB.tipos = (() => {
     moverimx: campos(['etiquetas', 'filas', { partes: [0] }]),
     seleccionar: campos(['etiquetas', 'filas', { partes: [1, 2] }]),
     // The clock to read (mode 0), the time to set it to (1), both in free
-    // play (2); a random time (3 to 5) is the player's to choose.
-    reloxo: campos(['texto', 'rico'], ['hora', 'reloxo', { cando: enmodo('', '0', '2') }],
+    // play (2); the same at a random time (4, 5, 3).
+    reloxo: campos(['texto', 'texto'], ['hora', 'reloxo', { cando: enmodo('', '0', '2') }],
       ['reloxo', 'texto', { cando: enmodo('1', '2') }],
-      ['hora', 'texto', { cando: (p) => p.modo === '1' && !p.reloxo }]),
-    operacion: campos(['numeros', 'operacion', { cando: propias }]),
+      ['hora', 'texto', { cando: (p) => p.modo === '1' && !p.reloxo }],
+      ['hora', 'reloxo', { cando: enmodo('3', '4'), sorteo: horasorteada }],
+      ['hora', 'texto', { cando: enmodo('3', '5'), sorteo: horasorteada }]),
+    operacion: campos(['numeros', 'operacion', { cando: propias }], ['numeros', 'operacionsorteada', {
+      cando: sorteadas, sorteo: (p, aleatorio) => sortearoperacion(p.forma, lista(p.numeros), aleatorio),
+    }]),
     paneldeb: campos(['etiquetas', 'lista']),
-    texto: campos(['texto', 'rico']),
+    texto: campos(['texto', 'texto']),
     // Mode 1 has the pupil write the labels. Its "posx" and "posy" place the
     // page picture; other types use the same names for their own things.
     etiquetastxt: { ...campos(['etiquetas', 'filas', { partes: [0], cando: senmodo('1') }]), imaxesituada: true },
@@ -323,15 +339,24 @@ QOB.tipos = (() => {
     serie: campos(['etiquetas', 'lista', BARALLADOS]),
     ordenar: campos(['texto', 'pezas']),
     ordenarimx: campos(['imaxes', 'lista', BARALLADOS]),
-    cuadros: campos(['cadros', 'cadros']),
-    piramide: campos(['texto', 'rico'], ['palabras', 'ocos']),
+    // The author's pattern (mode 1), else one drawn, in random colours when
+    // the page asks ("valor").
+    cuadros: campos(['cadros', 'cadros'], ['cadros', 'cadros', {
+      cando: (p) => p.modo !== '1', sorteo: (p, aleatorio) => sortearcadros(p.valor === '1', aleatorio),
+    }]),
+    piramide: campos(['texto', 'texto'], ['palabras', 'ocos']),
     plantilla: fragmento(true),
-    fraccion: campos(['numeros', 'fraccion', { cando: propias }]),
+    // Drawn fractions of one denominator when the page says so ("valor").
+    fraccion: campos(['numeros', 'fraccion', { cando: propias }], ['numeros', 'fraccion', {
+      cando: sorteadas,
+      sorteo: (p, aleatorio) => sortearfraccions(p.forma, lista(p.numeros), p.valor === '1', aleatorio),
+    }]),
     esquema: campos(['texto', 'esquema']),
-    letras: campos(['texto', 'rico'], ['imaxes', 'lista'], ['sons', 'lista'], ['palabras', 'ocos'],
+    letras: campos(['texto', 'texto'], ['imaxes', 'lista'], ['sons', 'lista'], ['palabras', 'ocos'],
       ['letras', 'texto']),
-    // Its text is what the pupil writes from the sound.
-    dictado: campos(['son', 'media']),
+    // Its text is what the pupil writes from the sound: shown only when the
+    // page asks ("forma").
+    dictado: campos(['son', 'media'], ['texto', 'texto', { cando: (p) => p.forma === '1' }]),
     // The first column in order, the second in another; the third is the key.
     relacionar: campos(['palabras', 'filas', { partes: [0] }], ['etiquetas', 'lista', BARALLADOS]),
     formulas: campos(['etiquetas', 'formula']),
@@ -339,7 +364,7 @@ QOB.tipos = (() => {
   }));
 
   // A page of a kind this player does not know still shows its texts.
-  const sentipo = campos(['texto', 'rico']);
+  const sentipo = campos(['texto', 'texto']);
 
   return {
     el,
