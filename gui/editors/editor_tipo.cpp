@@ -16,6 +16,7 @@
 #include "platform/limite_teclado.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
+#include "platform/poner_texto.h"
 #include "platform/visor_html.h"
 #include "text/cores.h"
 #include "text/numeros.h"
@@ -181,7 +182,7 @@ void EditorTipo::mostrarControis() {
         if (auto* memo = qobject_cast<Memo*>(w))
           memo->cargar(valor);
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
-          edit->setText(valor);
+          ponerTexto(edit, valor);
         break;
       case Clase::visor:
         if (auto* visor = qobject_cast<VisorHtml*>(w)) visor->cargar(valor);

@@ -10,6 +10,7 @@
 #include "editors/imaxe.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
+#include "platform/poner_texto.h"
 
 namespace {
 
@@ -155,20 +156,20 @@ void Identif::txtlibroChange() {
 
 void Identif::mostrar() {
   QWidget* paxina = txtlibro->parentWidget();
-  txtlibro->setText(QString::fromStdString(c_.libro.txtlibro));
+  ponerTexto(txtlibro, QString::fromStdString(c_.libro.txtlibro));
   txtlibroChange();
   for (const auto& campo : kTextos)
-    paxina->findChild<QLineEdit*>(campo.nome)
-        ->setText(QString::fromStdString(config().*campo.membro));
+    ponerTexto(paxina->findChild<QLineEdit*>(campo.nome),
+               QString::fromStdString(config().*campo.membro));
   for (const auto& campo : kMarcas)
     paxina->findChild<QCheckBox*>(campo.nome)->setChecked(config().*campo.membro);
-  txtdirrec->setText(QString::fromStdString(config().txtdirrec));
+  ponerTexto(txtdirrec, QString::fromStdString(config().txtdirrec));
   for (int i = 0; i < tovaru::kLigasMenu; ++i) {
     const auto n = static_cast<size_t>(i);
-    panelmenu->findChild<QLineEdit*>(QString("txmenu%1").arg(i))
-        ->setText(QString::fromStdString(config().txmenu[n]));
-    panelmenu->findChild<QLineEdit*>(QString("txliga%1").arg(i))
-        ->setText(QString::fromStdString(config().txliga[n]));
+    ponerTexto(panelmenu->findChild<QLineEdit*>(QString("txmenu%1").arg(i)),
+               QString::fromStdString(config().txmenu[n]));
+    ponerTexto(panelmenu->findChild<QLineEdit*>(QString("txliga%1").arg(i)),
+               QString::fromStdString(config().txliga[n]));
   }
   mostrarMedios();
   pintarMostrasCores();

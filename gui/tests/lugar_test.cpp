@@ -1,0 +1,74 @@
+// The window keeps the author's place: an edit filled from the book shows
+// the start of its text.
+#include <QLineEdit>
+#include <QtTest>
+
+#include "book/catalogo.h"
+#include "platform/pestanas.h"
+#include "xanela_proba.h"
+
+using tovaru::Tipo;
+
+namespace {
+
+constexpr int kSenPaxina = 0;  // a setting of the book, not a page's column
+
+// A text far longer than any edit shows, told apart by its first word.
+const QString kLongo = "Comezo " + QString(400, 'x') + " fin";
+
+int tipo(Tipo t) {
+  return tovaru::numero(t);
+}
+
+std::string& columna(XanelaProba& x, int n) {
+  return x->libro().paxinas[static_cast<size_t>(x->libro().paxactual)][static_cast<size_t>(n)];
+}
+
+}  // namespace
+
+class LugarTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void editsFilledFromTheBookShowTheStartOfTheirText_data() {
+    QTest::addColumn<int>("tipopaxina");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("columna");
+    // Page editors: a field of the type's own, the page's header, footer
+    // and message, a picture's file name; then a setting of the book.
+    QTest::newRow("txtpreg1") << tipo(Tipo::pregunta) << "txtpreg1" << 1;
+    QTest::newRow("txtcabe") << tipo(Tipo::pregunta) << "txtcabe" << int(tovaru::col::cabeceira);
+    QTest::newRow("txtpe") << tipo(Tipo::pregunta) << "txtpe" << int(tovaru::col::pe);
+    QTest::newRow("benpax") << tipo(Tipo::pregunta) << "benpax" << int(tovaru::col::crt);
+    QTest::newRow("txtimtxt") << tipo(Tipo::imaxetext) << "txtimtxt" << int(tovaru::col::imaxe);
+    QTest::newRow("txttitulo") << kSenPaxina << "txttitulo" << 0;
+  }
+
+  void editsFilledFromTheBookShowTheStartOfTheirText() {
+    QFETCH(int, tipopaxina);
+    QFETCH(QString, edit);
+    QFETCH(int, columna);
+    XanelaProba x;
+    x.novoLibroConPaxina(tipo(Tipo::pregunta) - 1);
+    if (tipopaxina == kSenPaxina) {
+      x->libro().config.txttitulo = kLongo.toStdString();
+      x->bconfClick();
+    } else {
+      x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
+      ::columna(x, columna) = (columna == tovaru::col::imaxe ? "/libro/" + kLongo + ".png" : kLongo)
+                                  .toStdString();
+      x->tipaxinas()->seleccionar(tipopaxina + 6);
+      if (edit == "benpax") x->btproppaxClick();
+    }
+    QCoreApplication::processEvents();
+    auto* e = x.control<QLineEdit>(edit.toUtf8().constData());
+    QVERIFY(e->isVisible());
+    QVERIFY(e->text().startsWith("Comezo"));
+    // A click at the left end of the edit lands at the start of the text.
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, e->height() / 2));
+    QCOMPARE(e->cursorPosition(), 0);
+  }
+};
+
+QTEST_MAIN(LugarTest)
+#include "lugar_test.moc"
