@@ -370,6 +370,13 @@ void XanelaPrincipal::crearPestanas() {
         t.tab,
         [this, tipo] {
           libro_.tipoactual = tipo;
+          // Another page shows from its top, its heading first; the same
+          // page shown again after a save or a preview keeps the author's
+          // place.
+          if (!carga_->editorTenPaxinaActual()) {
+            modelos_->verticalScrollBar()->setValue(0);
+            modelos_->horizontalScrollBar()->setValue(0);
+          }
           carga_->entrapaxina(CargaPaxina::kModoEditor, tipo);
         },
         [this] { carga_->pasar(libro_.tipoactual); });

@@ -1,6 +1,8 @@
 // The window keeps the author's place: an edit filled from the book shows
-// the start of its text.
+// the start of its text, and another page shows from its top.
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "book/catalogo.h"
@@ -22,6 +24,12 @@ int tipo(Tipo t) {
 
 std::string& columna(XanelaProba& x, int n) {
   return x->libro().paxinas[static_cast<size_t>(x->libro().paxactual)][static_cast<size_t>(n)];
+}
+
+// The window at the smallest size it allows, laid out.
+void aoMinimo(XanelaProba& x) {
+  x->resize(x->minimumSize());
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -67,6 +75,41 @@ class LugarTest : public QObject {
     // A click at the left end of the edit lands at the start of the text.
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, e->height() / 2));
     QCOMPARE(e->cursorPosition(), 0);
+  }
+
+  void anotherPageShowsFromItsTop() {
+    XanelaProba x;
+    x.novoLibroConPaxina(tipo(Tipo::imaxetext) - 1);
+    x->SpeedButton11Click();
+    x->iniciatipo(tipo(Tipo::imaxetext) - 1);
+    x->SpeedButton11Click();
+    x->iniciatipo(tipo(Tipo::imaxetext) - 1);
+    aoMinimo(x);
+    QScrollBar* rolo = x.control<QScrollArea>("modelos")->verticalScrollBar();
+    QVERIFY2(rolo->maximum() > 0, "the editor is taller than the page area");
+    const struct {
+      const char* nome;
+      std::function<void()> mover;
+    } movementos[] = {
+        {"previous", [&] { x->SpeedButton9Click(); }},
+        {"next", [&] { x->SpeedButton10Click(); }},
+        {"first", [&] { x->SpeedButton8Click(); }},
+        {"jump", [&] { x->saltaapaxina(3); }},
+    };
+    for (const auto& m : movementos) {
+      rolo->setValue(rolo->maximum());
+      const int antes = x->libro().paxactual;
+      m.mover();
+      QCoreApplication::processEvents();
+      QVERIFY2(x->libro().paxactual != antes, m.nome);
+      QVERIFY2(rolo->value() == 0, m.nome);
+    }
+    // Saving goes back to the same page: the author stays where they were.
+    rolo->setValue(rolo->maximum());
+    const int abaixo = rolo->value();
+    x->SpeedButton13Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(rolo->value(), abaixo);
   }
 };
 
