@@ -476,10 +476,14 @@ void XanelaPrincipal::crearNavega() {
   navega_->addWidget(numpaxinap_);
   connect(numpaxinap_, &QComboBox::activated, this,
           [this](int entrada) { protexido([this, entrada] { saltaapaxina(entrada + 1); }); });
+  // The tool bar keeps room for all it holds: what it cannot show goes
+  // into its overflow button, which opens nothing outside a main window's
+  // tool bar area. The page-sound group gives up width instead, down to
+  // what its own controls need.
+  navega_->setSizePolicy(QSizePolicy::Fixed, navega_->sizePolicy().verticalPolicy());
   l->addWidget(navega_);
   l->addStretch(1);
   grson_ = novoPanel(panelsonavega_, "grson");
-  grson_->setMinimumWidth(300);
   auto* s = new QHBoxLayout(grson_);
   s->setContentsMargins(4, 0, 4, 0);
   s->addWidget(nomeado(new QLabel(grson_), "txgrson"));

@@ -1,11 +1,14 @@
 // The window keeps the author's place: an edit filled from the book shows
-// the start of its text, and another page shows from its top.
+// the start of its text, another page shows from its top, and the page
+// list of the navigation bar can be reached at the window's smallest size.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
 #include "book/catalogo.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
 
@@ -110,6 +113,26 @@ class LugarTest : public QObject {
     x->SpeedButton13Click();
     QCoreApplication::processEvents();
     QCOMPARE(rolo->value(), abaixo);
+  }
+
+  void thePageListCanBeReachedAtTheSmallestWindowInEveryLanguage() {
+    XanelaProba x;
+    x.novoLibroConPaxina(tipo(Tipo::imaxetext) - 1);
+    QVERIFY(x.control("Panel1")->isVisible());
+    aoMinimo(x);
+    QCOMPARE(x->size(), QSize(790, 560));
+    auto* lista = x.control<QComboBox>("numpaxinap");
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->gardaridioma(idioma);
+      QCoreApplication::processEvents();
+      const char* codigo = tovaru::codigosidioma[static_cast<size_t>(idioma)].data();
+      QVERIFY2(lista->isVisible(), codigo);
+      // ... without scrolling the window.
+      QVERIFY2(!x.control<QScrollArea>("rolo")->horizontalScrollBar()->isVisible(), codigo);
+      const QPoint centro = lista->mapTo(x.xanela.get(), lista->rect().center());
+      QWidget* alcanzado = x->childAt(centro);
+      QVERIFY2(alcanzado == lista || lista->isAncestorOf(alcanzado), codigo);
+    }
   }
 };
 
