@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <climits>
 
 #include "editors/carga.h"
 #include "editors/imaxe.h"
@@ -121,8 +122,10 @@ void EditorTipo::conectarRanuras() {
 
 void EditorTipo::ponerLimites() {
   for (const Campo& campo : descricion_.campos())
-    if (auto* edit = control<QLineEdit>(campo.control); edit && campo.lonxitudeMaxima > 0)
-      limitarTeclado(edit, campo.lonxitudeMaxima);
+    if (auto* edit = control<QLineEdit>(campo.control);
+        edit && (campo.lonxitudeMaxima > 0 || campo.cifras))
+      limitarTeclado(edit, campo.lonxitudeMaxima > 0 ? campo.lonxitudeMaxima : INT_MAX,
+                     campo.cifras);
 }
 
 void EditorTipo::lerControis() {

@@ -1,6 +1,9 @@
 // The window keeps the author's place: an edit filled from the book shows
-// the start of its text, another page shows from its top, and the page
-// list of the navigation bar can be reached at the window's smallest size.
+// the start of its text, another page shows from its top, the page list of
+// the navigation bar can be reached at the window's smallest size, and a
+// number edit takes only digits.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -66,8 +69,8 @@ class LugarTest : public QObject {
       x->bconfClick();
     } else {
       x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
-      ::columna(x, columna) = (columna == tovaru::col::imaxe ? "/libro/" + kLongo + ".png" : kLongo)
-                                  .toStdString();
+      ::columna(x, columna) =
+          (columna == tovaru::col::imaxe ? "/libro/" + kLongo + ".png" : kLongo).toStdString();
       x->tipaxinas()->seleccionar(tipopaxina + 6);
       if (edit == "benpax") x->btproppaxClick();
     }
@@ -132,6 +135,68 @@ class LugarTest : public QObject {
       const QPoint centro = lista->mapTo(x.xanela.get(), lista->rect().center());
       QWidget* alcanzado = x->childAt(centro);
       QVERIFY2(alcanzado == lista || lista->isAncestorOf(alcanzado), codigo);
+    }
+  }
+
+  void numberEditsTakeOnlyDigits_data() {
+    QTest::addColumn<int>("tipopaxina");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("columna");
+    QTest::newRow("trp3") << tipo(Tipo::imgclasifica) << "trp3" << 27;
+    QTest::newRow("trp2") << tipo(Tipo::txtclasifica) << "trp2" << 28;
+    QTest::newRow("tranpfondo") << tipo(Tipo::puzle) << "tranpfondo" << 3;
+    QTest::newRow("colum") << tipo(Tipo::puzle) << "colum" << 10;
+    QTest::newRow("etq2tam") << tipo(Tipo::etiquetas2) << "etq2tam" << int(tovaru::col::valor);
+    QTest::newRow("cadros2txnumero")
+        << tipo(Tipo::cadros2) << "cadros2txnumero" << int(tovaru::col::valor);
+    QTest::newRow("clasifica2detx4") << tipo(Tipo::clasifica2) << "clasifica2detx4" << 22;
+    QTest::newRow("txalea1") << tipo(Tipo::opera_alea) << "txalea1" << 2;
+    QTest::newRow("editafrac2") << tipo(Tipo::aleafrac) << "editafrac2" << 3;
+  }
+
+  void numberEditsTakeOnlyDigits() {
+    QFETCH(int, tipopaxina);
+    QFETCH(QString, edit);
+    QFETCH(int, columna);
+    XanelaProba x;
+    x.novoLibroConPaxina(tipopaxina - 1);
+    auto* e = x.control<QLineEdit>(edit.toUtf8().constData());
+    // Typed: blanks and letters are refused, digits taken.
+    e->selectAll();
+    QTest::keyClicks(e, "7 a");
+    QCOMPARE(e->text(), QString("7"));
+    // Pasted: a text with a blank or a letter is refused whole.
+    for (const char* pegado : {" ", "x", "1 "}) {
+      e->selectAll();
+      QApplication::clipboard()->setText(pegado);
+      e->paste();
+      QCOMPARE(e->text(), QString("7"));
+    }
+    x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
+    QCOMPARE(::columna(x, columna), std::string("7"));
+
+    // A blank the book holds is shown, and can be deleted.
+    ::columna(x, columna) = "7 ";
+    x->tipaxinas()->seleccionar(tipopaxina + 6);
+    QCOMPARE(e->text(), QString("7 "));
+    e->end(false);
+    QTest::keyClick(e, Qt::Key_Space);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
+    QCOMPARE(::columna(x, columna), std::string("7"));
+  }
+
+  void theBooksOpacityAndVolumeTakeOnlyDigits() {
+    XanelaProba x;
+    x->SpeedButton135Click();
+    QCOMPARE(x->tipaxinas()->seleccionada(), int(XanelaPrincipal::kIdentif));
+    for (const auto& [nome, valor] :
+         {std::pair{"trpf", &tovaru::Config::trpf}, std::pair{"sonvol", &tovaru::Config::sonvol}}) {
+      auto* e = x.control<QLineEdit>(nome);
+      e->selectAll();
+      QTest::keyClicks(e, "9 7a");
+      QCOMPARE(e->text(), QString("97"));
+      QCOMPARE(x->libro().config.*valor, std::string("97"));
     }
   }
 };
