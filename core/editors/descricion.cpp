@@ -37,9 +37,15 @@ void Descricion::textos(const std::string& prefixo, int cantos, int columna, int
   for (int n = 0; n < cantos; ++n) texto(prefixo + std::to_string(primeiro + n), columna + n);
 }
 
-Campo& Descricion::numero(const std::string& control, int columna, int cifras) {
+Campo& Descricion::cifras(const std::string& control, int columna, int maximo) {
   Campo& c = texto(control, columna);
-  c.lonxitudeMaxima = cifras;
+  c.lonxitudeMaxima = maximo;
+  c.cifras = true;
+  return c;
+}
+
+Campo& Descricion::numero(const std::string& control, int columna, int cifras) {
+  Campo& c = this->cifras(control, columna, cifras);
   c.numero = true;
   c.minimo = 0;
   c.maximo = maiorDeCifras(cifras);

@@ -10,6 +10,7 @@
 #include "editors/ranuras.h"
 #include "editors/titulos.h"
 #include "platform/edit_etiquetada.h"
+#include "platform/poner_texto.h"
 
 using tovaru::col::atras;
 using tovaru::col::nonpasar;
@@ -43,13 +44,13 @@ void CargaPaxina::entrapaxina(int modo, int tipo) {
     vercomunes_(1);
     c_.grson->show();
     if (c_.panelsonavega->isHidden()) c_.panelsonavega->show();
-    c_.txtcabe->setText(texto(p[tovaru::col::cabeceira]));
-    c_.txtpe->setText(texto(p[tovaru::col::pe]));
-    c_.proppaxltxt->setText(texto(p[tovaru::col::mais]));
-    c_.proppaxld->setText(texto(p[tovaru::col::maisir]));
-    c_.benpax->setText(texto(p[tovaru::col::crt]));
-    c_.malpax->setText(texto(p[tovaru::col::icrt]));
-    c_.txtson->setText(nomeArquivo(p[tovaru::col::son]));
+    ponerTexto(c_.txtcabe, texto(p[tovaru::col::cabeceira]));
+    ponerTexto(c_.txtpe, texto(p[tovaru::col::pe]));
+    ponerTexto(c_.proppaxltxt, texto(p[tovaru::col::mais]));
+    ponerTexto(c_.proppaxld, texto(p[tovaru::col::maisir]));
+    ponerTexto(c_.benpax, texto(p[tovaru::col::crt]));
+    ponerTexto(c_.malpax, texto(p[tovaru::col::icrt]));
+    ponerTexto(c_.txtson, nomeArquivo(p[tovaru::col::son]));
     c_.autoson->setChecked(p[tovaru::col::sonauto] == "1");
     c_.plson->setEnabled(!c_.txtson->text().isEmpty());
   } else if (modo == kModoConfig) {

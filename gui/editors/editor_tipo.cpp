@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <climits>
 
 #include "editors/carga.h"
 #include "editors/imaxe.h"
@@ -16,6 +17,7 @@
 #include "platform/limite_teclado.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
+#include "platform/poner_texto.h"
 #include "platform/visor_html.h"
 #include "text/cores.h"
 #include "text/numeros.h"
@@ -120,8 +122,10 @@ void EditorTipo::conectarRanuras() {
 
 void EditorTipo::ponerLimites() {
   for (const Campo& campo : descricion_.campos())
-    if (auto* edit = control<QLineEdit>(campo.control); edit && campo.lonxitudeMaxima > 0)
-      limitarTeclado(edit, campo.lonxitudeMaxima);
+    if (auto* edit = control<QLineEdit>(campo.control);
+        edit && (campo.lonxitudeMaxima > 0 || campo.cifras))
+      limitarTeclado(edit, campo.lonxitudeMaxima > 0 ? campo.lonxitudeMaxima : INT_MAX,
+                     campo.cifras);
 }
 
 void EditorTipo::lerControis() {
@@ -181,7 +185,7 @@ void EditorTipo::mostrarControis() {
         if (auto* memo = qobject_cast<Memo*>(w))
           memo->cargar(valor);
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
-          edit->setText(valor);
+          ponerTexto(edit, valor);
         break;
       case Clase::visor:
         if (auto* visor = qobject_cast<VisorHtml*>(w)) visor->cargar(valor);

@@ -41,8 +41,9 @@ class EditorTipo : public QObject {
   // Connects the slots' drops, clear and play buttons; once, after the
   // controls exist.
   void conectarRanuras();
-  // Puts the typing limits the description declares on its edits, however
-  // the tab built them; once, after the controls exist.
+  // Puts the limits the description declares on what the author types or
+  // pastes into its edits (their length, digits only in a number's edit),
+  // however the tab built them; once, after the controls exist.
   void ponerLimites();
 
   // The type's branch of the page load and store.

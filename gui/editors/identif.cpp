@@ -5,21 +5,26 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <climits>
 
 #include "editors/colocar.h"
 #include "editors/imaxe.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
+#include "platform/limite_teclado.h"
+#include "platform/poner_texto.h"
 
 namespace {
 
 using tovaru::Config;
 
-// Edits that hold a settings text as typed.
+// Edits that hold a settings text as typed; those of a number take digits
+// only.
 struct CampoTexto {
   const char* nome;
   std::string Config::*membro;
   int x, y, ancho;
+  bool numero = false;
 };
 
 // Three columns fit the page area of the window at its default size: the
@@ -36,8 +41,8 @@ constexpr CampoTexto kTextos[] = {
     {"tipolibro", &Config::tipolibro, 6, 312, 225},
     {"txtenlacefinal", &Config::txtenlacefinal, 6, 438, 225},
     {"saltologo", &Config::saltologo, 548, 128, 172},
-    {"trpf", &Config::trpf, 360, 316, 60},
-    {"sonvol", &Config::sonvol, 548, 406, 50},
+    {"trpf", &Config::trpf, 360, 316, 60, true},
+    {"sonvol", &Config::sonvol, 548, 406, 50, true},
     {"txtben", &Config::txtben, 548, 194, 148},
     {"txtmal", &Config::txtmal, 548, 282, 148},
 };
@@ -90,6 +95,7 @@ void Identif::crearTextos(QWidget* paxina) {
   });
   for (const auto& campo : kTextos) {
     auto* edit = colocar(new EditEtiquetada(paxina), campo.nome, campo.x, campo.y, campo.ancho, 22);
+    if (campo.numero) limitarTeclado(edit, INT_MAX, true);
     const auto membro = campo.membro;
     connect(edit, &QLineEdit::textChanged, this,
             [this, membro](const QString& texto) { config().*membro = texto.toStdString(); });
@@ -155,20 +161,20 @@ void Identif::txtlibroChange() {
 
 void Identif::mostrar() {
   QWidget* paxina = txtlibro->parentWidget();
-  txtlibro->setText(QString::fromStdString(c_.libro.txtlibro));
+  ponerTexto(txtlibro, QString::fromStdString(c_.libro.txtlibro));
   txtlibroChange();
   for (const auto& campo : kTextos)
-    paxina->findChild<QLineEdit*>(campo.nome)
-        ->setText(QString::fromStdString(config().*campo.membro));
+    ponerTexto(paxina->findChild<QLineEdit*>(campo.nome),
+               QString::fromStdString(config().*campo.membro));
   for (const auto& campo : kMarcas)
     paxina->findChild<QCheckBox*>(campo.nome)->setChecked(config().*campo.membro);
-  txtdirrec->setText(QString::fromStdString(config().txtdirrec));
+  ponerTexto(txtdirrec, QString::fromStdString(config().txtdirrec));
   for (int i = 0; i < tovaru::kLigasMenu; ++i) {
     const auto n = static_cast<size_t>(i);
-    panelmenu->findChild<QLineEdit*>(QString("txmenu%1").arg(i))
-        ->setText(QString::fromStdString(config().txmenu[n]));
-    panelmenu->findChild<QLineEdit*>(QString("txliga%1").arg(i))
-        ->setText(QString::fromStdString(config().txliga[n]));
+    ponerTexto(panelmenu->findChild<QLineEdit*>(QString("txmenu%1").arg(i)),
+               QString::fromStdString(config().txmenu[n]));
+    ponerTexto(panelmenu->findChild<QLineEdit*>(QString("txliga%1").arg(i)),
+               QString::fromStdString(config().txliga[n]));
   }
   mostrarMedios();
   pintarMostrasCores();

@@ -17,6 +17,7 @@
 #include "editors/son.h"
 #include "media/seleccion.h"
 #include "platform/edit_etiquetada.h"
+#include "platform/poner_texto.h"
 #include "text/arquivos.h"
 #include "text/numeros.h"
 
@@ -276,7 +277,7 @@ void Identif::mostrarMedios() {
   using Carga = bool (Identif::*)(const std::string&);
   auto amosar = [this](Imaxe* control, QLineEdit* nome, const std::string& arquivo, Carga carga) {
     control->clear();
-    nome->setText(nomeArquivo(arquivo));
+    ponerTexto(nome, nomeArquivo(arquivo));
     if (!arquivo.empty()) (this->*carga)(arquivo);
   };
   amosar(logo, txtlogo, config().logo, &Identif::cargarLogo);
@@ -284,10 +285,10 @@ void Identif::mostrarMedios() {
   tamanofondo_ = {};
   amosar(imaxe, txtimaxe, config().imaxefondo, &Identif::cargarFondo);
   mostrarFondo();
-  skin[0]->setText(nomeArquivo(config().aspectosup));
-  skin[1]->setText(nomeArquivo(config().aspectoinf));
-  axuda->setText(tovaru::esrecurso(config().axuda) ? nomeArquivo(config().axuda)
-                                                   : QString::fromStdString(config().axuda));
+  ponerTexto(skin[0], nomeArquivo(config().aspectosup));
+  ponerTexto(skin[1], nomeArquivo(config().aspectoinf));
+  ponerTexto(axuda, tovaru::esrecurso(config().axuda) ? nomeArquivo(config().axuda)
+                                                      : QString::fromStdString(config().axuda));
   c_.ranuras.quitarson(btsoncontinuo, soncontinuo, config().sonido, 1);
   c_.ranuras.quitarson(bnson, benson, config().sonben, 1);
   c_.ranuras.quitarson(mlson, malson, config().sonmal, 1);

@@ -6,19 +6,12 @@
 #include <stdexcept>
 
 #include "editors/imaxe.h"
+#include "platform/poner_texto.h"
 #include "text/arquivos.h"
 
 QString nomeArquivo(const std::string& camino) {
   return QString::fromStdString(std::filesystem::path(camino).filename().string());
 }
-
-namespace {
-
-void ponerTexto(QLineEdit* edit, const QString& texto) {
-  if (edit) edit->setText(texto);
-}
-
-}  // namespace
 
 Ranuras::Ranuras(tovaru::Libro& libro, const tovaru::SeleccionRecurso& seleccion, QPixmap nojpg)
     : libro_(libro), seleccion_(seleccion), nojpg_(std::move(nojpg)) {}

@@ -1,12 +1,15 @@
-// The most characters an author may type into an edit. QLineEdit's own
-// maximum length also cuts a text set by code, which would shorten a value
-// stored in the book just by showing it; this limit holds for typing only.
+// What an author may type or paste into an edit: at most so many
+// characters, and in a number's edit digits only. QLineEdit's own maximum
+// length also cuts a text set by code, which would shorten a value stored in
+// the book just by showing it; these limits hold for the author's changes
+// only.
 #pragma once
 
 class QLineEdit;
 class QWidget;
 
-void limitarTeclado(QLineEdit* edit, int maximo);
+// maximo: the most characters; cifras: nothing but digits may be added.
+void limitarTeclado(QLineEdit* edit, int maximo, bool cifras);
 
 // QLineEdit's own maximum length (32,767 characters unless set) cuts a text
 // set by code just the same: every one-line edit under raiz is given room

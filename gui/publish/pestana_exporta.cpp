@@ -17,6 +17,7 @@
 #include "languages/textos_idioma.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
+#include "platform/poner_texto.h"
 #include "publish/nomes_exporta.h"
 #include "publish/publicar.h"
 
@@ -213,10 +214,10 @@ void PestanaExporta::crearAdxuntos(QWidget* pai) {
 void PestanaExporta::mostrar() {
   QWidget* panel = donde->parentWidget();
   for (const auto& campo : kTextos)
-    panel->findChild<QLineEdit*>(campo.nome)->setText(QString::fromStdString(e().*campo.membro));
+    ponerTexto(panel->findChild<QLineEdit*>(campo.nome), QString::fromStdString(e().*campo.membro));
   for (const auto& campo : kMarcas)
     panel->findChild<QCheckBox*>(campo.nome)->setChecked(e().*campo.membro);
-  txtlicencia->setText(QString::fromStdString(c_.libro.config.txtlicencia));
+  ponerTexto(txtlicencia, QString::fromStdString(c_.libro.config.txtlicencia));
   adxuntos->clear();
   for (const auto& adxunto : c_.libro.config.adxuntos)
     adxuntos->addItem(QString::fromStdString(adxunto));

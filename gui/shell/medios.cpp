@@ -22,6 +22,7 @@
 #include "platform/edit_etiquetada.h"
 #include "platform/erros.h"
 #include "platform/pestanas.h"
+#include "platform/poner_texto.h"
 #include "platform/visor_html.h"
 #include "publish/pestana_exporta.h"
 #include "publish/vista_previa.h"
@@ -107,7 +108,7 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   connect(&x_, &XanelaPrincipal::identifOcultada, galerias_, &Galerias::ponrecursos);
   connect(identif_, &Identif::ponrecursos, galerias_, &Galerias::ponrecursos);
   connect(galerias_, &Galerias::recursosPostos, identif_, [this] {
-    identif_->txtdirrec->setText(QString::fromStdString(x_.libro().config.txtdirrec));
+    ponerTexto(identif_->txtdirrec, QString::fromStdString(x_.libro().config.txtdirrec));
   });
   connect(&x_, &XanelaPrincipal::exportaAmosada, this, [this] {
     x_.vercomunes(0);

@@ -1,42 +1,59 @@
 #include "shell/traducion_qt.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <array>
-#include <utility>
 
 namespace {
 
-// Languages without an entry (Galician, Basque, Asturian) keep English:
-// Spanish buttons would be a guess, not their language. Valencian reads
-// Catalan; Qt ships no European Portuguese, so it is tried first and only
-// Brazilian Portuguese takes pt_BR.
-constexpr std::array<std::pair<std::string_view, const char*>, 9> kNomesQt = {{
-    {"ESP", "es"},
-    {"CAT", "ca"},
-    {"VAL", "ca"},
-    {"POR", "pt_PT"},
-    {"BRA", "pt_BR"},
-    {"ENG", "en"},
-    {"FRA", "fr"},
-    {"ITA", "it"},
-    {"DEU", "de"},
-}};
+// Qt's translations for each interface language, nearest first: its own,
+// then the nearest relative's. Qt ships no Galician, Basque or Asturian,
+// whose teachers read Spanish, no Valencian, which reads Catalan, and no
+// European Portuguese, which Brazilian Portuguese serves (and the other way
+// round, should Qt ship only that).
+struct Parentes {
+  std::string_view codigo;
+  std::array<const char*, 3> nomes;
+};
+
+constexpr Parentes kParentes[] = {
+    {"ESP", {"es"}},
+    {"GAL", {"gl", "es"}},
+    {"CAT", {"ca", "es"}},
+    {"EUS", {"eu", "es"}},
+    {"POR", {"pt_PT", "pt", "pt_BR"}},
+    {"ENG", {"en"}},
+    {"FRA", {"fr"}},
+    {"ITA", {"it"}},
+    {"AST", {"ast", "es"}},
+    {"DEU", {"de"}},
+    {"BRA", {"pt_BR", "pt", "pt_PT"}},
+    {"VAL", {"ca", "es"}},
+};
 
 }  // namespace
 
-QString TraducionQt::nomeQt(std::string_view codigo) {
-  for (const auto& [codigoidioma, nome] : kNomesQt)
-    if (codigoidioma == codigo) return QString::fromLatin1(nome);
+QString TraducionQt::arquivoQt(std::string_view codigo, const QString& cartafol) {
+  for (const Parentes& p : kParentes) {
+    if (p.codigo != codigo) continue;
+    for (const char* nome : p.nomes) {
+      if (!nome) break;
+      // Looked for by its whole name: QTranslator::load would take
+      // qtbase_pt.qm for a missing qtbase_pt_PT.qm by itself.
+      const QString arquivo = QDir(cartafol).filePath("qtbase_" + QLatin1String(nome) + ".qm");
+      if (QFileInfo::exists(arquivo)) return arquivo;
+    }
+  }
   return {};
 }
 
 void TraducionQt::poner(std::string_view codigo) {
   if (instalado_) QCoreApplication::removeTranslator(&traductor_);
   instalado_ = false;
-  const QString nome = nomeQt(codigo);
-  if (nome.isEmpty()) return;
-  // A missing file (no qt6-translations-l10n) leaves Qt's English.
-  if (traductor_.load("qtbase_" + nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  // None near (no qt6-translations-l10n) leaves Qt's English.
+  const QString arquivo = arquivoQt(codigo, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!arquivo.isEmpty() && traductor_.load(arquivo))
     instalado_ = QCoreApplication::installTranslator(&traductor_);
 }

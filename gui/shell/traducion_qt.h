@@ -1,6 +1,6 @@
 // Qt's own texts (the Yes/No/OK/Cancel buttons, the file dialogs) in the
-// interface language, where Qt ships a translation for it; English where it
-// has none.
+// interface language where Qt ships a translation for it, else in the
+// nearest language it ships; English where it ships none near.
 #pragma once
 
 #include <QTranslator>
@@ -8,9 +8,10 @@
 
 class TraducionQt {
  public:
-  // The translation Qt names for a language code of tovaru.cfg ("DEU" ->
-  // "de"), or empty when Qt has none that is clearly right for it.
-  static QString nomeQt(std::string_view codigo);
+  // The file in cartafol of Qt's translation nearest to a language code of
+  // tovaru.cfg ("DEU" -> qtbase_de.qm, "POR" -> qtbase_pt_BR.qm), or empty
+  // when cartafol holds none near it.
+  static QString arquivoQt(std::string_view codigo, const QString& cartafol);
 
   // Puts Qt's translation for the language code in place of the one before.
   void poner(std::string_view codigo);

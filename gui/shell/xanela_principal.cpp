@@ -370,6 +370,13 @@ void XanelaPrincipal::crearPestanas() {
         t.tab,
         [this, tipo] {
           libro_.tipoactual = tipo;
+          // Another page shows from its top, its heading first; the same
+          // page shown again after a save or a preview keeps the author's
+          // place.
+          if (!carga_->editorTenPaxinaActual()) {
+            modelos_->verticalScrollBar()->setValue(0);
+            modelos_->horizontalScrollBar()->setValue(0);
+          }
           carga_->entrapaxina(CargaPaxina::kModoEditor, tipo);
         },
         [this] { carga_->pasar(libro_.tipoactual); });
@@ -469,10 +476,14 @@ void XanelaPrincipal::crearNavega() {
   navega_->addWidget(numpaxinap_);
   connect(numpaxinap_, &QComboBox::activated, this,
           [this](int entrada) { protexido([this, entrada] { saltaapaxina(entrada + 1); }); });
+  // The tool bar keeps room for all it holds: what it cannot show goes
+  // into its overflow button, which opens nothing outside a main window's
+  // tool bar area. The page-sound group gives up width instead, down to
+  // what its own controls need.
+  navega_->setSizePolicy(QSizePolicy::Fixed, navega_->sizePolicy().verticalPolicy());
   l->addWidget(navega_);
   l->addStretch(1);
   grson_ = novoPanel(panelsonavega_, "grson");
-  grson_->setMinimumWidth(300);
   auto* s = new QHBoxLayout(grson_);
   s->setContentsMargins(4, 0, 4, 0);
   s->addWidget(nomeado(new QLabel(grson_), "txgrson"));

@@ -115,8 +115,11 @@ class EditoresColocarTest : public QObject {
     Editor e(5);
     auto* burato = e.c<QLineEdit>("raibur");
     QCOMPARE(burato->text(), QString("50"));
+    // A letter never gets in; an emptied edit is no number either.
     burato->selectAll();
     QTest::keyClicks(burato, "a");
+    QCOMPARE(burato->text(), QString("50"));
+    QTest::keyClick(burato, Qt::Key_Backspace);
     QCOMPARE(burato->text(), QString("20"));
     QCOMPARE(e.c("cbura")->size(), QSize(20, 20));
     burato->selectAll();

@@ -223,7 +223,8 @@ class EditoresTest : public QObject {
     x->libro().paxinas[1][6] = longo;
     x->tipaxinas()->seleccionar(numero(Tipo::segreda) + 6);
     QCOMPARE(teclado->text().size(), 50);
-    QTest::keyClick(teclado, Qt::Key_Backspace);
+    // The loaded text shows from its start, where the cursor stands.
+    QTest::keyClick(teclado, Qt::Key_Delete);
     QCOMPARE(teclado->text().size(), 49);
     QTest::keyClicks(teclado, "c");
     QCOMPARE(teclado->text().size(), 49);

@@ -1,10 +1,13 @@
 // Starts the main window in each of the twelve interface languages and checks
 // that the window, the start page and the palette speak that language.
 #include <QComboBox>
-#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include "book/catalogo.h"
@@ -84,26 +87,60 @@ class IdiomasXanelaTest : public QObject {
   }
 
   void qtsOwnButtonsFollowTheLanguage() {
-    // Qt's buttons speak the interface language where Qt ships it, at
-    // start-up and after every switch; elsewhere they stay English.
-    auto cancelar = [] {
-      QDialogButtonBox caixa(QDialogButtonBox::Cancel);
-      return caixa.button(QDialogButtonBox::Cancel)->text();
-    };
-    XanelaProba x("DEU");
-    QCOMPARE(cancelar(), QString("Abbrechen"));
+    // Qt's Yes and No speak the interface language where Qt ships a
+    // translation for it, else its nearest relative's; English where Qt
+    // ships neither. At start-up and after every switch.
+    const QString cartafol = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFileInfo::exists(cartafol + "/qtbase_es.qm"),
+             "Qt's translations are missing: install qt6-translations-l10n");
     const struct {
       const char* codigo;
-      const char* texto;
+      QStringList parentes;  // the language's own translation first
     } casos[] = {
-        {"ESP", "Cancelar"}, {"GAL", "Cancel"}, {"VAL", "Cancel·la"}, {"BRA", "Cancelar"},
-        {"POR", "Cancel"},   {"EUS", "Cancel"}, {"FRA", "Annuler"},   {"DEU", "Abbrechen"},
+        {"DEU", {"de"}},
+        {"ESP", {"es"}},
+        {"GAL", {"gl", "es"}},
+        {"CAT", {"ca", "es"}},
+        {"EUS", {"eu", "es"}},
+        {"POR", {"pt_PT", "pt", "pt_BR"}},
+        {"ENG", {"en"}},
+        {"FRA", {"fr"}},
+        {"ITA", {"it"}},
+        {"AST", {"ast", "es"}},
+        {"BRA", {"pt_BR", "pt", "pt_PT"}},
+        {"VAL", {"ca", "es"}},
     };
+    auto botons = [] {
+      QMessageBox caixa;
+      caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      return QStringList{caixa.button(QMessageBox::Yes)->text(),
+                         caixa.button(QMessageBox::No)->text()};
+    };
+    auto esperados = [&cartafol](const QStringList& parentes) {
+      QTranslator traducion;
+      for (const QString& nome : parentes) {
+        const QString arquivo = cartafol + "/qtbase_" + nome + ".qm";
+        if (QFileInfo::exists(arquivo)) {
+          if (!traducion.load(arquivo)) qFatal("cannot read %s", qPrintable(arquivo));
+          break;
+        }
+      }
+      QStringList palabras;
+      for (const char* palabra : {"&Yes", "&No"}) {
+        const QString traducida = traducion.translate("QPlatformTheme", palabra);
+        palabras << (traducida.isEmpty() ? QString(palabra) : traducida);
+      }
+      return palabras;
+    };
+    XanelaProba x(casos[0].codigo);
+    QCOMPARE(botons(), esperados(casos[0].parentes));
+    QVERIFY(botons() != QStringList({"&Yes", "&No"}));
     for (const auto& c : casos) {
       int indice = 0;
       while (tovaru::codigosidioma[indice] != c.codigo) ++indice;
       x->gardaridioma(indice);
-      QCOMPARE(cancelar(), QString::fromUtf8(c.texto));
+      QVERIFY2(botons() == esperados(c.parentes),
+               qPrintable(QString(c.codigo) + ": " + botons().join(" / ")));
     }
   }
 

@@ -13,6 +13,7 @@
 #include "editors/tipos/etiquetas.h"
 #include "editors/tipos/moveimx.h"
 #include "editors/tipos/pezas.h"
+#include "platform/poner_texto.h"
 #include "text/arquivos.h"
 
 using pezas::n;
@@ -127,8 +128,8 @@ void conectarMoveimx(EditorTipo& e) {
   // Pressing a picture also names it; the drag itself is Posicionamento's.
   auto* prema = new Prema(etiqimx, [&e, etiqimx, imxmovsel](int k) {
     etiqimx->etiqueta()->setText(" " + QString::number(k) + " ");
-    etiqimx->setText(QString::fromStdString(
-        std::string(tovaru::nomesimple(e.fila()[static_cast<size_t>(k)]))));
+    ponerTexto(etiqimx, QString::fromStdString(
+                            std::string(tovaru::nomesimple(e.fila()[static_cast<size_t>(k)]))));
     *imxmovsel = k;
   });
   for (int k = 1; k <= 6; ++k) movil(k)->installEventFilter(prema);
