@@ -1,5 +1,6 @@
 #include "bookfile/escrita_paxina.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 
@@ -77,10 +78,44 @@ void EscritaPaxina::cando(int columna, int sangria, std::string_view plantilla) 
   if (medio ? tenmedio(columna) : ten(columna)) lina(sangria, plantilla);
 }
 
-void EscritaPaxina::bucle(int sangria, int de, int ata, std::string_view plantilla) {
+void EscritaPaxina::bucle(int sangria, int de, int ata, std::string_view plantilla, int primeira) {
   const bool medio = plantilla.find("{j*}") != std::string_view::npos;
-  for (int j = de; j <= ata; ++j)
-    if (medio ? tenmedio(j) : ten(j)) lina(sangria, plantilla, j);
+  for (int j = de; j <= ata; ++j) {
+    if (medio ? tenmedio(j) : ten(j)) {
+      lina(primeira >= 0 ? primeira : sangria, plantilla, j);
+      primeira = -1;
+    } else if (medio) {
+      std::vector<Contido> perdido = contidos(plantilla, j);
+      if (!perdido.empty()) perdas.push_back({0, j - de + 1, std::move(perdido)});
+    }
+  }
+}
+
+std::vector<Contido> EscritaPaxina::contidos(std::string_view plantilla, int j) const {
+  // What the teacher gives an item, by the attribute its line writes it in.
+  // Any other attribute (a place, a box) means nothing without the item's
+  // medium.
+  static constexpr std::pair<std::string_view, Contido> kAtributos[] = {
+      {"texto", Contido::texto},  {"nome", Contido::texto}, {"imaxe", Contido::imaxe},
+      {"grande", Contido::imaxe}, {"son", Contido::son},
+  };
+  std::vector<Contido> saida;
+  for (size_t chave = plantilla.find("=\"{j+"); chave != std::string_view::npos;
+       chave = plantilla.find("=\"{j+", chave + 1)) {
+    const size_t inicio = plantilla.rfind(' ', chave) + 1;
+    const std::string_view atributo = plantilla.substr(inicio, chave - inicio);
+    const auto* clase = std::find_if(std::begin(kAtributos), std::end(kAtributos),
+                                     [&](const auto& a) { return a.first == atributo; });
+    if (clase == std::end(kAtributos)) continue;
+    const size_t fin = plantilla.find('}', chave);
+    const std::string_view marca = plantilla.substr(chave + 5, fin - chave - 5);
+    const int columna = j + numero(marca);
+    const bool ten_algo =
+        marca.ends_with('*') ? tenmedio(columna) : !recortar(fila[columna]).empty();
+    if (ten_algo && std::find(saida.begin(), saida.end(), clase->second) == saida.end())
+      saida.push_back(clase->second);
+  }
+  return saida;
 }
 
 void EscritaPaxina::textocdata() {

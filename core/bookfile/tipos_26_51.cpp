@@ -112,12 +112,7 @@ void parellas2(P& p) {
     p.lina(14, "<modo>1</modo>");
     // The first pair is indented by 12. A reading numbers the pairs in
     // order, so the first one written is the one indented so.
-    int sangria = 12;
-    for (int j = 1; j <= 6; ++j) {
-      if (!p.tenmedio(j)) continue;
-      p.lina(sangria, R"(<parellas imaxe="{j+6*}" texto="{j+18}">{j*}</parellas>)", j);
-      sangria = 14;
-    }
+    p.bucle(14, 1, 6, R"(<parellas imaxe="{j+6*}" texto="{j+18}">{j*}</parellas>)", 12);
   }
   p.fondotapatempo();
 }

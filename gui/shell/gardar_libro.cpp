@@ -1,8 +1,10 @@
 // The Save commands: Save with the file dialog (tool bar, F4) and the quick
 // save of the navigation bar, which asks only when no name was chosen yet.
+// Both first tell the teacher what the file would leave out.
 #include <QFileInfo>
 
 #include "bookfile/gardar.h"
+#include "bookfile/perdas.h"
 #include "languages/textos_idioma.h"
 #include "platform/pestanas.h"
 #include "shell/xanela_principal.h"
@@ -14,6 +16,23 @@ QString conExtension(const QString& nome) {
   return QFileInfo(nome).suffix().isEmpty() ? nome + ".qobe" : nome;
 }
 }  // namespace
+
+bool XanelaPrincipal::perdasAceptadas() {
+  const std::vector<tovaru::Perda> perdas = tovaru::perdasgardar(libro_);
+  if (perdas.empty()) return true;
+  QStringList linas;
+  for (const tovaru::Perda& perda : perdas)
+    for (tovaru::Contido contido : perda.contidos)
+      linas << mensaxe(contido == tovaru::Contido::texto   ? tovaru::Mensaxe::perdaTexto
+                       : contido == tovaru::Contido::imaxe ? tovaru::Mensaxe::perdaImaxe
+                                                           : tovaru::Mensaxe::perdaSon,
+                       {QString::number(perda.paxina), QString::number(perda.item)});
+  const QString primeira = QString::number(perdas.front().paxina);
+  if (dialogos_->siNon(mensaxe(tovaru::Mensaxe::perdasGardar, {linas.join('\n'), primeira})))
+    return true;
+  irAPaxina(perdas.front().paxina);
+  return false;
+}
 
 bool XanelaPrincipal::gardalocal(const QString& arquivo) {
   std::error_code motivo;
@@ -50,6 +69,7 @@ QString XanelaPrincipal::nomeParaGardar() {
 void XanelaPrincipal::bgardars() {
   const int pestana = tipaxinas_->seleccionada();
   tipaxinas_->seleccionar(kPasar);
+  if (!perdasAceptadas()) return;
   const QString nome = nomeParaGardar();
   if (!nome.isEmpty()) {
     carga_->pasar(libro_.tipoactual);
@@ -63,6 +83,7 @@ void XanelaPrincipal::SpeedButton13Click() {
   const int pestana = tipaxinas_->seleccionada();
   tipaxinas_->seleccionar(kPasar);
   carga_->pasar(libro_.tipoactual);
+  if (!perdasAceptadas()) return;
   if (QFileInfo(nomegardar_).suffix().isEmpty()) {
     const QString nome = nomeParaGardar();
     if (!nome.isEmpty()) nomegardar_ = nome;

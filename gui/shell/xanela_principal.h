@@ -184,6 +184,10 @@ class XanelaPrincipal : public QMainWindow {
   QString erroLectura(const QString& arquivo) const;
   // A book already holds the most pages it may: the author is told so.
   void avisoLibroCheo();
+  // Before a save writes: true when the file would leave out no item that
+  // holds the teacher's work, or the teacher saves all the same; otherwise
+  // the first page that would lose one is shown again and nothing is saved.
+  bool perdasAceptadas();
   // Shows the book settings tab, loading it again when it is already shown.
   void amosarIdentif();
   void mostrarRecursos(bool mostrar);

@@ -1,4 +1,6 @@
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -7,6 +9,23 @@
 #include "languages/taboa_idiomas.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
+
+namespace {
+
+// The text a page editor's edit or memo shows, and the text typed into it.
+QString textoDe(QWidget* control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
+}
+
+void teclear(QWidget* control, const QString& texto) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control))
+    edit->setText(texto);
+  else
+    qobject_cast<QPlainTextEdit*>(control)->setPlainText(texto);
+}
+
+}  // namespace
 
 class GardarLibroTest : public QObject {
   Q_OBJECT
@@ -181,6 +200,102 @@ class GardarLibroTest : public QObject {
         QCOMPARE(esperado, "O arquivo :: libro.qobe :: é só de lectura: o libro non se gardou.");
       QCOMPARE(ler(nome), antes);
     }
+  }
+
+  // An item whose line the file holds only with its first picture or sound
+  // is left out with the text the teacher gave it: the save says which page
+  // and item, and going back writes nothing and shows that page as it was.
+  void anItemLeftOutWithItsTextIsToldAndGoingBackKeepsIt() {
+    const struct {
+      int tipo;
+      const char* control;  // the text of the item
+      int item;
+      int columna;
+    } casos[] = {
+        {11, "txtridimx3", 3, 8},       {12, "txtgimax2", 2, 20}, {14, "txtarrastra1", 1, 7},
+        {21, "txtsonimx4", 4, 22},      {22, "txtidrson2", 2, 7}, {39, "par2tx5", 5, 23},
+        {44, "texto1_arrastra2", 1, 6},
+    };
+    for (const auto& caso : casos) {
+      XanelaProba x;
+      x.novoLibroConPaxina(caso.tipo - 1);
+      QWidget* texto = x.control(caso.control);
+      teclear(texto, "Sen imaxe");
+      // A second page is open when the teacher saves.
+      x->SpeedButton11Click();
+      x->iniciatipo(9);
+      QCOMPARE(x->libro().paxactual, 2);
+      const QString nome = x.cartafol.filePath("libro.qobe");
+      x.dialogos->arquivos = {nome};
+      x->bgardars();
+      QCOMPARE(x.dialogos->preguntas.size(), 1);
+      QVERIFY2(x.dialogos->preguntas[0].contains(
+                   QString("\nPágina 1, elemento %1: texto\n").arg(caso.item)),
+               qPrintable(x.dialogos->preguntas[0]));
+      QVERIFY(!QFileInfo::exists(nome));
+      QVERIFY(x->nomeGardar().isEmpty());
+      QCOMPARE(x->libro().paxactual, 1);
+      QCOMPARE(x->tipaxinas()->seleccionada(), caso.tipo + 6);
+      QCOMPARE(textoDe(texto), QString("Sen imaxe"));
+      QCOMPARE(x->libro().paxinas[1][caso.columna], std::string("Sen imaxe"));
+
+      // Saving all the same writes the file as it always was.
+      x.dialogos->respostas = {true};
+      x.dialogos->arquivos = {nome};
+      x->bgardars();
+      QVERIFY(QFileInfo::exists(nome));
+      QVERIFY(!ler(nome).contains("Sen imaxe"));
+    }
+  }
+
+  // New pages hold places, boxes and flags of items without pictures, which
+  // lose nothing: no save of them asks.
+  void newPagesOfEveryTypeAskNothing() {
+    XanelaProba x;
+    x->SpeedButton135Click();
+    for (int indice = 0; indice < 51; ++indice) {
+      x->SpeedButton11Click();
+      x->iniciatipo(indice);
+    }
+    QCOMPARE(x->libro().numpaxinas, 51);
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x->bgardars();
+    QCOMPARE(x.dialogos->preguntas, QStringList());
+    QVERIFY(QFileInfo::exists(nome));
+  }
+
+  // Ticking "Sonidos" of a pairs page on and off with the mouse clears the
+  // twelve pictures; the texts stay in their edits and would go with the
+  // pairs. The quick save says so in the teacher's language.
+  void pairsSwitchedToSoundsAndBackTellTheirTextsOnTheQuickSave() {
+    XanelaProba x("GAL");
+    x.novoLibroConPaxina(38);
+    tovaru::paxina& fila = x->libro().paxinas[1];
+    x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
+    for (int c = 1; c <= 12; ++c) fila[c] = x.cartafol.filePath("foto.png").toStdString();
+    fila[19] = "Un";
+    fila[21] = "Tres";
+    x->tipaxinas()->seleccionar(39 + 6);
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x.control<QToolButton>("SpeedButton13")->click();
+    QCOMPARE(x.dialogos->preguntas, QStringList());
+    const QByteArray antes = ler(nome);
+    QVERIFY(antes.contains("texto=\"Tres\""));
+
+    auto* sons = x.control<QCheckBox>("chparson");
+    for (int vez = 0; vez < 2; ++vez)
+      QTest::mouseClick(sons, Qt::LeftButton, {}, QPoint(4, sons->height() / 2));
+    QVERIFY(!sons->isChecked());
+    x.control<QToolButton>("SpeedButton13")->click();
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    const QString pregunta = x.dialogos->preguntas[0];
+    QVERIFY2(pregunta.contains("\nPáxina 1, elemento 1: texto\nPáxina 1, elemento 3: texto\n"),
+             qPrintable(pregunta));
+    QVERIFY2(pregunta.contains("vólvese á páxina 1."), qPrintable(pregunta));
+    QCOMPARE(ler(nome), antes);
+    QCOMPARE(x.control<QLineEdit>("par2tx3")->text(), QString("Tres"));
   }
 };
 
