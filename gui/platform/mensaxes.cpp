@@ -19,9 +19,13 @@ QString Mensaxes::motivo(std::error_code erro, tovaru::Acceso acceso) const {
   return QString::fromStdString(tovaru::motivo(idioma_(), erro, acceso));
 }
 
+QString caminoCompleto(const QString& arquivo) {
+  return QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath());
+}
+
 QString falloArquivo(const QString& que, const QString& arquivo, const QString& porque) {
   QStringList linas;
   if (!que.isEmpty()) linas << que;
-  linas << QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath()) << porque;
+  linas << caminoCompleto(arquivo) << porque;
   return linas.join('\n');
 }

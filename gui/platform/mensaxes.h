@@ -27,6 +27,10 @@ class Mensaxes {
   std::function<int()> idioma_;
 };
 
+// The file's full path as the system writes it: how the window names a file
+// in a message.
+QString caminoCompleto(const QString& arquivo);
+
 // A failure on a file as the window tells it, one line each: what failed
 // (none when empty), the file's full path, and why.
 QString falloArquivo(const QString& que, const QString& arquivo, const QString& porque);
