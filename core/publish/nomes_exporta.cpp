@@ -29,6 +29,12 @@ std::optional<AvisoPublicar> nomerexeitado(std::string_view nome,
   return std::nullopt;
 }
 
+Mensaxe mensaxenome(AvisoPublicar aviso) {
+  return aviso == AvisoPublicar::nomeConControl ? Mensaxe::nomeConControl
+         : aviso == AvisoPublicar::nomeLongo    ? Mensaxe::nomeLongo
+                                                : Mensaxe::nomeConCartafol;
+}
+
 void nlibroExit(Libro& libro) {
   if (libro.exporta.nlibro.empty()) return;
   if (libro.txtlibro.empty()) libro.txtlibro = libro.exporta.nlibro;

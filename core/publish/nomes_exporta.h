@@ -24,6 +24,9 @@ namespace tovaru {
 std::optional<AvisoPublicar> nomerexeitado(std::string_view nome,
                                            std::initializer_list<std::string_view> escritos);
 
+// The message of the notice nomerexeitado gives, the name standing for "{1}".
+Mensaxe mensaxenome(AvisoPublicar aviso);
+
 // Leaving `nlibro`: an empty book name takes it; a name without extension
 // gets ".qob".
 void nlibroExit(Libro& libro);

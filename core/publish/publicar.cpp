@@ -292,10 +292,7 @@ ResumoPublicacion publicar(Libro& libro, Cartafoles& cartafoles, VistaPublicar& 
     const std::optional<AvisoPublicar> aviso = nomerexeitado(*nome, {publicado, flash});
     if (!aviso) continue;
     vista.avisar(*aviso, *nome);
-    const Mensaxe mensaxe = *aviso == AvisoPublicar::nomeConControl ? Mensaxe::nomeConControl
-                            : *aviso == AvisoPublicar::nomeLongo    ? Mensaxe::nomeLongo
-                                                                    : Mensaxe::nomeConCartafol;
-    resumo.fallos.push_back({mensaxe, {*nome}, true});
+    resumo.fallos.push_back({mensaxenome(*aviso), {*nome}, true});
     return resumo;
   }
   if (e.donde.empty()) e.donde = fs::current_path().string();

@@ -330,13 +330,9 @@ void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& deta
       break;
     // A name as typed, its controls shown where they stand.
     case AvisoPublicar::nomeConCartafol:
-      c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::nomeConCartafol, {controisVisibles(mais)}));
-      break;
     case AvisoPublicar::nomeConControl:
-      c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::nomeConControl, {controisVisibles(mais)}));
-      break;
     case AvisoPublicar::nomeLongo:
-      c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::nomeLongo, {controisVisibles(mais)}));
+      c_.dialogos.aviso(c_.mensaxes(tovaru::mensaxenome(aviso), {controisVisibles(mais)}));
       break;
   }
 }
