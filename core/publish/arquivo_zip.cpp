@@ -15,6 +15,34 @@ namespace tovaru {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The archive library's own failures that the system did not cause, in its
+// own words.
+class CategoriaZip : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "zip"; }
+  std::string message(int codigo) const override {
+    zip_error_t erro;
+    zip_error_init_with_code(&erro, codigo);
+    std::string texto = zip_error_strerror(&erro);
+    zip_error_fini(&erro);
+    return texto;
+  }
+};
+
+// The system's reason for a failure of the archive library, which the
+// program words for the author; the library's own code when it has none.
+std::error_code motivozip(const zip_error_t& erro) {
+  const int sistema = zip_error_code_system(&erro);
+  if (zip_error_system_type(&erro) == ZIP_ET_SYS && sistema != 0)
+    return {sistema, std::generic_category()};
+  static const CategoriaZip categoria;
+  return {zip_error_code_zip(&erro), categoria};
+}
+
+}  // namespace
+
 bool nomezipseguro(const std::string& nome) {
   const bool unidade = nome.size() >= 2 && nome[1] == ':' &&
                        std::isalpha(static_cast<unsigned char>(nome[0]));
@@ -46,31 +74,38 @@ bool ArquivoZip::engadirdatos(std::string datos, const std::string& nome) {
   return true;
 }
 
-std::string ArquivoZip::gardar(const std::string& ficheiro) const {
+std::optional<MotivoZip> ArquivoZip::gardar(const std::string& ficheiro) const {
   // Written under a temporary name of ours and renamed at the end, so that
   // a killed run leaves a name the next one recognises and removes.
   const fs::path temporal = nometemporal(ficheiro);
-  std::string fallou = gardarcomo(temporal.string());
+  std::optional<MotivoZip> fallou = gardarcomo(temporal.string());
   std::error_code erro;
-  if (!fallou.empty()) fs::remove(temporal, erro);
-  else if (!colocartemporal(temporal, ficheiro)) fallou = "cannot replace " + ficheiro;
+  if (fallou) fs::remove(temporal, erro);
+  else if (!colocartemporal(temporal, ficheiro, erro)) fallou = MotivoZip{erro};
   return fallou;
 }
 
-std::string ArquivoZip::gardarcomo(const std::string& ficheiro) const {
+std::optional<MotivoZip> ArquivoZip::gardarcomo(const std::string& ficheiro) const {
   int codigo = 0;
   zip_t* zip = zip_open(ficheiro.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
   if (!zip) {
     zip_error_t erro;
     zip_error_init_with_code(&erro, codigo);
-    std::string texto = zip_error_strerror(&erro);
+    // Opening only names the archive: whatever the library calls it ("Read
+    // error" for a name too long), the archive could not be written.
+    const MotivoZip motivo{motivozip(erro)};
     zip_error_fini(&erro);
-    return texto;
+    return motivo;
   }
   auto fallo = [zip]() {
-    std::string texto = zip_strerror(zip);
+    const zip_error_t& erro = *zip_get_error(zip);
+    // While the archive is written, reading fails only on a file to pack.
+    const int codigo = zip_error_code_zip(&erro);
+    const MotivoZip motivo{motivozip(erro), codigo == ZIP_ER_READ || codigo == ZIP_ER_OPEN
+                                                ? Acceso::ler
+                                                : Acceso::escribir};
     zip_discard(zip);
-    return texto;
+    return motivo;
   };
   for (const Entrada& entrada : entradas_) {
     zip_source_t* fonte =
@@ -89,7 +124,7 @@ std::string ArquivoZip::gardarcomo(const std::string& ficheiro) const {
       return fallo();
   }
   if (zip_close(zip) < 0) return fallo();
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace tovaru

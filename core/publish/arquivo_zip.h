@@ -3,11 +3,23 @@
 // they were added, names in UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "languages/motivos.h"
+
 namespace tovaru {
+
+// Why an archive was not written: the system's reason (the archive
+// library's own code when the system gave none), and whether a file to pack
+// could not be read rather than the archive written.
+struct MotivoZip {
+  std::error_code erro;
+  Acceso acceso = Acceso::escribir;
+};
 
 class ArquivoZip {
  public:
@@ -30,12 +42,12 @@ class ArquivoZip {
   const std::vector<Entrada>& entradas() const { return entradas_; }
 
   // Writes the archive to ficheiro, replacing an earlier one (a link there
-  // is replaced, not written through). Returns the failure text, empty on
+  // is replaced, not written through). Returns why it failed, nothing on
   // success.
-  std::string gardar(const std::string& ficheiro) const;
+  std::optional<MotivoZip> gardar(const std::string& ficheiro) const;
 
  private:
-  std::string gardarcomo(const std::string& ficheiro) const;
+  std::optional<MotivoZip> gardarcomo(const std::string& ficheiro) const;
 
   std::vector<Entrada> entradas_;
 };

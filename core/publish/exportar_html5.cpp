@@ -39,11 +39,11 @@ TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos) {
 }
 
 bool exportarhtml5(Libro& libro, const Cartafoles& cartafoles, const OpcionsHtml5& o,
-                   VistaPublicar& vista) {
+                   VistaPublicar& vista, std::error_code& motivo) {
   const TextosHtml5 textos = textoshtml5(libro, o.enderezos);
   const DestinoPlantilla destino{o.paxina,   o.destino, o.cartafolplantilla,
                                  "html.tlm", o.scorm,   o.zip};
-  return exportarplantilla(destino, textos, libro, cartafoles, vista);
+  return exportarplantilla(destino, textos, libro, cartafoles, vista, motivo);
 }
 
 }  // namespace tovaru

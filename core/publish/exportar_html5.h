@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "book/libro.h"
 #include "publish/arquivo_zip.h"
@@ -26,7 +27,14 @@ struct OpcionsHtml5 {
 };
 
 // Writes the page and its support folder; returns whether it all succeeded.
+// When the page itself could not be written, motivo holds the system's
+// reason.
 bool exportarhtml5(Libro& libro, const Cartafoles& cartafoles, const OpcionsHtml5& opcions,
-                   VistaPublicar& vista);
+                   VistaPublicar& vista, std::error_code& motivo);
+inline bool exportarhtml5(Libro& libro, const Cartafoles& cartafoles, const OpcionsHtml5& opcions,
+                          VistaPublicar& vista) {
+  std::error_code motivo;
+  return exportarhtml5(libro, cartafoles, opcions, vista, motivo);
+}
 
 }  // namespace tovaru

@@ -1,5 +1,6 @@
 #include "publish/nomes_exporta.h"
 
+#include <climits>
 #include <filesystem>
 
 #include "text/texto.h"
@@ -17,8 +18,21 @@ void completar_nlibro(Exporta& exporta) {
 
 }  // namespace
 
-bool nomedearquivo(std::string_view nome) {
-  return nome.find_first_of("/\\") == std::string_view::npos && nome != "." && nome != "..";
+std::optional<AvisoPublicar> nomerexeitado(std::string_view nome,
+                                           std::initializer_list<std::string_view> escritos) {
+  if (nome.find_first_of("/\\") != std::string_view::npos || nome == "." || nome == "..")
+    return AvisoPublicar::nomeConCartafol;
+  for (const char c : nome)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return AvisoPublicar::nomeConControl;
+  for (const std::string_view escrito : escritos)
+    if (escrito.size() > NAME_MAX) return AvisoPublicar::nomeLongo;
+  return std::nullopt;
+}
+
+Mensaxe mensaxenome(AvisoPublicar aviso) {
+  return aviso == AvisoPublicar::nomeConControl ? Mensaxe::nomeConControl
+         : aviso == AvisoPublicar::nomeLongo    ? Mensaxe::nomeLongo
+                                                : Mensaxe::nomeConCartafol;
 }
 
 void nlibroExit(Libro& libro) {

@@ -3,17 +3,29 @@
 // rules before it publishes.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "book/libro.h"
+#include "publish/vista_publicar.h"
 
 namespace tovaru {
 
-// Whether a name typed for a published file (book, HTML page, archive) is a
-// file name only: no folder part ("/" or "\") and not "." or "..", so that
-// the file is written into the destination, never beside or above it.
-bool nomedearquivo(std::string_view nome);
+// What refuses a name typed for a published file (book, HTML page,
+// archive), as the notice that tells the author; nothing for a name to
+// write. The name must be a file name only: no folder part ("/" or "\")
+// and not "." or "..", so that the file is written into the destination,
+// never beside or above it. It must hold no control character (a line
+// break, a tab, a NUL that would cut the name short). And each name
+// publishing makes of it (escritos: the name as published, the Flash page
+// named after the HTML page) must fit the file system's NAME_MAX.
+std::optional<AvisoPublicar> nomerexeitado(std::string_view nome,
+                                           std::initializer_list<std::string_view> escritos);
+
+// The message of the notice nomerexeitado gives, the name standing for "{1}".
+Mensaxe mensaxenome(AvisoPublicar aviso);
 
 // Leaving `nlibro`: an empty book name takes it; a name without extension
 // gets ".qob".

@@ -1,7 +1,5 @@
 #include "publish/paxina_flash.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,10 +28,11 @@ bool ler_texto(const fs::path& arquivo, std::string& texto) {
   return true;
 }
 
-bool escribir_liñas(const fs::path& arquivo, const std::vector<std::string>& liñas) {
+bool escribir_liñas(const fs::path& arquivo, const std::vector<std::string>& liñas,
+                    std::error_code& motivo) {
   std::string texto;
   for (const auto& liña : liñas) texto += liña + "\r\n";
-  return substituirarquivo(arquivo, textoxml(texto));
+  return substituirarquivo(arquivo, textoxml(texto), motivo);
 }
 
 // A width or height of the player: a number, optionally in per cent; any
@@ -166,8 +165,9 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
 
   const fs::path donde(exporta.donde);
   const std::string nome = nome_paxina_flash(exporta.txthtml);
-  if (!escribir_liñas(donde / nome, liñas)) {
-    resultado.fallo = {Mensaxe::nonEscribeArquivo, {(donde / nome).string(), std::strerror(errno)}};
+  std::error_code motivo;
+  if (!escribir_liñas(donde / nome, liñas, motivo)) {
+    resultado.fallo = {Mensaxe::nonEscribeArquivo, {(donde / nome).string()}, false, motivo};
     return resultado;
   }
   resultado.paxina = nome;

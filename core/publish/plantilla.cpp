@@ -126,7 +126,7 @@ void copiacartafolenzip(ArquivoZip& zip, const std::string& cartafol, const std:
 }
 
 bool exportarplantilla(const DestinoPlantilla& d, const TextosHtml5& t, const Libro& libro,
-                       const Cartafoles& cartafoles, VistaPublicar& vista) {
+                       const Cartafoles& cartafoles, VistaPublicar& vista, std::error_code& motivo) {
   const fs::path destino(d.destino);
   const fs::path tpl = fs::path(cartafoles.dirprograma) / "tpl";
   const std::string& txplant = libro.exporta.txplant;
@@ -177,8 +177,8 @@ bool exportarplantilla(const DestinoPlantilla& d, const TextosHtml5& t, const Li
                                        {"{{paxinas}}", ""},
                                        {"{{endpaxinas}}", paxinas}});
 
-  if (!substituirarquivo(destino / d.paxina, textoxml(conCRLF(texto)))) {
-    vista.avisar(AvisoPublicar::plantilla, "Error crear HTML");
+  if (!substituirarquivo(destino / d.paxina, textoxml(conCRLF(texto)), motivo)) {
+    vista.avisar(AvisoPublicar::erroHtml, (destino / d.paxina).string(), motivo);
     return false;
   }
   const fs::path scqob = destino / "scqob";

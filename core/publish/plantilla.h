@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "book/libro.h"
@@ -67,8 +68,16 @@ std::vector<std::string> copiarcartafol(const std::string& desde, const std::str
 void copiacartafolenzip(ArquivoZip& zip, const std::string& cartafol, const std::string& prefixo);
 
 // Writes the page and copies the support folder. Shows at most one notice,
-// and stops at it; returns whether everything was written.
+// and stops at it; returns whether everything was written. When the page
+// itself could not be written, motivo holds the system's reason.
 bool exportarplantilla(const DestinoPlantilla& destino, const TextosHtml5& textos,
-                       const Libro& libro, const Cartafoles& cartafoles, VistaPublicar& vista);
+                       const Libro& libro, const Cartafoles& cartafoles, VistaPublicar& vista,
+                       std::error_code& motivo);
+inline bool exportarplantilla(const DestinoPlantilla& destino, const TextosHtml5& textos,
+                              const Libro& libro, const Cartafoles& cartafoles,
+                              VistaPublicar& vista) {
+  std::error_code motivo;
+  return exportarplantilla(destino, textos, libro, cartafoles, vista, motivo);
+}
 
 }  // namespace tovaru

@@ -69,7 +69,7 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
   fs::create_directory(cartafol, erro);
   if (erro) {
     vista.avisar(aviso, sen, erro);
-    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {sen, erro.message()}, true});
+    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {sen}, true, erro});
     return false;
   }
   return true;
@@ -87,8 +87,9 @@ class Camino {
   void escolleralleos();
   void copiaarquivos();
   bool pasoflash();
-  void fallo(Mensaxe mensaxe, std::vector<std::string> datos, bool avisado = false) {
-    resumo_.fallos.push_back({mensaxe, std::move(datos), avisado});
+  void fallo(Mensaxe mensaxe, std::vector<std::string> datos, bool avisado = false,
+             std::error_code motivo = {}, Acceso acceso = Acceso::escribir) {
+    resumo_.fallos.push_back({mensaxe, std::move(datos), avisado, motivo, acceso});
   }
   void empaquetar(const std::string& arquivo, const std::string& nome) {
     if (!zip_.engadirarquivo(arquivo, nome)) fallo(Mensaxe::nonEngadeZip, {nome});
@@ -232,7 +233,7 @@ ResumoPublicacion Camino::exportarlibro() {
   std::error_code motivo;
   const bool gardado = gardaexporta(libro_, cartafoles_, nomes_, libro, motivo);
   if (!gardado) {
-    fallo(Mensaxe::nonEscribeArquivo, {libro, motivo.message()}, true);
+    fallo(Mensaxe::nonEscribeArquivo, {libro}, true, motivo);
     vista_.avisar(AvisoPublicar::erroLibro, libro, motivo);
   }
   if (!e_.txthtml.empty()) {
@@ -243,9 +244,12 @@ ResumoPublicacion Camino::exportarlibro() {
     html5.enderezos = Enderezos{true, e_.nalmacen, &nomes_};
     html5.scorm = scorm_;
     html5.zip = e_.empa ? &zip_ : nullptr;
-    // The template export has told the author what failed.
-    if (!exportarhtml5(libro_, cartafoles_, html5, vista_))
-      fallo(Mensaxe::nonEscribeHtml5, {e_.donde + e_.txthtml}, true);
+    // The template export has told the author what failed; a page that
+    // could not be written is told as any other file, with the reason.
+    std::error_code motivohtml;
+    if (!exportarhtml5(libro_, cartafoles_, html5, vista_, motivohtml))
+      fallo(motivohtml ? Mensaxe::nonEscribeArquivo : Mensaxe::nonEscribeHtml5,
+            {e_.donde + e_.txthtml}, true, motivohtml);
     if (e_.empa) {
       if (e_.chkflash && !flash_.paxina.empty())
         empaquetar(e_.donde + flash_.paxina, flash_.paxina);
@@ -262,8 +266,8 @@ ResumoPublicacion Camino::exportarlibro() {
   }
   remate();
   if (e_.empa) {
-    if (const std::string fallou = zip_.gardar(e_.donde + e_.txtempa); !fallou.empty())
-      fallo(Mensaxe::nonEscribeZip, {e_.donde + e_.txtempa, fallou});
+    if (const std::optional<MotivoZip> fallou = zip_.gardar(e_.donde + e_.txtempa))
+      fallo(Mensaxe::nonEscribeZip, {e_.donde + e_.txtempa}, false, fallou->erro, fallou->acceso);
   }
   resumo_.correcto = resumo_.fallos.empty();
   vista_.rematado(resumo_);
@@ -278,11 +282,17 @@ ResumoPublicacion publicar(Libro& libro, Cartafoles& cartafoles, VistaPublicar& 
   if (e.sihtml) txthtmlExit(e);
   if (e.empa) txtempaExit(e);
   ResumoPublicacion resumo;
-  // Every file is written into the destination, never beside or above it.
+  // Every file is written into the destination under a name the file system
+  // takes, or nothing is.
   for (const std::string* nome : {&e.nlibro, &e.txthtml, &e.txtempa}) {
-    if (nome->empty() || nomedearquivo(*nome) || (nome == &e.txtempa && !e.empa)) continue;
-    vista.avisar(AvisoPublicar::nomeConCartafol, *nome);
-    resumo.fallos.push_back({Mensaxe::nomeConCartafol, {*nome}, true});
+    if (nome->empty() || (nome == &e.txtempa && !e.empa)) continue;
+    const std::string publicado = cambia_car(*nome);
+    const std::string flash =
+        nome == &e.txthtml && e.sihtml && e.chkflash ? nome_paxina_flash(publicado) : "";
+    const std::optional<AvisoPublicar> aviso = nomerexeitado(*nome, {publicado, flash});
+    if (!aviso) continue;
+    vista.avisar(*aviso, *nome);
+    resumo.fallos.push_back({mensaxenome(*aviso), {*nome}, true});
     return resumo;
   }
   if (e.donde.empty()) e.donde = fs::current_path().string();

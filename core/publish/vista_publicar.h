@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "languages/mensaxes.h"
+#include "languages/motivos.h"
 
 namespace tovaru {
 
@@ -24,23 +25,37 @@ enum class AvisoPublicar {
   nonCreaRecursos,  // snoncrearecursos, the folder in detalle and why
   erroLibro,        // serrolibro, the book file in detalle and why
   plantilla,        // a fixed text of the template export, in detalle
+  erroHtml,         // kErroCrearHtml, the HTML page in detalle and why
   // The program's own, before anything is written:
   destinoArquivo,   // the destination or resource folder in detalle is a file
   nomeConCartafol,  // the file name typed in detalle has a folder part
+  nomeConControl,   // ... holds a control character (a line break, a tab...)
+  nomeLongo,        // ... is too long for the file system once published
 };
 
-// What went wrong at one step, as one of the program's messages and its
-// data (paths, names, the system's reason): the window words it in the
-// author's language.
+// The fixed text of the template export when its page cannot be written.
+inline constexpr std::string_view kErroCrearHtml = "Error crear HTML";
+
+// What went wrong at one step, as one of the program's messages, its data
+// (paths, names) and the system's reason when there is one: the window
+// words it all in the author's language.
 struct FalloPublicacion {
   Mensaxe mensaxe;
   std::vector<std::string> datos;
   bool avisado = false;  // a notice of its own has told the author already
+  std::error_code motivo = {};       // the message's datum after datos, when set
+  Acceso acceso = Acceso::escribir;  // what the system refused: a read or a write
 
   // The failure worded in language indiceidioma (the order of the language
-  // table).
+  // table), its reason too: in brackets, so without its full stop.
   std::string texto(int indiceidioma) const {
-    const std::vector<std::string_view> vistas(datos.begin(), datos.end());
+    std::vector<std::string> todos = datos;
+    if (motivo) {
+      std::string porque = tovaru::motivo(indiceidioma, motivo, acceso);
+      if (porque.ends_with('.')) porque.pop_back();
+      todos.push_back(std::move(porque));
+    }
+    const std::vector<std::string_view> vistas(todos.begin(), todos.end());
     return tovaru::mensaxe(indiceidioma, mensaxe, vistas);
   }
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <climits>
 #include <fstream>
 #include <random>
 
 #include "arquivos_proba.h"
 #include "publish/arquivo_zip.h"
+#include "text/substitucion.h"
 
 namespace tovaru {
 namespace {
@@ -74,7 +76,7 @@ TEST(ArquivoZip, MediaAreStoredAndEverythingElseDeflatedAllUnpackingByteIdentica
     std::ofstream(orixe, std::ios::binary) << c.datos;
     ASSERT_TRUE(zip.engadirarquivo(orixe.string(), c.nome));
   }
-  ASSERT_EQ(zip.gardar((cartafol / "p.zip").string()), "");
+  ASSERT_FALSE(zip.gardar((cartafol / "p.zip").string()));
 
   const std::map<std::string, Lida> lidas = lerentradas(cartafol / "p.zip");
   ASSERT_EQ(lidas.size(), casos.size());
@@ -83,6 +85,61 @@ TEST(ArquivoZip, MediaAreStoredAndEverythingElseDeflatedAllUnpackingByteIdentica
     EXPECT_EQ(lidas.at(c.nome).metodo, c.metodo) << c.nome;
     EXPECT_TRUE(lidas.at(c.nome).datos == c.datos) << c.nome;
   }
+}
+
+// Why an archive was not written, as the system tells it (never the archive
+// library's own "Read error" for a name too long to write), and whether a
+// file to pack could not be read rather than the archive written; no
+// temporary is left behind.
+TEST(ArquivoZip, AFailureGivesTheSystemsReasonAndWhetherItWasARead) {
+  const fs::path cartafol = cartafolproba("zip_fallos");
+  fs::create_directory(cartafol / "cartafol.zip");
+  const fs::path orixe = cartafol / "a.txt";
+  const struct {
+    const char* nome;
+    fs::path arquivo;
+    bool sen_orixe;
+    std::errc motivo;
+    Acceso acceso;
+  } casos[] = {
+      {"no folder", cartafol / "non" / "p.zip", false, std::errc::no_such_file_or_directory,
+       Acceso::escribir},
+      {"a folder's name", cartafol / "cartafol.zip", false, std::errc::is_a_directory,
+       Acceso::escribir},
+      {"too long a name", cartafol / (std::string(300, 'z') + ".zip"), false,
+       std::errc::filename_too_long, Acceso::escribir},
+      {"a packed file gone", cartafol / "p.zip", true, std::errc::no_such_file_or_directory,
+       Acceso::ler},
+  };
+  for (const auto& caso : casos) {
+    std::ofstream(orixe) << "a";
+    ArquivoZip zip;
+    ASSERT_TRUE(zip.engadirarquivo(orixe.string(), "a.txt"));
+    if (caso.sen_orixe) fs::remove(orixe);
+    const std::optional<MotivoZip> fallo = zip.gardar(caso.arquivo.string());
+    ASSERT_TRUE(fallo) << caso.nome;
+    EXPECT_EQ(fallo->erro, caso.motivo) << caso.nome << ": " << fallo->erro.message();
+    EXPECT_EQ(fallo->acceso, caso.acceso) << caso.nome;
+    for (const auto& entrada : fs::directory_iterator(cartafol))
+      EXPECT_EQ(entrada.path().filename().string().find("tovaru-tmp"), std::string::npos)
+          << caso.nome;
+  }
+}
+
+// The longest name the file system takes is written, though the archive and
+// every replaced file first go under a longer temporary name beside it.
+TEST(ArquivoZip, ANameAsLongAsTheFileSystemTakesIsWritten) {
+  const fs::path cartafol = cartafolproba("zip_longo");
+  const fs::path zip = cartafol / (std::string(NAME_MAX - 4, 'z') + ".zip");
+  ArquivoZip arquivo;
+  ASSERT_TRUE(arquivo.engadirdatos("a", "a.txt"));
+  const std::optional<MotivoZip> fallo = arquivo.gardar(zip.string());
+  EXPECT_FALSE(fallo) << fallo->erro.message();
+  EXPECT_TRUE(fs::is_regular_file(zip));
+  const fs::path paxina = cartafol / (std::string(NAME_MAX - 5, 'p') + ".html");
+  std::error_code motivo;
+  EXPECT_TRUE(substituirarquivo(paxina, "x", motivo)) << motivo.message();
+  EXPECT_EQ(ler(paxina), "x");
 }
 
 }  // namespace

@@ -14,8 +14,12 @@ namespace fs = std::filesystem;
 
 struct Avisos : VistaPublicar {
   std::vector<std::string> textos;
-  void avisar(AvisoPublicar, const std::string& detalle, std::error_code) override {
+  AvisoPublicar ultimo{};
+  std::error_code motivo;
+  void avisar(AvisoPublicar aviso, const std::string& detalle, std::error_code por) override {
     textos.push_back(detalle);
+    ultimo = aviso;
+    motivo = por;
   }
 };
 
@@ -133,7 +137,10 @@ TEST_F(Plantilla, FailedPageWriteAddsNothingToTheArchive) {
   fs::create_directory(base_ / "out" / "libro.html");  // a folder where the page should go
   ArquivoZip zip;
   EXPECT_FALSE(exportarplantilla(destino(&zip), TextosHtml5{}, libro_, cartafoles_, avisos_));
-  EXPECT_EQ(avisos_.textos, std::vector<std::string>{"Error crear HTML"});
+  // "Error crear HTML", the page and why.
+  EXPECT_EQ(avisos_.ultimo, AvisoPublicar::erroHtml);
+  EXPECT_EQ(avisos_.textos, std::vector<std::string>{(base_ / "out" / "libro.html").string()});
+  EXPECT_EQ(avisos_.motivo, std::errc::is_a_directory);
   EXPECT_TRUE(zip.entradas().empty());
 }
 

@@ -5,12 +5,14 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
 #include "book/novo_libro.h"
 #include "languages/idiomas.h"
 #include "publish/publicar.h"
+#include "text/escapado.h"
 #include "text/linas_texto.h"
 #include "arquivos_proba.h"
 #include "executar_probe.h"
@@ -27,8 +29,12 @@ struct VistaRexistro : VistaPublicar {
   bool preguntar(PreguntaPublicar) override { return resposta; }
   // Files from outside the book are published, as the fixture's are.
   bool incluiralleos(const std::vector<std::string>&) override { return true; }
-  void avisar(AvisoPublicar, const std::string& detalle, std::error_code) override {
+  std::vector<AvisoPublicar> tipos;
+  std::vector<std::error_code> motivos;
+  void avisar(AvisoPublicar aviso, const std::string& detalle, std::error_code motivo) override {
     avisos.push_back(detalle);
+    tipos.push_back(aviso);
+    motivos.push_back(motivo);
   }
   void progreso(int posicion) override { progreso_.push_back(posicion); }
 };
@@ -373,6 +379,133 @@ TEST_F(Camino, NamesWithAFolderPartAreRefused) {
       EXPECT_FALSE(fs::exists(base_ / alleo)) << caso.nome;
     EXPECT_TRUE(fs::is_empty(base_ / "dest")) << caso.nome;
   }
+}
+
+// Names typed for the published files that hold control characters, or that
+// the file system would refuse as too long once published (the Flash page
+// is named after the HTML page, one letter longer), are refused before
+// anything is written; the longest names it takes are written.
+TEST_F(Camino, NamesWithControlsOrTooLongAreRefusedBeforeAnythingIsWritten) {
+  const struct {
+    std::string Exporta::*campo;
+    std::string nome;
+    AvisoPublicar aviso;
+    Mensaxe mensaxe;
+  } casos[] = {
+      {&Exporta::txthtml, "a\nb.html", AvisoPublicar::nomeConControl, Mensaxe::nomeConControl},
+      {&Exporta::txtempa, "c\rd.zip", AvisoPublicar::nomeConControl, Mensaxe::nomeConControl},
+      {&Exporta::nlibro, "x\ty.qob", AvisoPublicar::nomeConControl, Mensaxe::nomeConControl},
+      {&Exporta::txthtml, "\x01.html", AvisoPublicar::nomeConControl, Mensaxe::nomeConControl},
+      {&Exporta::txthtml, std::string("a\0b.html", 8), AvisoPublicar::nomeConControl,
+       Mensaxe::nomeConControl},
+      {&Exporta::txthtml, "a\x7f.html", AvisoPublicar::nomeConControl, Mensaxe::nomeConControl},
+      {&Exporta::nlibro, std::string(NAME_MAX - 3, 'l') + ".qob", AvisoPublicar::nomeLongo,
+       Mensaxe::nomeLongo},
+      {&Exporta::txtempa, std::string(NAME_MAX - 3, 'z') + ".zip", AvisoPublicar::nomeLongo,
+       Mensaxe::nomeLongo},
+      {&Exporta::txthtml, std::string(NAME_MAX - 5, 'h') + ".html", AvisoPublicar::nomeLongo,
+       Mensaxe::nomeLongo},
+  };
+  for (const auto& caso : casos) {
+    const std::string visto = escaparvolcado(caso.nome);
+    Exporta& e = libro_.exporta;
+    e.empa = true;
+    e.chkflash = true;
+    e.nlibro = "libro.qob";
+    e.txthtml = "libro.html";
+    e.txtempa = "libro.zip";
+    e.*caso.campo = caso.nome;
+    vista_.avisos.clear();
+    vista_.tipos.clear();
+    const ResumoPublicacion resumo = publicar_();
+    EXPECT_FALSE(resumo.correcto) << visto;
+    EXPECT_EQ(vista_.avisos, std::vector<std::string>{caso.nome}) << visto;
+    EXPECT_EQ(vista_.tipos, std::vector<AvisoPublicar>{caso.aviso}) << visto;
+    ASSERT_EQ(resumo.fallos.size(), 1u) << visto;
+    EXPECT_EQ(resumo.fallos[0].mensaxe, caso.mensaxe) << visto;
+    EXPECT_TRUE(fs::is_empty(base_ / "dest")) << visto;
+  }
+
+  Exporta& e = libro_.exporta;
+  e.empa = true;
+  e.chkflash = true;
+  e.nlibro = std::string(NAME_MAX - 4, 'l') + ".qob";
+  e.txthtml = std::string(NAME_MAX - 6, 'h') + ".html";
+  e.txtempa = std::string(NAME_MAX - 4, 'z') + ".zip";
+  const ResumoPublicacion resumo = publicar_();
+  ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
+  for (const std::string* nome : {&e.nlibro, &e.txthtml, &e.txtempa})
+    EXPECT_TRUE(fs::is_regular_file(base_ / "dest" / *nome)) << *nome;
+  EXPECT_TRUE(fs::is_regular_file(base_ / "dest" / (std::string(NAME_MAX - 6, 'h') + "f.html")));
+}
+
+// The HTML page and the archive that cannot be written: the page's notice
+// gives the page and why; each failure of the summary names its file and
+// the reason in the author's language, never the archive library's words.
+TEST_F(Camino, APageOrArchiveThatCannotBeWrittenNamesThePathAndWhy) {
+  libro_.exporta.empa = true;
+  libro_.exporta.txtempa = "p.zip";
+  fs::create_directory(base_ / "dest" / "o_meu_libro.html");
+  fs::create_directory(base_ / "dest" / "p.zip");
+  const ResumoPublicacion resumo = publicar_();
+  const std::string paxina = camino("dest/o_meu_libro.html"), zip = camino("dest/p.zip");
+  EXPECT_FALSE(resumo.correcto);
+  EXPECT_EQ(vista_.tipos, std::vector<AvisoPublicar>{AvisoPublicar::erroHtml});
+  EXPECT_EQ(vista_.avisos, std::vector<std::string>{paxina});
+  ASSERT_EQ(vista_.motivos.size(), 1u);
+  EXPECT_EQ(vista_.motivos[0], std::errc::is_a_directory);
+  ASSERT_EQ(resumo.fallos.size(), 2u) << primeirofallo(resumo);
+  for (int idioma = 0; idioma < kNumIdiomas; ++idioma) {
+    std::string porque = mensaxe(idioma, Mensaxe::motivoECartafol);
+    porque.pop_back();  // its full stop, inside the brackets
+    EXPECT_EQ(resumo.fallos[0].texto(idioma),
+              mensaxe(idioma, Mensaxe::nonEscribeArquivo, {paxina, porque}));
+    EXPECT_EQ(resumo.fallos[1].texto(idioma),
+              mensaxe(idioma, Mensaxe::nonEscribeZip, {zip, porque}));
+  }
+}
+
+TEST_F(Camino, ProbeRefusesNamesWithControlsAndSaysWhyAPageOrArchiveIsNotWritten) {
+  escribir("libro/libro.qobe",
+           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+           "</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>3</tipo></paxina>\r\n</libro>\r\n"
+           "</qob>\r\n");
+  const std::string libro = camino("libro/libro.qobe"), destino = camino("dest");
+  const struct {
+    std::vector<std::string> opcions;
+    std::vector<std::string> linas;
+  } casos[] = {
+      {{"--html", "a\nb.html"},
+       {"notice: controlchar a\\nb.html\n",
+        "error: The name :: a\\nb.html :: holds line breaks, tabs or other control characters: "
+        "type it without them.\n"}},
+      {{"--html", "libro.html", "--zip", "c\rd.zip"},
+       {"notice: controlchar c\\rd.zip\n"}},
+      {{"--html", std::string(NAME_MAX, 'h') + ".html"},
+       {"notice: toolong " + std::string(NAME_MAX, 'h') + ".html\n",
+        "error: The name :: " + std::string(NAME_MAX, 'h') +
+            ".html :: is too long for a file name: shorten it.\n"}},
+  };
+  for (const auto& caso : casos) {
+    std::vector<std::string> argumentos{"publish", libro, destino};
+    argumentos.insert(argumentos.end(), caso.opcions.begin(), caso.opcions.end());
+    const SaidaProbe saida = executarprobe(argumentos);
+    EXPECT_EQ(saida.codigo, 1) << saida.texto;
+    for (const std::string& lina : caso.linas)
+      EXPECT_NE(saida.texto.find(lina), std::string::npos) << saida.texto;
+    EXPECT_TRUE(fs::is_empty(base_ / "dest")) << saida.texto;
+  }
+
+  fs::create_directory(base_ / "dest" / "libro.html");
+  fs::create_directory(base_ / "dest" / "p.zip");
+  const SaidaProbe saida =
+      executarprobe({"publish", libro, destino, "--html", "libro.html", "--zip", "p.zip"});
+  EXPECT_EQ(saida.codigo, 1) << saida.texto;
+  for (const std::string& lina :
+       {"error: Cannot write :: " + destino + "/libro.html :: (That name belongs to a folder).\n",
+        "error: Cannot write the ZIP archive :: " + destino +
+            "/p.zip :: (That name belongs to a folder).\n"})
+    EXPECT_NE(saida.texto.find(lina), std::string::npos) << saida.texto;
 }
 
 // A panel's eighth picture and a select page's labels: pictures go by their

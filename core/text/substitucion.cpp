@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <string>
 
 #include "text/escrita_duradeira.h"
@@ -55,11 +56,23 @@ bool colocartemporal(const fs::path& temporal, const fs::path& destino, std::err
 
 fs::path nometemporal(const fs::path& destino) {
   static std::atomic<unsigned> contador{0};
+  // A temporary is longer than the name it stands for, and the archive
+  // library adds ".XXXXXX" to it for its own: the name is cut (at a
+  // character's start) so that any name the file system takes can be
+  // written.
+  constexpr std::size_t kMaisLongo = NAME_MAX - std::string_view(".XXXXXX").size();
   std::error_code erro;
   for (;;) {
-    const std::string nome = "." + destino.filename().string() + std::string(kMarca) +
-                             std::to_string(getpid()) + "-" + std::to_string(contador++);
-    fs::path candidato = destino.parent_path() / nome;
+    const std::string marca =
+        std::string(kMarca) + std::to_string(getpid()) + "-" + std::to_string(contador++);
+    std::string nome = destino.filename().string();
+    if (1 + nome.size() + marca.size() > kMaisLongo) {
+      nome.resize(kMaisLongo - 1 - marca.size());
+      while (!nome.empty() && (static_cast<unsigned char>(nome.back()) & 0xC0) == 0x80)
+        nome.pop_back();
+      if (!nome.empty() && static_cast<unsigned char>(nome.back()) >= 0xC0) nome.pop_back();
+    }
+    fs::path candidato = destino.parent_path() / ("." + nome + marca);
     if (!fs::exists(fs::symlink_status(candidato, erro))) return candidato;
   }
 }

@@ -12,7 +12,8 @@
 
 namespace tovaru {
 
-// A fresh temporary name beside destino.
+// A fresh temporary name beside destino, which the file system takes (with
+// the archive library's suffix too) whenever it takes destino.
 std::filesystem::path nometemporal(const std::filesystem::path& destino);
 
 // True for a name this program gives its temporaries.

@@ -1,34 +1,56 @@
 #include "platform/dialogos.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 const QString kPrograma = QStringLiteral("Tovaru");
 
-// Lines a message box shows whole. A longer text (the files a publication
-// names, say) would make the box taller than the screen, its buttons out of
-// reach, so it scrolls inside a box the screen holds.
-constexpr int kLinasCaixa = 20;
+// Whether a message box shows the text whole on the screen area. The box
+// breaks lines at blanks only, at a width of its own choosing, and grows as
+// tall as its text: many long paths make it taller than the screen, its
+// buttons out of reach, and a word wider than the box is cut at its edge.
+// So the text is laid out as the box would lay it out, at the narrowest
+// width it gives its text, and must fit without a word sticking out in half
+// of the screen's height; any other text scrolls inside a box the screen
+// holds.
+bool cabenacaixa(const QString& texto, const QRect& area) {
+  // The box widens to half the screen, at most 500 pixels, before it breaks
+  // lines; its icon and margins take up to 150 of them.
+  const int ancho = std::min(area.width() / 2, 500) - 150;
+  QTextDocument documento;
+  documento.setDefaultFont(QApplication::font("QMessageBoxLabel"));
+  documento.setDocumentMargin(0);
+  QTextOption opcion = documento.defaultTextOption();
+  opcion.setWrapMode(QTextOption::WordWrap);
+  documento.setDefaultTextOption(opcion);
+  documento.setPlainText(texto);
+  documento.setTextWidth(ancho);
+  return documento.idealWidth() <= ancho && documento.size().height() <= area.height() / 2;
+}
 
 // A message box titled with the program's name; the answer is the button
 // clicked, or the one that means no when the box is closed.
 QMessageBox::StandardButton caixa(QWidget* pai, QMessageBox::Icon icona, const QString& texto,
                                   QMessageBox::StandardButtons botons,
                                   QMessageBox::StandardButton predeterminado) {
-  if (texto.count('\n') < kLinasCaixa) {
+  const QScreen* pantalla = pai ? pai->screen() : QApplication::primaryScreen();
+  const QRect area = pantalla->availableGeometry();
+  if (cabenacaixa(texto, area)) {
     QMessageBox caixa(icona, kPrograma, texto, botons, pai);
     caixa.setDefaultButton(predeterminado);
     return static_cast<QMessageBox::StandardButton>(caixa.exec());
@@ -45,6 +67,8 @@ QMessageBox::StandardButton caixa(QWidget* pai, QMessageBox::Icon icona, const Q
   }
   auto* rolo = new QPlainTextEdit(texto, &dialogo);
   rolo->setReadOnly(true);
+  // A path longer than the box's width breaks where it must.
+  rolo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   corpo->addWidget(rolo);
   auto* respostas =
       new QDialogButtonBox(QDialogButtonBox::StandardButtons(botons.toInt()), &dialogo);
@@ -61,8 +85,6 @@ QMessageBox::StandardButton caixa(QWidget* pai, QMessageBox::Icon icona, const Q
     boton->setDefault(true);
     boton->setFocus();
   }
-  const QScreen* pantalla = pai ? pai->screen() : QGuiApplication::primaryScreen();
-  const QRect area = pantalla->availableGeometry();
   dialogo.resize(std::min(720, area.width() * 9 / 10), area.height() * 2 / 3);
   dialogo.exec();
   return resposta;

@@ -19,9 +19,21 @@ QString Mensaxes::motivo(std::error_code erro, tovaru::Acceso acceso) const {
   return QString::fromStdString(tovaru::motivo(idioma_(), erro, acceso));
 }
 
+QString caminoCompleto(const QString& arquivo) {
+  return QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath());
+}
+
+QString controisVisibles(QString texto) {
+  // Unicode's pictures of the controls: U+2400 onwards, U+2421 for DEL.
+  for (QChar& c : texto)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+      c = QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+  return texto;
+}
+
 QString falloArquivo(const QString& que, const QString& arquivo, const QString& porque) {
   QStringList linas;
   if (!que.isEmpty()) linas << que;
-  linas << QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath()) << porque;
+  linas << caminoCompleto(arquivo) << porque;
   return linas.join('\n');
 }

@@ -321,11 +321,19 @@ void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& deta
     case AvisoPublicar::plantilla:
       c_.dialogos.aviso(mais);
       break;
+    // The fixed text, then which page and why, as for the book file.
+    case AvisoPublicar::erroHtml:
+      c_.dialogos.aviso(falloArquivo(QString::fromUtf8(tovaru::kErroCrearHtml), mais,
+                                     c_.mensaxes.motivo(motivo, tovaru::Acceso::escribir)));
+      break;
     case AvisoPublicar::destinoArquivo:
       c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::destinoArquivo, {mais}));
       break;
+    // A name as typed, its controls shown where they stand.
     case AvisoPublicar::nomeConCartafol:
-      c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::nomeConCartafol, {mais}));
+    case AvisoPublicar::nomeConControl:
+    case AvisoPublicar::nomeLongo:
+      c_.dialogos.aviso(c_.mensaxes(tovaru::mensaxenome(aviso), {controisVisibles(mais)}));
       break;
   }
 }
@@ -346,11 +354,8 @@ void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
   if (!resumo.faltan.empty()) notas << conLista(Mensaxe::faltanArquivos, resumo.faltan);
   // What failed and has not had a notice of its own.
   std::vector<std::string> fallos;
-  for (const tovaru::FalloPublicacion& fallo : resumo.fallos) {
-    QStringList datos;
-    for (const std::string& dato : fallo.datos) datos << QString::fromStdString(dato);
-    if (!fallo.avisado) fallos.push_back(c_.mensaxes(fallo.mensaxe, datos).toStdString());
-  }
+  for (const tovaru::FalloPublicacion& fallo : resumo.fallos)
+    if (!fallo.avisado) fallos.push_back(fallo.texto(c_.mensaxes.idioma()));
   if (!fallos.empty()) notas << conLista(Mensaxe::fallosPublicacion, fallos);
   if (!notas.isEmpty()) c_.dialogos.aviso(notas.join('\n'));
 }

@@ -43,7 +43,7 @@ bool XanelaPrincipal::gardalocal(const QString& arquivo) {
   // The writer replaces the file only once the new one is complete, so the
   // book on disk is still the last good one.
   if (tovaru::sololectura(arquivo.toStdString())) {
-    dialogos_->aviso(mensaxe(tovaru::Mensaxe::soloLectura, {QFileInfo(arquivo).fileName()}));
+    dialogos_->aviso(mensaxe(tovaru::Mensaxe::soloLectura, {caminoCompleto(arquivo)}));
     return false;
   }
   // The caption's words, then which file and why.

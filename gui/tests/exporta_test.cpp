@@ -305,6 +305,68 @@ class ExportaTest : public QObject {
     }
   }
 
+  // A name holding a line break, a carriage return or a tab, or too long for
+  // a file name, is refused with a notice in the author's language that
+  // shows where the control stands, before anything is written.
+  void namesWithControlsOrTooLongAreRefusedBeforeAnythingIsWritten() {
+    Fixture f;
+    f.amosar();
+    f.edit("donde")->setText(f.destino.path());
+    f.x.control<QCheckBox>("empa")->click();
+    const QString longo = QString(300, 'n') + ".html";
+    const struct {
+      const char* campo;
+      QString nome;
+      Mensaxe mensaxe;
+      QString visto;
+    } casos[] = {
+        {"txthtml", "a\nb.html", Mensaxe::nomeConControl, "a␊b.html"},
+        {"txtempa", "c\rd.zip", Mensaxe::nomeConControl, "c␍d.zip"},
+        {"nlibro", "x\ty.qob", Mensaxe::nomeConControl, "x␉y.qob"},
+        {"txthtml", longo, Mensaxe::nomeLongo, longo},
+    };
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      f.x->idiomas().ponidioma(idioma);
+      for (const auto& caso : casos) {
+        f.edit("nlibro")->setText("mates.qob");
+        f.edit("txthtml")->setText("mates.html");
+        f.edit("txtempa")->setText("mates.zip");
+        f.edit(caso.campo)->setText(caso.nome);
+        f.publicar();
+        QCOMPARE(ultima(f.x.dialogos->avisos),
+                 mensaxeEn(idioma, caso.mensaxe, {caso.visto.toStdString()}));
+        QVERIFY2(QDir(f.destino.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 qPrintable(caso.visto));
+      }
+    }
+  }
+
+  // The HTML page that cannot be written: its fixed text, then the page and
+  // why; an archive that cannot be written: the page and why in the end
+  // summary, in the author's language.
+  void aPageOrArchiveThatCannotBeWrittenNamesThePathAndWhy() {
+    Fixture f;
+    f.amosar();
+    f.edit("donde")->setText(f.destino.path());
+    f.x.control<QCheckBox>("empa")->click();
+    const QString paxina = f.destino.filePath("mates.html"), zip = f.destino.filePath("mates.zip");
+    QVERIFY(QDir(f.destino.path()).mkdir("mates.html"));
+    QVERIFY(QDir(f.destino.path()).mkdir("mates.zip"));
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      f.x->idiomas().ponidioma(idioma);
+      const QString porque = mensaxeEn(idioma, Mensaxe::motivoECartafol);
+      f.x.dialogos->avisos.clear();
+      f.publicar();
+      QCOMPARE(f.x.dialogos->avisos.value(0), "Error crear HTML\n" + paxina + "\n" + porque);
+      QCOMPARE(ultima(f.x.dialogos->avisos),
+               QStringList({mensaxeEn(idioma, Mensaxe::fallosPublicacion),
+                            "  " + mensaxeEn(idioma, Mensaxe::nonEscribeZip,
+                                             {zip.toStdString(), porque.chopped(1).toStdString()})})
+                   .join('\n'));
+      QCOMPARE(f.x.control<QLabel>("titular")->text(), f.x->texto(tovaru::texto::serrolibro));
+    }
+  }
+
   // Each of the program's own messages on publishing comes from the
   // interface language's own data.
   void publishingSpeaksTheAuthorsLanguage() {

@@ -193,11 +193,12 @@ class GardarLibroTest : public QObject {
       QFile::setPermissions(nome, QFileDevice::ReadOwner);
       x.control<QLineEdit>("txtcabe")->setText("Novo");
       x.control<QToolButton>("SpeedButton13")->click();
+      // The whole path: a book of the same name may lie in many folders.
       const QString esperado = QString::fromStdString(
-          tovaru::mensaxe(idioma, tovaru::Mensaxe::soloLectura, {"libro.qobe"}));
+          tovaru::mensaxe(idioma, tovaru::Mensaxe::soloLectura, {nome.toStdString()}));
       QCOMPARE(x.dialogos->avisos, QStringList{esperado});
       if (idioma == 1)
-        QCOMPARE(esperado, "O arquivo :: libro.qobe :: é só de lectura: o libro non se gardou.");
+        QCOMPARE(esperado, "O arquivo :: " + nome + " :: é só de lectura: o libro non se gardou.");
       QCOMPARE(ler(nome), antes);
     }
   }

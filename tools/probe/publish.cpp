@@ -32,9 +32,16 @@ class VistaProbe : public tovaru::VistaPublicar {
         {AvisoPublicar::nonCreaRecursos, "snoncrearecursos"},
         {AvisoPublicar::erroLibro, "serrolibro"},
         {AvisoPublicar::plantilla, "template"},
+        {AvisoPublicar::erroHtml, "template"},
         {AvisoPublicar::destinoArquivo, "notafolder"},
-        {AvisoPublicar::nomeConCartafol, "folderpart"}};
-    std::cout << "notice: " << nomes.at(aviso) << " " << probe::escape(detalle) << "\n";
+        {AvisoPublicar::nomeConCartafol, "folderpart"},
+        {AvisoPublicar::nomeConControl, "controlchar"},
+        {AvisoPublicar::nomeLongo, "toolong"}};
+    // The page that cannot be written keeps its fixed notice; its path and
+    // why are on its error line.
+    const std::string texto =
+        aviso == AvisoPublicar::erroHtml ? std::string(tovaru::kErroCrearHtml) : detalle;
+    std::cout << "notice: " << nomes.at(aviso) << " " << probe::escape(texto) << "\n";
   }
 };
 
