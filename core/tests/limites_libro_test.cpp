@@ -10,6 +10,8 @@
 #include "bookfile/documento_libro.h"
 #include "bookfile/envoltorio.h"
 #include "bookfile/gardar.h"
+#include "bookfile/volcado.h"
+#include "executar_probe.h"
 #include "xml/xml_doc.h"
 
 namespace tovaru {
@@ -117,6 +119,60 @@ TEST_F(LimitesLibro, TheLargestBooksTheWriterWritesOpenAndSaveAgainUnchanged) {
     // Not EXPECT_EQ: a difference would print megabytes.
     EXPECT_TRUE(ler(primeiro) == ler(segundo));
   }
+}
+
+// One byte or one node past what the reader takes: the save writes nothing,
+// and says what is too large and which page is the largest.
+TEST_F(LimitesLibro, ABookPastWhatTheReaderTakesIsNotSavedAndTheFileIsKept) {
+  const fs::path arquivo = cartafol / "libro.qobe";
+  const struct {
+    const char* nome;
+    std::function<Libro()> libro;
+    int paxina;          // the page grown to the limit
+    std::size_t tamano;  // the file's size at the limit, or
+    std::size_t nodos;   // the file's nodes at the limit
+    const char* galego;  // what the author is told
+  } casos[] = {
+      {"a byte past the size limit",
+       [&] { return librode(cartafol, 99, 2, 1, "<p>x</p>", 40'000); }, 40, kMaxLibro, 0,
+       "O libro non se gardou: o seu arquivo ocuparía 33 MB, e un arquivo de libro pode ocupar "
+       "como moito 32 MB. A páxina 40 é a máis grande."},
+      {"a node past the node limit", [&] { return librode(cartafol, 3, 2, 1, "a]]>b", 1); }, 2, 0,
+       kMaxNodos,
+       "O libro non se gardou: o seu arquivo tería máis de 500000 elementos, o máximo que pode "
+       "ter un arquivo de libro. A páxina 2 é a máis grande."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Libro libro = caso.libro();
+    encher(libro, arquivo, caso.paxina, caso.tamano, caso.nodos);
+    const std::string gardado = ler(arquivo);
+    libro.textospax[caso.paxina][1] += caso.nodos ? "]]>" : "x";
+    std::error_code motivo;
+    std::optional<Exceso> exceso;
+    EXPECT_FALSE(gardalocal(libro, arquivo.string(), motivo, &exceso));
+    EXPECT_EQ(motivo, std::errc::file_too_large);
+    ASSERT_TRUE(exceso.has_value());
+    EXPECT_EQ(exceso->paxina, caso.paxina);
+    EXPECT_EQ(mensaxeexceso(1, *exceso), caso.galego);
+    EXPECT_TRUE(ler(arquivo) == gardado);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartafol), fs::directory_iterator()), 1);
+  }
+}
+
+// The probe's write says why it wrote nothing, as the window does.
+TEST_F(LimitesLibro, ProbeWriteSaysWhatIsTooLarge) {
+  Libro libro = librode(cartafol, 1, 2, 1, "x", 33u << 20);
+  const fs::path volcadolibro = cartafol / "libro.dump";
+  std::ofstream(volcadolibro, std::ios::binary) << volcado(libro);
+  const fs::path saida = cartafol / "libro.qobe";
+  const SaidaProbe probe = executarprobe({"write", volcadolibro.string(), saida.string()});
+  EXPECT_EQ(probe.codigo, 1);
+  EXPECT_EQ(probe.texto,
+            "error: cannot write " + saida.string() +
+                ": O libro non se gardou: o seu arquivo ocuparía 34 MB, e un arquivo "
+                "de libro pode ocupar como moito 32 MB. A páxina 1 é a máis grande.\n");
+  EXPECT_FALSE(fs::exists(saida));
 }
 
 // A published book may be encoded, a third larger than the text it holds:
