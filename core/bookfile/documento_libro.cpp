@@ -83,11 +83,9 @@ std::string latin1autf8(const std::string& texto) {
 }
 
 void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
-  // A book of 99 full pages is a few megabytes. The parsed tree takes some
-  // forty times the size of a file of tiny elements, so anything larger than
-  // this (or a device that never ends) is refused before it can exhaust the
-  // memory.
-  constexpr std::uintmax_t kMaximo = 32u << 20;
+  // A published book may be encoded: its envelope takes a third more than
+  // the text it holds.
+  constexpr std::uintmax_t kMaxEnvoltorio = 3 + (kMaxLibro + 2) / 3 * 4 + 2;
   std::error_code erro;
   const std::filesystem::path camino(arquivo);
   const std::filesystem::file_status estado = std::filesystem::status(camino, erro);
@@ -95,30 +93,36 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   if (!std::filesystem::is_regular_file(estado)) throw ErroArquivo(Mensaxe::nonEUnArquivo, arquivo);
   const std::uintmax_t tamano = std::filesystem::file_size(camino, erro);
   if (erro) throw ErroArquivo(Mensaxe::arquivoNonSeLe, arquivo);
-  if (tamano > kMaximo) throw ErroArquivo(Mensaxe::libroDemasiadoGrande, arquivo);
+  if (tamano > kMaxEnvoltorio) throw ErroArquivo(Mensaxe::libroDemasiadoGrande, arquivo);
   std::optional<std::string> contido = lerarquivo(camino);
   if (!contido) throw ErroArquivo(Mensaxe::arquivoNonSeLe, arquivo);
 
   std::string texto = textodelibro(std::move(*contido));
-  // The text inside an envelope is read like a plain file, line ends and all.
-  if (texto.starts_with("[*]")) texto = textodelibro(de64(texto));
-  // Every "<" may start a node of the tree, which takes some 200 bytes: a
-  // file of tiny elements would take over fifty times its size.
-  if (contaren(texto, '<') > kMaxMarcas)
-    throw ErroArquivo(Mensaxe::libroDemasiadosElementos, arquivo);
+  if (texto.starts_with("[*]")) {
+    std::string decodificado = de64(texto);
+    if (decodificado.size() > kMaxLibro) throw ErroArquivo(Mensaxe::libroDemasiadoGrande, arquivo);
+    // The text inside an envelope is read like a plain file, line ends and all.
+    texto = textodelibro(std::move(decodificado));
+  } else if (tamano > kMaxLibro) {
+    throw ErroArquivo(Mensaxe::libroDemasiadoGrande, arquivo);
+  }
   // The reader takes in what the writers put out, valid UTF-8 of the
   // characters XML allows, so that a save and a reading agree.
   // Most books are clean already, and are then parsed without a copy.
   const bool xalimpo = etextoxml(texto);
   const std::string limpo = xalimpo ? std::string() : textoxml(texto);
   const std::string& lido = xalimpo ? texto : limpo;
-  doc.SetXML(lido);
-  if (!declarautf8(doc)) {
-    std::string convertido = textoxml(latin1autf8(texto));
-    if (convertido != lido) {
-      doc.Clear();
-      doc.SetXML(convertido);
+  try {
+    doc.SetXML(lido);
+    if (!declarautf8(doc)) {
+      std::string convertido = textoxml(latin1autf8(texto));
+      if (convertido != lido) {
+        doc.Clear();
+        doc.SetXML(convertido);
+      }
     }
+  } catch (const EXMLExceso&) {
+    throw ErroArquivo(Mensaxe::libroDemasiadosElementos, arquivo);
   }
 }
 

@@ -27,10 +27,13 @@ struct ErroArquivo : ErroLibro {
   Mensaxe motivo;
 };
 
-// The most "<" a book file may hold, some 35 times what 99 full pages need:
-// a file of more is refused before it is parsed, which bounds the tree to
-// about 200 MB.
-inline constexpr std::size_t kMaxMarcas = 500'000;
+// The largest book file the reader takes, in bytes; an encoded file is
+// measured by the text it holds. A book of 99 pages of long texts is a few
+// megabytes; the reader holds a few copies of the text besides its tree, so
+// a file of more (or a device that never ends) is refused before it can
+// exhaust the memory. The nodes of the tree are bounded by the XML reader
+// (TXMLDoc::kMaxNodos). The save writes no book the reader would refuse.
+inline constexpr std::size_t kMaxLibro = 32u << 20;
 
 // The text the reader parses: the file's lines (ended by CR LF, LF or CR)
 // each followed by CR LF, without the bytes below 0x21 at its start.

@@ -35,4 +35,10 @@ std::string textolibro(Libro& libro, const Escritura& escritura) {
   return texto;
 }
 
+std::string textopaxina(const Libro& libro, int i, const Escritura& escritura) {
+  Linas linas;
+  EscritaPaxina(libro.paxinas[i], libro.textospax[i], escritura, linas).escribir(i);
+  return textoxml(linas.texto());
+}
+
 }  // namespace tovaru

@@ -31,4 +31,7 @@ struct Escritura {
 // ticked gets its default text "CORRECTO" or "INCORRECTO" in the book.
 std::string textolibro(Libro& libro, const Escritura& escritura);
 
+// The lines of page i alone, as the whole file holds them.
+std::string textopaxina(const Libro& libro, int i, const Escritura& escritura);
+
 }  // namespace tovaru

@@ -53,7 +53,8 @@ bool sololectura(const std::string& ficheiro) {
          ::access(ficheiro.c_str(), W_OK) != 0;
 }
 
-bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& motivo) {
+bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& motivo,
+                std::optional<Exceso>* exceso) {
   // Media are stored relative to the folder the book really is in, whatever
   // "." or ".." the name was given with.
   std::string libroabsoluto = fs::absolute(ficheiro, motivo).lexically_normal().string();
@@ -65,8 +66,6 @@ bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& moti
     motivo = std::make_error_code(std::errc::permission_denied);
     return false;
   }
-  limpartemporais(destino.parent_path());
-  limpartemporaisantigos(destino);
   Escritura escritura;
   // A medium is held as a full path. A text that is none (a value another
   // page type stored in the same column) is written where the next reading
@@ -88,7 +87,15 @@ bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& moti
     if (ruta.starts_with('/') && !escartafol(ruta)) return preparaprevia(libroabsoluto, ruta);
     return preparaprevia(libroabsoluto, pathabsoluto(ruta, dirlibro, reserva));
   };
-  return substituirarquivo(destino, textolibro(libro, escritura), motivo);
+  const std::string texto = textolibro(libro, escritura);
+  if (std::optional<Exceso> grande = tovaru::exceso(libro, escritura, texto)) {
+    motivo = std::make_error_code(std::errc::file_too_large);
+    if (exceso) *exceso = std::move(grande);
+    return false;
+  }
+  limpartemporais(destino.parent_path());
+  limpartemporaisantigos(destino);
+  return substituirarquivo(destino, texto, motivo);
 }
 
 }  // namespace tovaru

@@ -1,10 +1,12 @@
 // Saving the book to its file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "book/libro.h"
+#include "bookfile/exceso.h"
 
 namespace tovaru {
 
@@ -15,10 +17,14 @@ namespace tovaru {
 // killed, the power lost) leaves the previous file as it was; what an
 // earlier killed save left beside it is removed. Saving through a link
 // replaces the book it links to. A book file the author made read-only is
-// not replaced. False when the file was not written: motivo then holds the
-// system's reason, for the caller to show with `serrolibro` and the path
-// (or that the file is read-only).
-bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& motivo);
+// not replaced. A book the reader could not read back (exceso.h) is not
+// written either, and the file is not touched. False when the file was not
+// written: motivo then holds the system's reason, for the caller to show
+// with `serrolibro` and the path (or that the file is read-only), or
+// file_too_large when the book is too large, and then exceso, when given,
+// says what.
+bool gardalocal(Libro& libro, const std::string& ficheiro, std::error_code& motivo,
+                std::optional<Exceso>* exceso = nullptr);
 inline bool gardalocal(Libro& libro, const std::string& ficheiro) {
   std::error_code motivo;
   return gardalocal(libro, ficheiro, motivo);

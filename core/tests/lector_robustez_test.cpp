@@ -72,21 +72,23 @@ TEST_F(LerRoto, HugeAndDeepInputsAreReadOrRefused) {
   EXPECT_EQ(volcado(*libro_), antes);
 }
 
-// Tiny elements would make a tree over fifty times the file's size: a file of
-// more "<" than the bound is refused before it is parsed, one at the bound opens.
+// Tiny elements would make a tree over fifty times the file's size: a file
+// that makes more nodes than the bound is refused, one at the bound opens.
 TEST_F(LerRoto, ABookOfTooManyElementsIsRefusedAndTheOpenBookKept) {
   ASSERT_TRUE(cargar(*libro_, cartafoles_, escribir("bo.qobe", librocompleto(recursos()))));
   const std::string antes = volcado(*libro_);
-  const auto miudos = [](std::size_t marcas) {
+  // The root and its attribute, then empty elements up to that many nodes.
+  const auto miudos = [](std::size_t nodos) {
     std::string texto = "<qob v=\"1\">";
-    for (std::size_t i = 2; i < marcas; ++i) texto += "<a/>";
+    for (std::size_t i = 2; i < nodos; ++i) texto += "<a/>";
     return texto + "</qob>";
   };
-  EXPECT_FALSE(cargar(*libro_, cartafoles_, escribir("miudos.qobe", miudos(kMaxMarcas + 1))));
+  EXPECT_FALSE(
+      cargar(*libro_, cartafoles_, escribir("miudos.qobe", miudos(TXMLDoc::kMaxNodos + 1))));
   EXPECT_EQ(libro_->lectura.erroarquivo,
             "O arquivo :: miudos.qobe :: ten demasiados elementos para ser un libro");
   EXPECT_EQ(volcado(*libro_), antes);
-  EXPECT_TRUE(cargar(*libro_, cartafoles_, escribir("limite.qobe", miudos(kMaxMarcas))));
+  EXPECT_TRUE(cargar(*libro_, cartafoles_, escribir("limite.qobe", miudos(TXMLDoc::kMaxNodos))));
 }
 
 TEST_F(LerRoto, EachFailureSaysWhatReallyHappened) {

@@ -106,6 +106,46 @@ TEST(XmlMensaxes, NestingDeeperThanTheLimitRaisesInsteadOfOverflowing) {
   EXPECT_EQ(erroDe(millon), "Elements are nested more than 1000 levels deep.");
 }
 
+// The tree's memory is bounded by the nodes and attributes made, whatever
+// their kind; tags inside a CDATA section or escaped in a text make none.
+TEST(XmlMensaxes, MoreNodesThanTheLimitRaiseTheirOwnException) {
+  const auto veces = [](std::string_view parte, std::size_t n) {
+    std::string texto;
+    for (std::size_t i = 0; i < n; ++i) texto += parte;
+    return texto;
+  };
+  const auto atributos = [](std::size_t n) {
+    std::string texto;
+    for (std::size_t i = 0; i < n; ++i) texto += " a" + std::to_string(i) + "=''";
+    return texto;
+  };
+  constexpr std::size_t n = TXMLDoc::kMaxNodos;
+  const std::string alem = "The document makes more than 500000 nodes and attributes.";
+  const struct {
+    const char* nome;
+    std::string texto, erro;
+  } casos[] = {
+      {"elements at the limit", "<a>" + veces("<b/>", n - 1) + "</a>", "(no error)"},
+      {"elements past it", "<a>" + veces("<b/>", n) + "</a>", alem},
+      {"attributes at the limit", "<a" + atributos(n - 1) + "/>", "(no error)"},
+      {"attributes past it", "<a" + atributos(n) + "/>", alem},
+      {"texts and comments at the limit", "<a v='1'>" + veces("x<!---->", n / 2 - 1) + "</a>",
+       "(no error)"},
+      {"texts and comments past it", "<a v='1'>" + veces("x<!---->", n / 2 - 1) + "x</a>", alem},
+      {"tags in CDATA and in a text",
+       "<a><![CDATA[" + veces("<b>", 2 * n) + "]]>" + veces("&lt;b&gt;", 2 * n) + "</a>",
+       "(no error)"},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(erroDe(caso.texto), caso.erro) << caso.nome;
+  try {
+    TXMLDoc doc;
+    doc.SetXML(casos[1].texto);
+  } catch (const EXMLExceso&) {
+    return;
+  }
+  ADD_FAILURE() << "too many nodes raise EXMLExceso";
+}
+
 TEST(XmlMensaxes, CheckedSettersRejectWhatTheParserNeverMakes) {
   TXMLNode pi(TXMLNodeType::ProcessingInstruction);
   for (const char* nome : {"1p", "p q", "xml", "XmL"}) {

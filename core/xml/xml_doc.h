@@ -4,6 +4,7 @@
 // as they are (the book reader converts the text to UTF-8 before).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "xml/xml_nodo.h"
@@ -34,6 +35,10 @@ class TXMLDoc {
  public:
   // Elements nested deeper than this raise instead of exhausting the stack.
   static constexpr int kMaxNesting = 1000;
+  // The most nodes and attributes one parse makes, each some 200 bytes: a
+  // text of more raises EXMLExceso instead of exhausting the memory. What
+  // CDATA sections and texts hold makes no node, whatever it is.
+  static constexpr std::size_t kMaxNodos = 500'000;
 
   TXMLDoc() = default;
   TXMLDoc(const TXMLDoc&) = delete;

@@ -68,6 +68,16 @@ class Lector {
     pos_ += n;
     return std::string(texto_.substr(pos_ - n, n));
   }
+  // Every node and attribute is counted before it is made, so that the
+  // limit bounds the memory the tree takes.
+  void contar() {
+    if (++feitos_ > TXMLDoc::kMaxNodos) throw EXMLExceso(std::string(msg::snodos));
+  }
+  TXMLNode& novo(TXMLNodes& pai, TXMLNodeType tipo) {
+    contar();
+    return pai.Add(std::make_unique<TXMLNode>(tipo));
+  }
+
   // Where s next starts from the read position; npos when the text ends first.
   std::size_t buscar(std::string_view s) const { return texto_.find(s, pos_); }
   // The bytes up to the next peche, read past it too; raises the missing end
@@ -132,18 +142,18 @@ class Lector {
     if (destino == "xml") erro(msg::sdeclpos);
     if (nomesxml::exml(destino)) erro(msg::spitargetxml);
     saltarbrancos();
-    TXMLNode& nodo = pai.Add(std::make_unique<TXMLNode>(TXMLNodeType::ProcessingInstruction));
+    TXMLNode& nodo = novo(pai, TXMLNodeType::ProcessingInstruction);
     nodo.SetName(destino);
     nodo.SetValue(ataa("?>", "<?"));
   }
 
   void comentario(TXMLNodes& pai) {
-    TXMLNode& nodo = pai.Add(std::make_unique<TXMLNode>(TXMLNodeType::Comment));
+    TXMLNode& nodo = novo(pai, TXMLNodeType::Comment);
     nodo.SetName(ataa("-->", "<!--"));
   }
 
   void cdata(TXMLNodes& pai) {
-    TXMLNode& nodo = pai.Add(std::make_unique<TXMLNode>(TXMLNodeType::CData));
+    TXMLNode& nodo = novo(pai, TXMLNodeType::CData);
     nodo.SetName(ataa("]]>", "<![CDATA["));
   }
 
@@ -153,7 +163,7 @@ class Lector {
     pos_ = p;
     for (char c : bytes) {
       if (static_cast<unsigned char>(c) > ' ') {
-        pai.Add(std::make_unique<TXMLNode>(TXMLNodeType::Text)).SetValue(std::string(bytes));
+        novo(pai, TXMLNodeType::Text).SetValue(std::string(bytes));
         return;
       }
     }
@@ -164,12 +174,13 @@ class Lector {
     if (nivel > TXMLDoc::kMaxNesting) erro(msg::snesting);
     const std::string nomeelemento = nome();
     if (nomeelemento.empty()) erro(msg::swrongname);
-    TXMLNode& nodo = pai.Add(std::make_unique<TXMLNode>(TXMLNodeType::Element));
+    TXMLNode& nodo = novo(pai, TXMLNodeType::Element);
     nodo.SetName(nomeelemento);
     for (;;) {
       saltarbrancos();
       std::string atributo = nome();
       if (atributo.empty()) break;
+      contar();
       std::string v = valor();
       nodo.Attributes().Add({std::move(atributo), std::move(v)});
     }
@@ -215,6 +226,7 @@ class Lector {
 
   std::string_view texto_;
   std::size_t pos_ = 0;
+  std::size_t feitos_ = 0;
   TXMLDeclaration& declaracion_;
   TXMLNodes& nodos_;
 };

@@ -30,6 +30,8 @@ inline constexpr std::string_view smainempty = "The main xml document is empty."
 inline constexpr std::string_view swrongname = "Imposible abrir o libro.";
 inline constexpr std::string_view sdtd = "DTD not handle in this version.";
 inline constexpr std::string_view snesting = "Elements are nested more than 1000 levels deep.";
+inline constexpr std::string_view snodos =
+    "The document makes more than 500000 nodes and attributes.";
 
 // "Attribute NAME already used."
 inline std::string sattrdouble(std::string_view nome) {

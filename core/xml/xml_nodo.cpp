@@ -136,4 +136,13 @@ TXMLNode& TXMLNode::AddChild(TXMLNodeType type) {
   return nodes_.Add(std::make_unique<TXMLNode>(type));
 }
 
+std::size_t contarnodos(const TXMLNodes& nodos) {
+  std::size_t n = 0;
+  for (int i = 0; i < nodos.Count(); ++i) {
+    const TXMLNode& nodo = nodos.Get(i);
+    n += 1 + static_cast<std::size_t>(nodo.Attributes().Count()) + contarnodos(nodo.Nodes());
+  }
+  return n;
+}
+
 }  // namespace tovaru

@@ -3,6 +3,7 @@
 // kinds have empty ones.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +18,13 @@ namespace tovaru {
 class EXMLException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A text that would make more nodes than one parse may hold: no fault of
+// its syntax, so that a caller can tell the author it is too large.
+class EXMLExceso : public EXMLException {
+ public:
+  using EXMLException::EXMLException;
 };
 
 enum class TXMLNodeType : std::uint8_t {
@@ -136,5 +144,9 @@ class TXMLNode {
   TXMLAttributes attributes_;
   TXMLNodes nodes_;
 };
+
+// The nodes and attributes of the trees in nodos, as the parser counts them
+// against TXMLDoc::kMaxNodos.
+std::size_t contarnodos(const TXMLNodes& nodos);
 
 }  // namespace tovaru

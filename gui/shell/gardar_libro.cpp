@@ -3,8 +3,10 @@
 // Both first tell the teacher what the file would leave out.
 #include <QFileInfo>
 
+#include "bookfile/exceso.h"
 #include "bookfile/gardar.h"
 #include "bookfile/perdas.h"
+#include "languages/idiomas.h"
 #include "languages/textos_idioma.h"
 #include "platform/pestanas.h"
 #include "shell/xanela_principal.h"
@@ -36,9 +38,17 @@ bool XanelaPrincipal::perdasAceptadas() {
 
 bool XanelaPrincipal::gardalocal(const QString& arquivo) {
   std::error_code motivo;
-  if (tovaru::gardalocal(libro_, arquivo.toStdString(), motivo)) {
+  std::optional<tovaru::Exceso> exceso;
+  if (tovaru::gardalocal(libro_, arquivo.toStdString(), motivo, &exceso)) {
     arquivolibro_ = QFileInfo(arquivo).absoluteFilePath();
     return true;
+  }
+  // A book the reader could not open again is not written: the file is as
+  // it was, and the author learns what to cut.
+  if (exceso) {
+    dialogos_->aviso(
+        QString::fromStdString(tovaru::mensaxeexceso(idiomas_->indiceidioma(), *exceso)));
+    return false;
   }
   // The writer replaces the file only once the new one is complete, so the
   // book on disk is still the last good one.

@@ -103,7 +103,7 @@ class AbrirLibroTest : public QObject {
     escribir(enorme, "<qob v=\"1\">");
     QFile::resize(enorme, 64 << 20);
     QByteArray miudos = "<qob v=\"1\">";
-    for (std::size_t i = 2; i <= tovaru::kMaxMarcas; ++i) miudos += "<a/>";
+    for (std::size_t i = 2; i <= tovaru::TXMLDoc::kMaxNodos; ++i) miudos += "<a/>";
     escribir(x.cartafol.filePath("miudos.qobe"), miudos + "</qob>");
     escribir(x.cartafol.filePath("mal.qobe"), "<qob v=\"1\"><config>");
     const struct {

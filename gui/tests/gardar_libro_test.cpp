@@ -298,6 +298,35 @@ class GardarLibroTest : public QObject {
     QCOMPARE(ler(nome), antes);
     QCOMPARE(x.control<QLineEdit>("par2tx3")->text(), QString("Tres"));
   }
+
+  void aBookTooLargeForItsFileIsNotSavedAndTheNoticeSaysWhatInTheTeachersLanguage() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x->bgardars();
+    const QByteArray antes = ler(nome);
+    // A page beside the open one whose text alone is more than a book file
+    // may take.
+    tovaru::Libro& libro = x->libro();
+    libro.numpaxinas = 2;
+    libro.paxinas[2][tovaru::col::tipo] = "2";
+    libro.textospax[2][1] = std::string(33u << 20, 'x');
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->idiomas().ponidioma(idioma);
+      x.dialogos->avisos.clear();
+      x.control<QToolButton>("SpeedButton13")->click();
+      const QString esperado = QString::fromStdString(
+          tovaru::mensaxe(idioma, tovaru::Mensaxe::gardarDemasiadoGrande, {"34", "32"}) + " " +
+          tovaru::mensaxe(idioma, tovaru::Mensaxe::paxinaMaior, {"2"}));
+      QCOMPARE(x.dialogos->avisos, QStringList{esperado});
+      if (idioma == 1)
+        QCOMPARE(esperado,
+                 "O libro non se gardou: o seu arquivo ocuparía 34 MB, e un arquivo de libro pode "
+                 "ocupar como moito 32 MB. A páxina 2 é a máis grande.");
+      QCOMPARE(ler(nome), antes);
+    }
+  }
 };
 
 QTEST_MAIN(GardarLibroTest)

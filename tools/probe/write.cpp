@@ -1,5 +1,6 @@
 // tovaru-probe write DUMP OUT: the new, empty book with the model dump DUMP
-// loaded into it, saved to OUT.
+// loaded into it, saved to OUT; a book too large for its file is not saved
+// and the error says what is too large.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "probe_command.h"
 
 namespace {
+
+constexpr int kGalego = 1;
 
 int write(const std::vector<std::string>& args) {
   if (args.size() != 2) {
@@ -27,8 +30,13 @@ int write(const std::vector<std::string>& args) {
   tovaru::Libro libro;
   tovaru::inicializar(libro, tovaru::Cartafoles{});
   tovaru::cargarvolcado(texto.str(), libro);  // a bad dump throws: "error: ..." and exit 1
-  if (!tovaru::gardalocal(libro, args[1])) {
-    std::cout << "error: cannot write " << args[1] << "\n";
+  std::error_code motivo;
+  std::optional<tovaru::Exceso> exceso;
+  if (!tovaru::gardalocal(libro, args[1], motivo, &exceso)) {
+    std::cout << "error: cannot write " << args[1];
+    // In Galician, as the reader words why it refuses a file.
+    if (exceso) std::cout << ": " << tovaru::mensaxeexceso(kGalego, *exceso);
+    std::cout << "\n";
     return 1;
   }
   return 0;
