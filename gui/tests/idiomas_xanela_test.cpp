@@ -88,27 +88,19 @@ class IdiomasXanelaTest : public QObject {
 
   void qtsOwnButtonsFollowTheLanguage() {
     // Qt's Yes and No speak the interface language where Qt ships a
-    // translation for it, else its nearest relative's; English where Qt
-    // ships neither. At start-up and after every switch.
+    // translation for it, else its nearest relative's, at start-up and after
+    // every switch. The translations named are those Debian's Qt ships: none
+    // for Galician, Basque, Asturian or European Portuguese, nor Valencian.
     const QString cartafol = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     QVERIFY2(QFileInfo::exists(cartafol + "/qtbase_es.qm"),
              "Qt's translations are missing: install qt6-translations-l10n");
     const struct {
       const char* codigo;
-      QStringList parentes;  // the language's own translation first
+      const char* traducion;
     } casos[] = {
-        {"DEU", {"de"}},
-        {"ESP", {"es"}},
-        {"GAL", {"gl", "es"}},
-        {"CAT", {"ca", "es"}},
-        {"EUS", {"eu", "es"}},
-        {"POR", {"pt_PT", "pt", "pt_BR"}},
-        {"ENG", {"en"}},
-        {"FRA", {"fr"}},
-        {"ITA", {"it"}},
-        {"AST", {"ast", "es"}},
-        {"BRA", {"pt_BR", "pt", "pt_PT"}},
-        {"VAL", {"ca", "es"}},
+        {"DEU", "de"}, {"ESP", "es"}, {"GAL", "es"}, {"CAT", "ca"},
+        {"EUS", "es"}, {"POR", "pt_BR"}, {"ENG", "en"}, {"FRA", "fr"},
+        {"ITA", "it"}, {"AST", "es"}, {"BRA", "pt_BR"}, {"VAL", "ca"},
     };
     auto botons = [] {
       QMessageBox caixa;
@@ -116,15 +108,10 @@ class IdiomasXanelaTest : public QObject {
       return QStringList{caixa.button(QMessageBox::Yes)->text(),
                          caixa.button(QMessageBox::No)->text()};
     };
-    auto esperados = [&cartafol](const QStringList& parentes) {
+    auto esperados = [&cartafol](const char* nome) {
       QTranslator traducion;
-      for (const QString& nome : parentes) {
-        const QString arquivo = cartafol + "/qtbase_" + nome + ".qm";
-        if (QFileInfo::exists(arquivo)) {
-          if (!traducion.load(arquivo)) qFatal("cannot read %s", qPrintable(arquivo));
-          break;
-        }
-      }
+      const QString arquivo = cartafol + "/qtbase_" + nome + ".qm";
+      if (!traducion.load(arquivo)) qFatal("cannot read %s", qPrintable(arquivo));
       QStringList palabras;
       for (const char* palabra : {"&Yes", "&No"}) {
         const QString traducida = traducion.translate("QPlatformTheme", palabra);
@@ -133,13 +120,13 @@ class IdiomasXanelaTest : public QObject {
       return palabras;
     };
     XanelaProba x(casos[0].codigo);
-    QCOMPARE(botons(), esperados(casos[0].parentes));
+    QCOMPARE(botons(), esperados(casos[0].traducion));
     QVERIFY(botons() != QStringList({"&Yes", "&No"}));
     for (const auto& c : casos) {
       int indice = 0;
       while (tovaru::codigosidioma[indice] != c.codigo) ++indice;
       x->gardaridioma(indice);
-      QVERIFY2(botons() == esperados(c.parentes),
+      QVERIFY2(botons() == esperados(c.traducion),
                qPrintable(QString(c.codigo) + ": " + botons().join(" / ")));
     }
   }
