@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 
+#include "richtext/acoutar_html.h"
 #include "text/arquivos.h"
 
 namespace {
@@ -27,7 +28,7 @@ VisorHtml::VisorHtml(QWidget* parent) : QTextBrowser(parent) {
 
 void VisorHtml::cargar(const QString& texto) {
   texto_ = texto;
-  setHtml(enPuntos(texto));
+  setHtml(enPuntos(QString::fromStdString(tovaru::acoutarhtml(texto.toStdString()))));
 }
 
 QVariant VisorHtml::loadResource(int tipo, const QUrl& nome) {

@@ -1,8 +1,9 @@
 // An HTML viewer that gives back exactly the text it was last given: the
 // page text is stored from here, so it must never be Qt's rewritten HTML.
-// It shows font sizes in points, as the page texts write them. The
-// pictures and style sheets a text names are read only from regular files:
-// a fifo would hold the window for ever.
+// It shows font sizes in points, as the page texts write them, and only as
+// much of a text as Qt reads in a moment (acoutarhtml). The pictures and
+// style sheets a text names are read only from regular files: a fifo would
+// hold the window for ever.
 #pragma once
 
 #include <QTextBrowser>
