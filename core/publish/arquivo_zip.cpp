@@ -62,8 +62,7 @@ bool almacenado(std::string_view nome) {
 }
 
 bool ArquivoZip::engadirarquivo(const std::string& orixe, const std::string& nome) {
-  std::error_code erro;
-  if (!nomezipseguro(nome) || !fs::is_regular_file(orixe, erro)) return false;
+  if (!nomezipseguro(nome) || !esarquivo(orixe)) return false;
   entradas_.push_back({nome, orixe, {}});
   return true;
 }

@@ -1,10 +1,9 @@
 #include "publish/configuracion_json.h"
 
-#include <filesystem>
-
 #include "publish/json.h"
 #include "publish/nomes.h"
 #include "publish/plantilla.h"
+#include "text/arquivos.h"
 #include "text/texto.h"
 #include "text/web.h"
 
@@ -31,8 +30,7 @@ class Membros {
 std::string adxuntosexistentes(const Config& config, const Enderezos& enderezos) {
   std::string texto;
   for (const std::string& adxunto : config.adxuntos) {
-    std::error_code erro;
-    if (!std::filesystem::is_regular_file(adxunto, erro)) continue;
+    if (!esarquivo(adxunto)) continue;
     texto += (texto.empty() ? "" : ",") + enderezos.nomesolto(adxunto);
   }
   return texto;

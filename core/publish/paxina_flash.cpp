@@ -1,11 +1,11 @@
 #include "publish/paxina_flash.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "bookfile/entidades.h"
 #include "publish/plantilla.h"
+#include "text/linas_texto.h"
 #include "text/substitucion.h"
 #include "text/texto.h"
 #include "text/utf8.h"
@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 std::string titulo_paxina(const Libro& libro) {
   return libro.config.txttitulo.empty() ? sonome(libro.exporta.nlibro) : libro.config.txttitulo;
-}
-
-bool ler_texto(const fs::path& arquivo, std::string& texto) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  if (!entrada) return false;
-  std::ostringstream todo;
-  todo << entrada.rdbuf();
-  texto = todo.str();
-  return true;
 }
 
 bool escribir_liñas(const fs::path& arquivo, const std::vector<std::string>& liñas,
@@ -155,9 +146,8 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
   } else {
     // An unreadable template leaves the page empty and names no template
     // folder, so the HTML5 page takes the program's own support folder.
-    std::string plantilla;
-    if (ler_texto(exporta.txplant, plantilla)) {
-      liñas = paxina_flash_plantilla(plantilla, libro);
+    if (const std::optional<std::string> plantilla = lerarquivo(exporta.txplant)) {
+      liñas = paxina_flash_plantilla(*plantilla, libro);
       resultado.cartafol_plantilla = cartafol_plantilla(exporta.txplant);
     }
   }

@@ -12,6 +12,7 @@
 #include "publish/nomes_exporta.h"
 #include "publish/paxina_flash.h"
 #include "publish/scorm.h"
+#include "text/arquivos.h"
 #include "text/substitucion.h"
 #include "text/texto.h"
 #include "text/web.h"
@@ -130,8 +131,8 @@ void Camino::recoller() {
 void Camino::escolleralleos() {
   std::vector<std::string> alleos, listados;
   for (const std::string& arquivo : lista_.arquivos()) {
+    if (!esarquivo(arquivo)) continue;
     std::error_code erro;
-    if (!fs::is_regular_file(arquivo, erro)) continue;
     const std::string real = fs::weakly_canonical(arquivo, erro).string();
     if (dolibro(real, cartafoles_.dirlibro)) continue;
     listados.push_back(arquivo);
@@ -154,18 +155,17 @@ void Camino::copiaarquivos() {
   // (publishing into the book's own folder is the usual case).
   for (const std::string& arquivo : lista_.arquivos()) {
     std::error_code erro;
-    if (fs::is_regular_file(arquivo, erro) &&
-        fs::equivalent(arquivo, recursos / preparaexportar(arquivo), erro))
+    if (esarquivo(arquivo) && fs::equivalent(arquivo, recursos / preparaexportar(arquivo), erro))
       nomes_.engadir(arquivo);
   }
   for (const std::string& arquivo : lista_.arquivos()) {
-    std::error_code erro;
-    if (!fs::is_regular_file(arquivo, erro)) {
+    if (!esarquivo(arquivo)) {
       if (!esenderezoweb(arquivo)) resumo_.faltan.push_back(arquivo);
       continue;
     }
     const std::string nome = nomes_.engadir(arquivo);
     const fs::path copia = recursos / nome;
+    std::error_code erro;
     // Copied unless it is its own copy already, however its path is written;
     // a file in the resource folder whose published name differs is copied
     // under that name, so that the references find it.

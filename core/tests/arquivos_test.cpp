@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "arquivos_proba.h"
+#include "fifos_proba.h"
 #include "text/arquivos.h"
 
 namespace tovaru {
@@ -43,6 +44,40 @@ TEST(Tipoarquivo, MatchesTheLowerCaseExtensionInsideTheGalleryMasks) {
 
 // Words or a picture: a label names a picture only by a whole picture
 // extension.
+TEST(Esarquivo, OnlyARegularFileOnceLinksAreFollowed) {
+  const fs::path c = cartafolproba("tovaru_esarquivo_");
+  std::ofstream(c / "foto.jpg") << "x";
+  fs::create_directory(c / "cartafol");
+  FifosProba fifo({c / "tubo.jpg"}, std::chrono::seconds(20));
+  fs::create_symlink(c / "foto.jpg", c / "ligazon.jpg");
+  fs::create_symlink(c / "tubo.jpg", c / "ligazon_tubo.jpg");
+  fs::create_symlink(c / "non.jpg", c / "ligazon_rota.jpg");
+  struct Caso {
+    fs::path camino;
+    std::errc motivo;  // std::errc{} for a file
+  };
+  for (const Caso& caso : {
+           Caso{c / "foto.jpg", {}},
+           Caso{c / "ligazon.jpg", {}},
+           Caso{c / "cartafol", std::errc::is_a_directory},
+           Caso{c / "tubo.jpg", std::errc::no_such_file_or_directory},
+           Caso{c / "ligazon_tubo.jpg", std::errc::no_such_file_or_directory},
+           Caso{"/dev/zero", std::errc::no_such_file_or_directory},
+           Caso{c / "non.jpg", std::errc::no_such_file_or_directory},
+           Caso{c / "ligazon_rota.jpg", std::errc::no_such_file_or_directory},
+           Caso{c / "foto.jpg" / "x.jpg", std::errc::not_a_directory},
+       }) {
+    std::error_code motivo;
+    EXPECT_EQ(esarquivo(caso.camino, motivo), caso.motivo == std::errc{}) << caso.camino;
+    if (caso.motivo == std::errc{})
+      EXPECT_FALSE(motivo) << caso.camino;
+    else
+      EXPECT_EQ(motivo, caso.motivo) << caso.camino;
+  }
+  EXPECT_FALSE(fifo.abertos());
+  fs::remove_all(c);
+}
+
 TEST(Esimaxe, OnlyAWholePictureExtension) {
   for (const char* imaxe : {"FOTO.JPG", "/a/b.jpeg", "C:\\x\\gato.Png", "d.gif", "/c/x:.png"})
     EXPECT_TRUE(esimaxe(imaxe)) << imaxe;

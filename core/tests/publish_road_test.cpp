@@ -16,6 +16,7 @@
 #include "text/linas_texto.h"
 #include "arquivos_proba.h"
 #include "executar_probe.h"
+#include "fifos_proba.h"
 
 namespace tovaru {
 namespace {
@@ -291,6 +292,30 @@ TEST_F(Camino, MissingMediaAreNamed) {
   EXPECT_TRUE(resumo.correcto);
   EXPECT_EQ(resumo.faltan, (std::vector<std::string>{camino("libro/recursos/non.png"),
                                                      camino("outro/tampouco.pdf")}));
+}
+
+// Opening a fifo to read waits for a writer for ever: a medium, an
+// attachment or a template that is one is missing, never opened.
+TEST_F(Camino, FifosAreMissingMediaNeverOpened) {
+  FifosProba fifos({camino("libro/recursos/tubo.jpg"), camino("libro/recursos/tubo.mp3"),
+                    camino("outro/tubo.pdf"), camino("outro/tubo.html")},
+                   std::chrono::seconds(20));
+  libro_.paxinas[1][col::imaxe] = camino("libro/recursos/tubo.jpg");
+  libro_.paxinas[1][col::son] = camino("libro/recursos/tubo.mp3");
+  libro_.config.adxuntos = {camino("outro/tubo.pdf")};
+  libro_.exporta.txplant = camino("outro/tubo.html");
+  libro_.exporta.empa = true;
+  libro_.exporta.txtempa = "libro.zip";
+  const ResumoPublicacion resumo = publicar_();
+  EXPECT_FALSE(fifos.abertos());
+  EXPECT_TRUE(resumo.correcto) << primeirofallo(resumo);
+  EXPECT_EQ(resumo.faltan, (std::vector<std::string>{camino("libro/recursos/tubo.jpg"),
+                                                     camino("libro/recursos/tubo.mp3"),
+                                                     camino("outro/tubo.pdf")}));
+  for (const std::string& entrada : entradaszip(base_ / "dest" / "libro.zip"))
+    EXPECT_EQ(entrada.find("tubo"), std::string::npos) << entrada;
+  for (const auto& arquivo : fs::recursive_directory_iterator(base_ / "dest"))
+    EXPECT_EQ(arquivo.path().filename().string().find("tubo"), std::string::npos) << arquivo.path();
 }
 
 TEST_F(Camino, ProbeNamesEachMissingMediumBeforeThePublishedLine) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "arquivos_proba.h"
+#include "fifos_proba.h"
 
 namespace tovaru {
 namespace {
@@ -36,6 +37,15 @@ TEST(Lerlinas, SaysWhyAFileCannotBeRead) {
   EXPECT_EQ(motivo, std::errc::no_such_file_or_directory);
   EXPECT_FALSE(lerlinas(cartafol, motivo));
   EXPECT_EQ(motivo, std::errc::is_a_directory);
+}
+
+TEST(Lerlinas, AFifoIsAMissingFileNeverOpened) {
+  const auto cartafol = cartafolproba("tovaru_arrastre_");
+  FifosProba fifo({cartafol / "tubo.txt"}, std::chrono::seconds(20));
+  std::error_code motivo;
+  EXPECT_FALSE(lerlinas(cartafol / "tubo.txt", motivo));
+  EXPECT_EQ(motivo, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(fifo.abertos());
 }
 
 TEST(Htmldelinas, JoinsTheLinesWithBreaksInsideTheTwelvePointFont) {

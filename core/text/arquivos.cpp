@@ -135,6 +135,16 @@ bool esrecurso(std::string_view nome) {
   return tipoarquivo(nome) != kArquivoOutro;
 }
 
+bool esarquivo(const std::filesystem::path& camino, std::error_code& motivo) {
+  const auto estado = std::filesystem::status(camino, motivo);
+  if (motivo) return false;
+  if (std::filesystem::is_regular_file(estado)) return true;
+  motivo = std::make_error_code(std::filesystem::is_directory(estado)
+                                    ? std::errc::is_a_directory
+                                    : std::errc::no_such_file_or_directory);
+  return false;
+}
+
 void borrararquivo(const std::string& nome) {
   if (!existearquivo(nome)) return;
   std::error_code ignorado;

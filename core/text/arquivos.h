@@ -7,8 +7,10 @@
 // well as "/..." as absolute.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tovaru {
 
@@ -43,6 +45,18 @@ std::string_view nomesimple(std::string_view camino);
 
 // True when tipoarquivo(nome) is not kArquivoOutro.
 bool esrecurso(std::string_view nome);
+
+// True when camino names a regular file once links are followed: the only
+// kind of file the program opens to read a medium, a dropped text or a
+// book. Opening a fifo waits for a writer for ever and a device may never
+// end, so anything else is a missing file (motivo: no such file), a folder
+// included (motivo: is a directory); a path that cannot be looked at gives
+// the system's reason.
+bool esarquivo(const std::filesystem::path& camino, std::error_code& motivo);
+inline bool esarquivo(const std::filesystem::path& camino) {
+  std::error_code motivo;
+  return esarquivo(camino, motivo);
+}
 
 // Deletes the file when it exists; a missing file or a failed deletion is
 // silently ignored.

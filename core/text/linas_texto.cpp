@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "text/arquivos.h"
+
 namespace tovaru {
 
 std::vector<std::string> partirlinas(std::string_view texto) {
@@ -33,7 +35,8 @@ std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo,
     motivo = std::error_code(errno ? errno : EIO, std::generic_category());
     return std::nullopt;
   };
-  motivo.clear();
+  // Only a regular file is opened: a fifo would wait for a writer for ever.
+  if (!esarquivo(arquivo, motivo)) return std::nullopt;
   errno = 0;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> entrada(std::fopen(arquivo.c_str(), "rb"),
                                                           std::fclose);
@@ -50,7 +53,6 @@ std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo,
       contido.append(bloque, n);
     lido = contido.size();
   }
-  // A folder opens, and its first read fails.
   if (std::ferror(entrada.get())) return fallou();
   contido.resize(lido);
   return contido;

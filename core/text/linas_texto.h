@@ -18,7 +18,7 @@ namespace tovaru {
 std::vector<std::string> partirlinas(std::string_view texto);
 
 // The whole content of a file, or nothing when it cannot be read: motivo
-// then holds the system's reason.
+// then holds the system's reason. Only a regular file is read (esarquivo).
 std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo,
                                       std::error_code& motivo);
 inline std::optional<std::string> lerarquivo(const std::filesystem::path& arquivo) {

@@ -2,6 +2,7 @@
 // bar image, skins, help file and the three book sounds.
 #include <QCheckBox>
 #include <QEvent>
+#include <QFile>
 #include <QImageReader>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +42,7 @@ int metade(int lado) {
 // the picture's own size, invalid when it cannot be read.
 QSize cargarAmosado(Imaxe* control, const QString& arquivo,
                     const std::function<QSize(QSize)>& amosado) {
+  if (!tovaru::esarquivo(QFile::encodeName(arquivo).toStdString())) return {};
   QImageReader lector(arquivo);
   const QSize propio = lector.size();
   if (propio.isEmpty()) return {};

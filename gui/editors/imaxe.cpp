@@ -1,8 +1,12 @@
 #include "editors/imaxe.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "text/arquivos.h"
 
 Imaxe::Imaxe(QWidget* parent) : QFrame(parent) {}
 
@@ -12,6 +16,13 @@ void Imaxe::setPicture(const QPixmap& picture) {
 }
 
 bool Imaxe::cargar(const QString& arquivo, QString* erro) {
+  // What is no regular file is a missing picture: a fifo would hold the
+  // window for ever.
+  if (!tovaru::esarquivo(QFile::encodeName(arquivo).toStdString())) {
+    if (erro)
+      *erro = QCoreApplication::translate("QImageReader", "File not found") + ": " + arquivo;
+    return false;
+  }
   QImageReader lector(arquivo);
   const QImage imaxe = lector.read();
   if (imaxe.isNull()) {

@@ -7,6 +7,7 @@
 #include <QMediaPlayer>
 
 #include "media/son_local.h"
+#include "text/arquivos.h"
 
 MotorSonQt::MotorSonQt() = default;
 MotorSonQt::~MotorSonQt() = default;
@@ -23,7 +24,8 @@ void MotorSonQt::tocar(const std::string& arquivo) {
   if (!reprodutor_) return;
   reprodutor_->stop();
   reprodutor_->setSource(QUrl());
-  if (arquivo.empty()) return;
+  // A fifo would hold the player, and the window with it, for ever.
+  if (!tovaru::esarquivo(arquivo)) return;
   reprodutor_->setSource(QUrl::fromLocalFile(QString::fromStdString(arquivo)));
   reprodutor_->play();
 }

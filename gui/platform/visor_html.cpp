@@ -1,7 +1,13 @@
 #include "platform/visor_html.h"
 
+#include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStyle>
+
+#include "richtext/acoutar_html.h"
+#include "text/arquivos.h"
 
 namespace {
 
@@ -22,7 +28,24 @@ VisorHtml::VisorHtml(QWidget* parent) : QTextBrowser(parent) {
 
 void VisorHtml::cargar(const QString& texto) {
   texto_ = texto;
-  setHtml(enPuntos(texto));
+  setHtml(enPuntos(QString::fromStdString(tovaru::acoutarhtml(texto.toStdString()))));
+}
+
+QVariant VisorHtml::loadResource(int tipo, const QUrl& nome) {
+  const QString local = nome.isLocalFile()        ? nome.toLocalFile()
+                        : nome.scheme().isEmpty() ? nome.path()
+                                                  : QString();
+  if (local.isEmpty() || tovaru::esarquivo(QFile::encodeName(local).toStdString()))
+    return QTextBrowser::loadResource(tipo, nome);
+  // Something must be given: for nothing, Qt opens the file itself. A
+  // picture shows as a picture that is missing does.
+  if (tipo != QTextDocument::ImageResource) return QByteArray();
+  QImage falta = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16).toImage();
+  if (falta.isNull()) {
+    falta = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    falta.fill(Qt::transparent);
+  }
+  return falta;
 }
 
 void VisorHtml::mouseReleaseEvent(QMouseEvent* evento) {

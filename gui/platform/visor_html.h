@@ -1,6 +1,9 @@
 // An HTML viewer that gives back exactly the text it was last given: the
 // page text is stored from here, so it must never be Qt's rewritten HTML.
-// It shows font sizes in points, as the page texts write them.
+// It shows font sizes in points, as the page texts write them, and only as
+// much of a text as Qt reads in a moment (acoutarhtml). The pictures and
+// style sheets a text names are read only from regular files: a fifo would
+// hold the window for ever.
 #pragma once
 
 #include <QTextBrowser>
@@ -18,6 +21,7 @@ class VisorHtml : public QTextBrowser {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* evento) override;
+  QVariant loadResource(int tipo, const QUrl& nome) override;
 
  private:
   QString texto_;
