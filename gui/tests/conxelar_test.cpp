@@ -68,6 +68,9 @@ class ConxelarTest : public QObject {
         {{{0, "38"}, {tovaru::col::imaxe, imaxe}, {8, "0"}, {19, "000000"}}, spans},
         imaxetexto("<img src=\"" + imaxe + "\">" + veces("<table><tr><td>", 20) + "<table><tr>" +
                    veces("<td>a</td>", 500) + "</tr>" + veces("<tr><td>b</td></tr>", 500)),
+        // A memo's text of one word of a megabyte.
+        {{{0, "29"}, {8, "16"}, {18, "FFFFFF"}, {19, "000000"}, {21, "0"}, {26, "0"}},
+         std::string(1 << 20, 'x')},
     };
     tovaru::Libro libro;
     tovaru::inicializar(libro, tovaru::Cartafoles{});
@@ -88,9 +91,9 @@ class ConxelarTest : public QObject {
     reloxo.start();
     x.dialogos->arquivos = {arquivo};
     x.control<QToolButton>("SpeedButton137")->click();
-    QCOMPARE(x->libro().numpaxinas, 4);
+    QCOMPARE(x->libro().numpaxinas, 5);
     x->bpaxinasClick();
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= 5; ++p) {
       QCOMPARE(x->libro().paxactual, p);
       QCoreApplication::processEvents();
       x->SpeedButton10Click();
