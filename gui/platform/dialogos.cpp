@@ -15,7 +15,9 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
+#include <memory>
 
 namespace {
 const QString kPrograma = QStringLiteral("Tovaru");
@@ -28,19 +30,26 @@ const QString kPrograma = QStringLiteral("Tovaru");
 // width it gives its text, and must fit without a word sticking out in half
 // of the screen's height; any other text scrolls inside a box the screen
 // holds.
+// The text laid out in the box's font at width ancho, wrapped as modo says.
+std::unique_ptr<QTextDocument> disposto(const QString& texto, int ancho,
+                                        QTextOption::WrapMode modo) {
+  auto documento = std::make_unique<QTextDocument>();
+  documento->setDefaultFont(QApplication::font("QMessageBoxLabel"));
+  documento->setDocumentMargin(0);
+  QTextOption opcion = documento->defaultTextOption();
+  opcion.setWrapMode(modo);
+  documento->setDefaultTextOption(opcion);
+  documento->setPlainText(texto);
+  documento->setTextWidth(ancho);
+  return documento;
+}
+
 bool cabenacaixa(const QString& texto, const QRect& area) {
   // The box widens to half the screen, at most 500 pixels, before it breaks
   // lines; its icon and margins take up to 150 of them.
   const int ancho = std::min(area.width() / 2, 500) - 150;
-  QTextDocument documento;
-  documento.setDefaultFont(QApplication::font("QMessageBoxLabel"));
-  documento.setDocumentMargin(0);
-  QTextOption opcion = documento.defaultTextOption();
-  opcion.setWrapMode(QTextOption::WordWrap);
-  documento.setDefaultTextOption(opcion);
-  documento.setPlainText(texto);
-  documento.setTextWidth(ancho);
-  return documento.idealWidth() <= ancho && documento.size().height() <= area.height() / 2;
+  const auto documento = disposto(texto, ancho, QTextOption::WordWrap);
+  return documento->idealWidth() <= ancho && documento->size().height() <= area.height() / 2;
 }
 
 // A message box titled with the program's name; the answer is the button
@@ -85,7 +94,13 @@ QMessageBox::StandardButton caixa(QWidget* pai, QMessageBox::Icon icona, const Q
     boton->setDefault(true);
     boton->setFocus();
   }
-  dialogo.resize(std::min(720, area.width() * 9 / 10), area.height() * 2 / 3);
+  // As tall as the text needs, up to two thirds of the screen: a long name
+  // alone does not stand in a box of blank lines.
+  const int ancho = std::min(720, area.width() * 9 / 10);
+  const int linas = qCeil(disposto(texto, ancho - 150, QTextOption::WrapAtWordBoundaryOrAnywhere)
+                              ->size()
+                              .height());
+  dialogo.resize(ancho, std::min(area.height() * 2 / 3, linas + 120));
   dialogo.exec();
   return resposta;
 }
