@@ -10,6 +10,13 @@ namespace tovaru {
 // name is a missing folder to a write and the missing file to a read.
 enum class Acceso { ler, escribir };
 
+// Why a file was not read or written: the system's reason, and which of the
+// two was refused.
+struct MotivoFallo {
+  std::error_code erro;
+  Acceso acceso = Acceso::escribir;
+};
+
 // The reason erro in language indiceidioma (as mensaxe takes it): the
 // reasons a teacher meets (a missing folder or file, no permission, a
 // read-only or full disk, a path through a file, a folder's name) from the

@@ -73,18 +73,18 @@ bool ArquivoZip::engadirdatos(std::string datos, const std::string& nome) {
   return true;
 }
 
-std::optional<MotivoZip> ArquivoZip::gardar(const std::string& ficheiro) const {
+std::optional<MotivoFallo> ArquivoZip::gardar(const std::string& ficheiro) const {
   // Written under a temporary name of ours and renamed at the end, so that
   // a killed run leaves a name the next one recognises and removes.
   const fs::path temporal = nometemporal(ficheiro);
-  std::optional<MotivoZip> fallou = gardarcomo(temporal.string());
+  std::optional<MotivoFallo> fallou = gardarcomo(temporal.string());
   std::error_code erro;
   if (fallou) fs::remove(temporal, erro);
-  else if (!colocartemporal(temporal, ficheiro, erro)) fallou = MotivoZip{erro};
+  else if (!colocartemporal(temporal, ficheiro, erro)) fallou = MotivoFallo{erro};
   return fallou;
 }
 
-std::optional<MotivoZip> ArquivoZip::gardarcomo(const std::string& ficheiro) const {
+std::optional<MotivoFallo> ArquivoZip::gardarcomo(const std::string& ficheiro) const {
   int codigo = 0;
   zip_t* zip = zip_open(ficheiro.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
   if (!zip) {
@@ -92,7 +92,7 @@ std::optional<MotivoZip> ArquivoZip::gardarcomo(const std::string& ficheiro) con
     zip_error_init_with_code(&erro, codigo);
     // Opening only names the archive: whatever the library calls it ("Read
     // error" for a name too long), the archive could not be written.
-    const MotivoZip motivo{motivozip(erro)};
+    const MotivoFallo motivo{motivozip(erro)};
     zip_error_fini(&erro);
     return motivo;
   }
@@ -100,7 +100,7 @@ std::optional<MotivoZip> ArquivoZip::gardarcomo(const std::string& ficheiro) con
     const zip_error_t& erro = *zip_get_error(zip);
     // While the archive is written, reading fails only on a file to pack.
     const int codigo = zip_error_code_zip(&erro);
-    const MotivoZip motivo{motivozip(erro), codigo == ZIP_ER_READ || codigo == ZIP_ER_OPEN
+    const MotivoFallo motivo{motivozip(erro), codigo == ZIP_ER_READ || codigo == ZIP_ER_OPEN
                                                 ? Acceso::ler
                                                 : Acceso::escribir};
     zip_discard(zip);

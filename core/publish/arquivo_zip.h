@@ -13,14 +13,6 @@
 
 namespace tovaru {
 
-// Why an archive was not written: the system's reason (the archive
-// library's own code when the system gave none), and whether a file to pack
-// could not be read rather than the archive written.
-struct MotivoZip {
-  std::error_code erro;
-  Acceso acceso = Acceso::escribir;
-};
-
 class ArquivoZip {
  public:
   struct Entrada {
@@ -42,12 +34,13 @@ class ArquivoZip {
   const std::vector<Entrada>& entradas() const { return entradas_; }
 
   // Writes the archive to ficheiro, replacing an earlier one (a link there
-  // is replaced, not written through). Returns why it failed, nothing on
-  // success.
-  std::optional<MotivoZip> gardar(const std::string& ficheiro) const;
+  // is replaced, not written through). Returns why it failed (the archive
+  // library's own code when the system gave none; a read when a file to pack
+  // could not be read), nothing on success.
+  std::optional<MotivoFallo> gardar(const std::string& ficheiro) const;
 
  private:
-  std::optional<MotivoZip> gardarcomo(const std::string& ficheiro) const;
+  std::optional<MotivoFallo> gardarcomo(const std::string& ficheiro) const;
 
   std::vector<Entrada> entradas_;
 };

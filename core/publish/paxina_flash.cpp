@@ -164,9 +164,13 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
   const fs::path reprodutor = fs::path(cartafoles.dirprograma) / "qob.swf";
   std::error_code erro;
   if (fs::is_regular_file(reprodutor, erro)) {
-    if (!copiarsubstituindo(reprodutor, donde / "qob.swf")) {
+    if (const std::optional<MotivoFallo> fallou =
+            copiarsubstituindo(reprodutor, donde / "qob.swf")) {
       resultado.fallo = {Mensaxe::nonCopiaArquivo,
-                         {reprodutor.string(), (donde / "qob.swf").string()}};
+                         {reprodutor.string(), (donde / "qob.swf").string()},
+                         false,
+                         fallou->erro,
+                         fallou->acceso};
       return resultado;
     }
     resultado.reprodutor = true;

@@ -115,7 +115,7 @@ std::vector<std::string> copiarcartafol(const std::string& desde, const std::str
   std::vector<std::string> fallidos;
   limpartemporais(ata);
   for (const fs::path& arquivo : arquivosdebaixo(desde))
-    if (!copiarsubstituindo(arquivo, fs::path(ata) / arquivo.filename()))
+    if (copiarsubstituindo(arquivo, fs::path(ata) / arquivo.filename()))
       fallidos.push_back(arquivo.string());
   return fallidos;
 }

@@ -169,8 +169,10 @@ void Camino::copiaarquivos() {
     // Copied unless it is its own copy already, however its path is written;
     // a file in the resource folder whose published name differs is copied
     // under that name, so that the references find it.
-    if (!fs::equivalent(arquivo, copia, erro) && !copiarsubstituindo(arquivo, copia))
-      fallo(Mensaxe::nonCopiaArquivo, {arquivo, copia.string()});
+    if (!fs::equivalent(arquivo, copia, erro))
+      if (const std::optional<MotivoFallo> fallou = copiarsubstituindo(arquivo, copia))
+        fallo(Mensaxe::nonCopiaArquivo, {arquivo, copia.string()}, false, fallou->erro,
+              fallou->acceso);
     if (e_.empa) empaquetar(arquivo, e_.nalmacen.empty() ? nome : e_.nalmacen + "/" + nome);
   }
 }
@@ -266,7 +268,7 @@ ResumoPublicacion Camino::exportarlibro() {
   }
   remate();
   if (e_.empa) {
-    if (const std::optional<MotivoZip> fallou = zip_.gardar(e_.donde + e_.txtempa))
+    if (const std::optional<MotivoFallo> fallou = zip_.gardar(e_.donde + e_.txtempa))
       fallo(Mensaxe::nonEscribeZip, {e_.donde + e_.txtempa}, false, fallou->erro, fallou->acceso);
   }
   resumo_.correcto = resumo_.fallos.empty();

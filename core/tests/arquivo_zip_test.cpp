@@ -116,7 +116,7 @@ TEST(ArquivoZip, AFailureGivesTheSystemsReasonAndWhetherItWasARead) {
     ArquivoZip zip;
     ASSERT_TRUE(zip.engadirarquivo(orixe.string(), "a.txt"));
     if (caso.sen_orixe) fs::remove(orixe);
-    const std::optional<MotivoZip> fallo = zip.gardar(caso.arquivo.string());
+    const std::optional<MotivoFallo> fallo = zip.gardar(caso.arquivo.string());
     ASSERT_TRUE(fallo) << caso.nome;
     EXPECT_EQ(fallo->erro, caso.motivo) << caso.nome << ": " << fallo->erro.message();
     EXPECT_EQ(fallo->acceso, caso.acceso) << caso.nome;
@@ -133,7 +133,7 @@ TEST(ArquivoZip, ANameAsLongAsTheFileSystemTakesIsWritten) {
   const fs::path zip = cartafol / (std::string(NAME_MAX - 4, 'z') + ".zip");
   ArquivoZip arquivo;
   ASSERT_TRUE(arquivo.engadirdatos("a", "a.txt"));
-  const std::optional<MotivoZip> fallo = arquivo.gardar(zip.string());
+  const std::optional<MotivoFallo> fallo = arquivo.gardar(zip.string());
   EXPECT_FALSE(fallo) << fallo->erro.message();
   EXPECT_TRUE(fs::is_regular_file(zip));
   const fs::path paxina = cartafol / (std::string(NAME_MAX - 5, 'p') + ".html");

@@ -5,6 +5,7 @@
 
 #include "arquivos_proba.h"
 #include "text/escrita_duradeira.h"
+#include "text/substitucion.h"
 
 namespace tovaru {
 namespace {
@@ -50,6 +51,39 @@ TEST(EscrituraDuradeira, SaysWhyTheFileOrFolderCannotBeReached) {
   EXPECT_EQ(motivo, std::errc::no_such_file_or_directory);
   EXPECT_FALSE(sincronizarcartafol(cartafol / "alleo", motivo));
   EXPECT_EQ(motivo, std::errc::not_a_directory);
+}
+
+// A copy that fails says why, and whether the file could not be read or its
+// copy not written: the two read differently to the author ("the file does
+// not exist" against "the folder does not exist"). The destination is kept.
+TEST(EscrituraDuradeira, ACopyThatFailsSaysWhyAndWhichSide) {
+  const fs::path cartafol = cartafolproba("duradeira_copia");
+  std::ofstream(cartafol / "foto.png") << "F";
+  fs::create_directory(cartafol / "cartafol.png");
+  std::ofstream(cartafol / "vella.png") << "kept";
+  const struct {
+    const char* nome;
+    fs::path orixe, destino;
+    std::errc motivo;
+    Acceso acceso;
+  } casos[] = {
+      {"the file gone", cartafol / "non.png", cartafol / "vella.png",
+       std::errc::no_such_file_or_directory, Acceso::ler},
+      {"no folder for the copy", cartafol / "foto.png", cartafol / "non_hai" / "a.png",
+       std::errc::no_such_file_or_directory, Acceso::escribir},
+      {"a folder at the copy's name", cartafol / "foto.png", cartafol / "cartafol.png",
+       std::errc::is_a_directory, Acceso::escribir},
+  };
+  for (const auto& caso : casos) {
+    const std::optional<MotivoFallo> fallo = copiarsubstituindo(caso.orixe, caso.destino);
+    ASSERT_TRUE(fallo) << caso.nome;
+    EXPECT_EQ(fallo->erro, caso.motivo) << caso.nome << ": " << fallo->erro.message();
+    EXPECT_EQ(fallo->acceso, caso.acceso) << caso.nome;
+  }
+  EXPECT_EQ(ler(cartafol / "vella.png"), "kept");
+  EXPECT_TRUE(fs::is_directory(cartafol / "cartafol.png"));
+  EXPECT_FALSE(copiarsubstituindo(cartafol / "foto.png", cartafol / "vella.png"));
+  EXPECT_EQ(ler(cartafol / "vella.png"), "F");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "bookfile/gardar.h"
 #include "bookfile/volcado.h"
 #include "executar_probe.h"
+#include "languages/mensaxes.h"
 #include "xml/xml_doc.h"
 
 namespace tovaru {
@@ -160,19 +161,34 @@ TEST_F(LimitesLibro, ABookPastWhatTheReaderTakesIsNotSavedAndTheFileIsKept) {
   }
 }
 
-// The probe's write says why it wrote nothing, as the window does.
-TEST_F(LimitesLibro, ProbeWriteSaysWhatIsTooLarge) {
-  Libro libro = librode(cartafol, 1, 2, 1, "x", 33u << 20);
-  const fs::path volcadolibro = cartafol / "libro.dump";
-  std::ofstream(volcadolibro, std::ios::binary) << volcado(libro);
-  const fs::path saida = cartafol / "libro.qobe";
-  const SaidaProbe probe = executarprobe({"write", volcadolibro.string(), saida.string()});
-  EXPECT_EQ(probe.codigo, 1);
-  EXPECT_EQ(probe.texto,
-            "error: cannot write " + saida.string() +
-                ": O libro non se gardou: o seu arquivo ocuparía 34 MB, e un arquivo "
-                "de libro pode ocupar como moito 32 MB. A páxina 1 é a máis grande.\n");
-  EXPECT_FALSE(fs::exists(saida));
+// The probe's write says why it wrote nothing, as the window does: what is
+// too large, or the system's reason.
+TEST_F(LimitesLibro, ProbeWriteSaysWhyItWroteNothing) {
+  fs::create_directory(cartafol / "cartafol.qobe");
+  const struct {
+    const char* nome;
+    Libro libro;
+    fs::path saida;
+    std::string porque;
+  } casos[] = {
+      {"too large", librode(cartafol, 1, 2, 1, "x", 33u << 20), cartafol / "libro.qobe",
+       "O libro non se gardou: o seu arquivo ocuparía 34 MB, e un arquivo de libro pode ocupar "
+       "como moito 32 MB. A páxina 1 é a máis grande."},
+      {"no folder", librode(cartafol, 1, 2, 1, "x", 10), cartafol / "non" / "libro.qobe",
+       mensaxe(1, Mensaxe::motivoNonExiste)},
+      {"a folder's name", librode(cartafol, 1, 2, 1, "x", 10), cartafol / "cartafol.qobe",
+       mensaxe(1, Mensaxe::motivoECartafol)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const fs::path volcadolibro = cartafol / "libro.dump";
+    std::ofstream(volcadolibro, std::ios::binary) << volcado(caso.libro);
+    const SaidaProbe probe = executarprobe({"write", volcadolibro.string(), caso.saida.string()});
+    EXPECT_EQ(probe.codigo, 1);
+    EXPECT_EQ(probe.texto,
+              "error: cannot write " + caso.saida.string() + ": " + caso.porque + "\n");
+    EXPECT_FALSE(fs::is_regular_file(caso.saida));
+  }
 }
 
 // A published book may be encoded, a third larger than the text it holds:

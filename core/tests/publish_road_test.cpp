@@ -490,7 +490,7 @@ TEST_F(Camino, APageOrArchiveThatCannotBeWrittenNamesThePathAndWhy) {
   }
 }
 
-TEST_F(Camino, ProbeRefusesNamesWithControlsAndSaysWhyAPageOrArchiveIsNotWritten) {
+TEST_F(Camino, ProbeRefusesNamesWithControlsAndSaysWhyACopyPageOrArchiveIsNotWritten) {
   escribir("libro/libro.qobe",
            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
            "</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>3</tipo></paxina>\r\n</libro>\r\n"
@@ -521,13 +521,22 @@ TEST_F(Camino, ProbeRefusesNamesWithControlsAndSaysWhyAPageOrArchiveIsNotWritten
     EXPECT_TRUE(fs::is_empty(base_ / "dest")) << saida.texto;
   }
 
+  // The page's picture meets a folder where its copy goes.
+  escribir("libro/foto.png", "F");
+  escribir("libro/libro.qobe",
+           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+           "</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>3</tipo><imaxe>foto.png</imaxe>"
+           "</paxina>\r\n</libro>\r\n</qob>\r\n");
   fs::create_directory(base_ / "dest" / "libro.html");
   fs::create_directory(base_ / "dest" / "p.zip");
+  fs::create_directory(base_ / "dest" / "foto.png");
   const SaidaProbe saida =
       executarprobe({"publish", libro, destino, "--html", "libro.html", "--zip", "p.zip"});
   EXPECT_EQ(saida.codigo, 1) << saida.texto;
   for (const std::string& lina :
-       {"error: Cannot write :: " + destino + "/libro.html :: (That name belongs to a folder).\n",
+       {"error: Cannot copy :: " + camino("libro/foto.png") + " :: to :: " + destino +
+            "/foto.png :: (That name belongs to a folder).\n",
+        "error: Cannot write :: " + destino + "/libro.html :: (That name belongs to a folder).\n",
         "error: Cannot write the ZIP archive :: " + destino +
             "/p.zip :: (That name belongs to a folder).\n"})
     EXPECT_NE(saida.texto.find(lina), std::string::npos) << saida.texto;

@@ -1,5 +1,6 @@
 #include "text/substitucion.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -113,14 +114,21 @@ bool substituirarquivo(const fs::path& destino, std::string_view datos, std::err
                              motivo);
 }
 
-bool copiarsubstituindo(const fs::path& orixe, const fs::path& destino) {
+std::optional<MotivoFallo> copiarsubstituindo(const fs::path& orixe, const fs::path& destino) {
+  // The file is opened on its own first, so that a file the author may not
+  // read is told as such and not as a folder refusing the copy.
+  const int lectura = ::open(orixe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (lectura < 0) return MotivoFallo{std::error_code(errno, std::generic_category()), Acceso::ler};
+  ::close(lectura);
   const fs::path temporal = nometemporal(destino);
   std::error_code erro;
   if (!fs::copy_file(orixe, temporal, erro)) {
-    fs::remove(temporal, erro);
-    return false;
+    std::error_code ignorado;
+    fs::remove(temporal, ignorado);
+    return MotivoFallo{erro};
   }
-  return colocartemporal(temporal, destino);
+  if (!colocartemporal(temporal, destino, erro)) return MotivoFallo{erro};
+  return std::nullopt;
 }
 
 }  // namespace tovaru

@@ -7,8 +7,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
+
+#include "languages/motivos.h"
 
 namespace tovaru {
 
@@ -48,6 +51,9 @@ inline bool colocartemporal(const std::filesystem::path& temporal,
 }
 
 // Copies the file orixe over destino the same way, without flushing.
-bool copiarsubstituindo(const std::filesystem::path& orixe, const std::filesystem::path& destino);
+// Returns why it failed (orixe not read, or destino not written), nothing on
+// success.
+std::optional<MotivoFallo> copiarsubstituindo(const std::filesystem::path& orixe,
+                                              const std::filesystem::path& destino);
 
 }  // namespace tovaru

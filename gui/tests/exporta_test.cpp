@@ -404,13 +404,15 @@ class ExportaTest : public QObject {
       QCOMPARE(ultima(dialogos.preguntas), "siNon: " + mensaxeEn(idioma, Mensaxe::incluirAlleos) +
                                                "\n  " + fora.filePath("foto.png"));
       const std::string copia = f.destino.filePath("foto.png").toStdString();
+      std::string porque = tovaru::mensaxe(idioma, Mensaxe::motivoECartafol);
+      porque.pop_back();  // in brackets, without its full stop
       QCOMPARE(
           ultima(dialogos.avisos),
           QStringList({mensaxeEn(idioma, Mensaxe::senReprodutorFlash),
                        mensaxeEn(idioma, Mensaxe::publicadosAlleos),
                        "  " + fora.filePath("foto.png"), mensaxeEn(idioma, Mensaxe::faltanArquivos),
                        "  /non/hai/son.mp3", mensaxeEn(idioma, Mensaxe::fallosPublicacion),
-                       "  " + mensaxeEn(idioma, Mensaxe::nonCopiaArquivo, {foto, copia})})
+                       "  " + mensaxeEn(idioma, Mensaxe::nonCopiaArquivo, {foto, copia, porque})})
               .join('\n'));
     }
   }

@@ -1,6 +1,6 @@
 // tovaru-probe write DUMP OUT: the new, empty book with the model dump DUMP
-// loaded into it, saved to OUT; a book too large for its file is not saved
-// and the error says what is too large.
+// loaded into it, saved to OUT; a book that is not saved says why: what is
+// too large, or the system's reason.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +8,7 @@
 #include "book/novo_libro.h"
 #include "bookfile/gardar.h"
 #include "bookfile/volcado.h"
+#include "languages/motivos.h"
 #include "probe_command.h"
 
 namespace {
@@ -35,7 +36,9 @@ int write(const std::vector<std::string>& args) {
   if (!tovaru::gardalocal(libro, args[1], motivo, &exceso)) {
     std::cout << "error: cannot write " << args[1];
     // In Galician, as the reader words why it refuses a file.
-    if (exceso) std::cout << ": " << tovaru::mensaxeexceso(kGalego, *exceso);
+    std::cout << ": "
+              << (exceso ? tovaru::mensaxeexceso(kGalego, *exceso)
+                         : tovaru::motivo(kGalego, motivo));
     std::cout << "\n";
     return 1;
   }
