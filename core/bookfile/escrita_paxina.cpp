@@ -84,7 +84,7 @@ void EscritaPaxina::bucle(int sangria, int de, int ata, std::string_view plantil
     if (medio ? tenmedio(j) : ten(j)) {
       lina(primeira >= 0 ? primeira : sangria, plantilla, j);
       primeira = -1;
-    } else if (medio) {
+    } else {
       std::vector<Contido> perdido = contidos(plantilla, j);
       if (!perdido.empty()) perdas.push_back({0, j - de + 1, std::move(perdido)});
     }
@@ -92,28 +92,29 @@ void EscritaPaxina::bucle(int sangria, int de, int ata, std::string_view plantil
 }
 
 std::vector<Contido> EscritaPaxina::contidos(std::string_view plantilla, int j) const {
-  // What the teacher gives an item, by the attribute its line writes it in.
-  // Any other attribute (a place, a box) means nothing without the item's
-  // medium.
-  static constexpr std::pair<std::string_view, Contido> kAtributos[] = {
-      {"texto", Contido::texto},  {"nome", Contido::texto}, {"imaxe", Contido::imaxe},
-      {"grande", Contido::imaxe}, {"son", Contido::son},
-  };
+  // What the teacher gives an item, by the attribute its line writes it in:
+  // a sound, a picture where the line names a medium, else a text. Any other
+  // attribute (a place, a box, a flag, a link) means nothing without the
+  // item's first medium or text.
+  static constexpr std::string_view kAtributos[] = {"texto", "nome", "imaxe", "grande", "son",
+                                                    "res",   "ant",  "post",  "enun"};
   std::vector<Contido> saida;
   for (size_t chave = plantilla.find("=\"{j+"); chave != std::string_view::npos;
        chave = plantilla.find("=\"{j+", chave + 1)) {
     const size_t inicio = plantilla.rfind(' ', chave) + 1;
     const std::string_view atributo = plantilla.substr(inicio, chave - inicio);
-    const auto* clase = std::find_if(std::begin(kAtributos), std::end(kAtributos),
-                                     [&](const auto& a) { return a.first == atributo; });
-    if (clase == std::end(kAtributos)) continue;
+    if (std::find(std::begin(kAtributos), std::end(kAtributos), atributo) == std::end(kAtributos))
+      continue;
     const size_t fin = plantilla.find('}', chave);
     const std::string_view marca = plantilla.substr(chave + 5, fin - chave - 5);
     const int columna = j + numero(marca);
-    const bool ten_algo =
-        marca.ends_with('*') ? tenmedio(columna) : !recortar(fila[columna]).empty();
-    if (ten_algo && std::find(saida.begin(), saida.end(), clase->second) == saida.end())
-      saida.push_back(clase->second);
+    const bool medio = marca.ends_with('*');
+    const Contido clase = atributo == "son" ? Contido::son
+                          : medio           ? Contido::imaxe
+                                            : Contido::texto;
+    const bool ten_algo = medio ? tenmedio(columna) : !recortar(fila[columna]).empty();
+    if (ten_algo && std::find(saida.begin(), saida.end(), clase) == saida.end())
+      saida.push_back(clase);
   }
   return saida;
 }

@@ -56,7 +56,8 @@ class EscritaPaxina {
   // A loop row: the line for j = de..ata, each when column j is not empty
   // (names a medium, when the line writes it as one); the first line written
   // indented by primeira when it is given. An item left out for want of its
-  // medium while it holds a text or another medium is noted in perdas.
+  // first medium or text while it holds a text or another medium is noted in
+  // perdas.
   void bucle(int sangria, int de, int ata, std::string_view plantilla, int primeira = -1);
 
   // Rows several types share.

@@ -1,9 +1,10 @@
 // What a save would leave out of the book file with the teacher's work in it:
-// an item of a page (a pair, a gallery's picture, an image to identify...)
-// whose line the file holds only while its first medium is set. Without
-// that medium the line goes, and with it the text, the sound or the second
-// picture the teacher gave the item; a reading then moves the items after
-// it up. The file keeps that form, so the window asks before it saves.
+// an item of a page (a pair, a gallery's picture, an image to identify, an
+// answer, a sentence...) whose line the file holds only while its first
+// medium or text is set. Without it the line goes, and with it the text, the
+// sound or the second picture the teacher gave the item; a reading then
+// moves the items after it up. The file keeps that form, so the window asks
+// before it saves.
 #pragma once
 
 #include <vector>

@@ -24,9 +24,9 @@ paxina fila(int tipo, std::initializer_list<std::pair<int, std::string>> columna
   return p;
 }
 
-// One page of each kind of item whose line goes with its first medium: what
-// the item holds besides is what the save would lose.
-TEST(Perdas, AnItemWithoutItsFirstMediumLosesWhatItHolds) {
+// One page of each kind of item whose line goes with its first medium or
+// text: what the item holds besides is what the save would lose.
+TEST(Perdas, AnItemWithoutItsFirstMediumOrTextLosesWhatItHolds) {
   const struct {
     paxina fila;
     int item;
@@ -50,6 +50,21 @@ TEST(Perdas, AnItemWithoutItsFirstMediumLosesWhatItHolds) {
       {fila(39, {{col::modo, "2"}, {8, "/r/b.mp3"}, {20, "Dous"}}), 2, {son}},
       // Identify images, second form: item 3's text and sound.
       {fila(44, {{8, "Lúa"}, {20, "/r/lua.mp3"}}), 3, {texto, son}},
+      // Lines that go with their first text. Multiple choice: answer 1's
+      // second text.
+      {fila(1, {{6, "Outra"}}), 1, {texto}},
+      // Word search with pictures: word 2's picture.
+      {fila(4, {{col::modo, "2"}, {19, "/r/sol.png"}}), 2, {imaxe}},
+      // Sentences: sentence 2's second text and sound.
+      {fila(8, {{5, "Segunda"}, {8, "/r/frase.mp3"}}), 2, {texto, son}},
+      // Questions: the answer to question 3.
+      {fila(10, {{7, "Resposta"}}), 3, {texto}},
+      // Drag texts: the right-hand text of pair 2.
+      {fila(13, {{7, "Dereita"}}), 2, {texto}},
+      // Complete: the texts around gap 1.
+      {fila(18, {{7, "Antes"}, {19, "Despois"}}), 1, {texto}},
+      // Letters: piece 1's picture and sound.
+      {fila(50, {{4, "/r/a.png"}, {10, "/r/a.mp3"}}), 1, {imaxe, son}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila[col::tipo] + " item " + std::to_string(caso.item));
@@ -73,6 +88,12 @@ TEST(Perdas, NothingIsToldWhereTheFileLosesNothing) {
       fila(7, {{19, "1"}, {24, "2"}}),
       // A pairs page in sound mode keeps texts it never writes.
       fila(39, {{col::modo, "2"}, {19, "Un"}}),
+      // Multiple choice: the flags of answers never typed.
+      fila(1, {{19, "1"}, {20, "0"}}),
+      // Links: a target page without its link.
+      fila(9, {{5, "3"}}),
+      // Labels: the places of labels never typed.
+      fila(30, {{7, "10"}, {19, "20"}}),
   };
   for (const paxina& p : casos) {
     SCOPED_TRACE(p[col::tipo]);

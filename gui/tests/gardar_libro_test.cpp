@@ -203,9 +203,10 @@ class GardarLibroTest : public QObject {
     }
   }
 
-  // An item whose line the file holds only with its first picture or sound
-  // is left out with the text the teacher gave it: the save says which page
-  // and item, and going back writes nothing and shows that page as it was.
+  // An item whose line the file holds only with its first picture, sound or
+  // text is left out with the text the teacher gave it: the save says which
+  // page and item, and going back writes nothing and shows that page as it
+  // was.
   void anItemLeftOutWithItsTextIsToldAndGoingBackKeepsIt() {
     const struct {
       int tipo;
@@ -213,9 +214,17 @@ class GardarLibroTest : public QObject {
       int item;
       int columna;
     } casos[] = {
-        {11, "txtridimx3", 3, 8},       {12, "txtgimax2", 2, 20}, {14, "txtarrastra1", 1, 7},
-        {21, "txtsonimx4", 4, 22},      {22, "txtidrson2", 2, 7}, {39, "par2tx5", 5, 23},
+        {11, "txtridimx3", 3, 8},
+        {12, "txtgimax2", 2, 20},
+        {14, "txtarrastra1", 1, 7},
+        {21, "txtsonimx4", 4, 22},
+        {22, "txtidrson2", 2, 7},
+        {39, "par2tx5", 5, 23},
         {44, "texto1_arrastra2", 1, 6},
+        // Lines that go with their first text: a fixed text without the text
+        // to drag, an answer without its question.
+        {13, "Edit36", 2, 7},
+        {10, "txtresp3", 3, 7},
     };
     for (const auto& caso : casos) {
       XanelaProba x;
