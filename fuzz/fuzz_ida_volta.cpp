@@ -20,6 +20,8 @@ void comprobarjson(Libro& libro) {
   if (!fuzz::JsonEstrito::valido(textos.confqob)) abort();
   for (const std::string& datos : textos.datos)
     if (!fuzz::JsonEstrito::valido(datos)) abort();
+  for (const std::string& html : textos.htmls)
+    if (!fuzz::JsonEstrito::valido(html)) abort();
 }
 
 }  // namespace

@@ -4,19 +4,10 @@
 #include "publish/configuracion_json.h"
 #include "publish/datos_paxina.h"
 #include "publish/fragmentos.h"
+#include "publish/json.h"
 #include "publish/plantilla.h"
 
 namespace tovaru {
-
-namespace {
-
-// The page template keeps each page's HTML in an inert <template> element
-// until the player has made it safe; HTML of the book must not end it.
-std::string inerte(const std::string& html) {
-  return cambiasencaso(html, "</template", "&lt;/template");
-}
-
-}  // namespace
 
 TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos) {
   TextosHtml5 t;
@@ -29,8 +20,10 @@ TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos) {
     const int tipo = tipodecolumna(modelo[col::tipo]);
     const PaxinaExportada p(modelo, libro.textospax[i], enderezos);
     t.datos.push_back(datospaxina(i, tipo, p));
-    t.htmls.push_back(
-        inerte(fragmentopaxina(tipo, p.columnas(), modelo, libro.textospax[i], enderezos)));
+    // Data, not markup: whatever the author left open in a page text (a
+    // comment, a text area, a style) can reach no further than the string.
+    t.htmls.push_back(textojson(
+        ValorJson{fragmentopaxina(tipo, p.columnas(), modelo, libro.textospax[i], enderezos)}));
   }
   t.tags = libro.config.txtag;
   t.titulo = libro.config.txttitulo;

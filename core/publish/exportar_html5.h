@@ -14,7 +14,7 @@
 namespace tovaru {
 
 // The texts of the page: settings, menu and one data and HTML entry for
-// every page that has a type.
+// every page that has a type, each page's HTML as a JSON string.
 TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos);
 
 struct OpcionsHtml5 {

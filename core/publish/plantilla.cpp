@@ -46,20 +46,6 @@ std::string extraerTexto(std::string_view texto, std::string_view delim1, std::s
   return std::string(recortar(texto.substr(a + delim1.size(), b - a - delim1.size())));
 }
 
-std::string cambiasencaso(std::string_view texto, std::string_view esto, std::string_view por) {
-  if (esto.empty()) return std::string(texto);
-  const std::string baixo = minusculas(texto);
-  const std::string buscar = minusculas(esto);
-  std::string saida;
-  size_t i = 0;
-  for (size_t p; (p = baixo.find(buscar, i)) != std::string::npos; i = p + esto.size()) {
-    saida.append(texto.substr(i, p - i));
-    saida.append(por);
-  }
-  saida.append(texto.substr(i));
-  return saida;
-}
-
 std::string substituirmarcadores(std::string_view plantilla, const std::vector<Marcador>& marcadores,
                                  bool exacto) {
   std::string saida;

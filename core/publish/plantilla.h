@@ -18,7 +18,7 @@ struct TextosHtml5 {
   std::string confqob;                  // settings JSON
   std::string menu;                     // menu HTML
   std::vector<std::string> datos;       // page data, one per page with a type
-  std::vector<std::string> htmls;       // page fragments, the same pages
+  std::vector<std::string> htmls;       // page fragments as JSON strings, the same pages
   std::string tags, titulo, subtitulo;  // as typed
 };
 
@@ -35,9 +35,6 @@ struct DestinoPlantilla {
 // of blanks and control characters; "" when delim1 is missing or not before
 // delim2.
 std::string extraerTexto(std::string_view texto, std::string_view delim1, std::string_view delim2);
-
-// Every occurrence of esto replaced by por, ASCII letter case ignored.
-std::string cambiasencaso(std::string_view texto, std::string_view esto, std::string_view por);
 
 // A placeholder of a template and the text put in its place.
 struct Marcador {

@@ -145,18 +145,19 @@ TEST(Fragmentos, ThreePageTypes) {
   EXPECT_EQ(fragmentopaxina(1, plantilla, plantilla, textos, kRec), "");
 }
 
-// The page template holds the page's HTML in an inert <template> element:
-// a text of the book that ends it would put its markup into the live page.
-TEST(Fragmentos, PageHtmlCannotEndTheTemplateThatHoldsIt) {
+// Each page's HTML goes into the page as a JSON string, read by a script:
+// nothing a page text holds or leaves open (a comment, "</script", a quote)
+// is markup of the page, nor ends the script or the string.
+TEST(Fragmentos, PageHtmlGoesOutAsAJsonStringThatNothingInItCanEnd) {
   Libro libro;
   libro.numpaxinas = 1;
-  libro.paxinas[1][col::tipo] = "2";
-  libro.textospax[1][1] = "a</TEMPLATE ><img src=x onerror=alert(1)></template>";
+  libro.paxinas[1][col::tipo] = "38";
+  libro.textospax[1][1] = "a</SCRIPT ><!--<script>\"\\\r\n<textarea>";
   const TextosHtml5 t = textoshtml5(libro, kRec);
   ASSERT_EQ(t.htmls.size(), 1u);
-  EXPECT_NE(t.htmls[0].find("a&lt;/template ><img src=x onerror=alert(1)>&lt;/template>"),
-            std::string::npos)
-      << t.htmls[0];
+  EXPECT_EQ(t.htmls[0],
+            R"(" <div class=\"clplan-b\"><div class=\"clplan-z5t\" >a<\/SCRIPT >\u003C!--<script>\"\\\r\n)"
+            R"(<textarea></div></div>")");
 }
 
 }  // namespace

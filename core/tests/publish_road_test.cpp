@@ -156,7 +156,7 @@ TEST_F(Camino, SameNameFromTwoFoldersGetsAUniqueNameEverywhere) {
   const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
   EXPECT_NE(html.find("\"imaxe\":\"recursos/mi_foto.jpg\""), std::string::npos) << html;
   EXPECT_NE(html.find("\"imfondo\":\"recursos/mi_foto_2.jpg\""), std::string::npos) << html;
-  EXPECT_NE(html.find("src=\"recursos/mi_foto.jpg\""), std::string::npos) << html;
+  EXPECT_NE(html.find(R"(src=\"recursos/mi_foto.jpg\")"), std::string::npos) << html;
 }
 
 // A label page whose labels are pictures dropped from the author's disk.

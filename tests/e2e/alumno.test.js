@@ -14,7 +14,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { pathToFileURL } = require('node:url');
+const { pathToFileURL, fileURLToPath } = require('node:url');
 const { lanzar, abrir } = require('./navegador');
 const { libro51 } = require('./libro51');
 
@@ -331,6 +331,15 @@ const TIPOS = [
     paxina: 64, tipo: 45, texto: memo('O mar está bravo hoxe'), cols: { 9: son('ditado'), 8: '1', 26: '1' },
     ve: ['O mar está bravo hoxe', 'ditado.mp3'],
   },
+  // Random operations whose first number the page gives fewer digits: the
+  // pupil still has a whole result, of at least zero or one.
+  ...[['1', '3', '1', /^[1-9]\d\d\n−\n[1-9]$/, (a, b) => a - b >= 0],
+    ['1', '2', '3', /^[1-9]\d\n÷\n[1-9]$/, (a, b) => a / b >= 1],
+    ['2', '3', '9', /^[1-9]\d\d\n÷\n[1-9]\d$/, (a, b) => a % b === 0]].map(([c2, c3, c8, so, cumpre], i) => ({
+    paxina: 65 + i, tipo: 33, cols: { 2: c2, 3: c3, 8: c8, 26: '0' }, so, cumpre,
+  })),
+  // An external activity whose text is a sentence, not code that embeds it.
+  { paxina: 68, tipo: 16, cols: { 18: 'Xoga á memoria co teu compañeiro' }, so: /^Xoga á memoria co teu compañeiro$/ },
 ];
 
 const escapar = (valor) => valor.replaceAll('\\', '\\\\').replaceAll('\r', '\\r').replaceAll('\n', '\\n');
@@ -347,7 +356,9 @@ const linhas = () => TIPOS.flatMap(({ paxina, tipo, cols, texto, texto2 }) => {
 // The shown page: its visible text, the file names of the pictures and
 // sounds it shows, in the order they stand, and of those the ones outside
 // its link buttons; the pictures of each link button; whether it draws, and
-// the colours of its squares.
+// the colours of its squares; the files its links lead to (a number leads to
+// a page); how many pictures or players of the player's lists stand beside
+// a list bullet.
 const vista = () => {
   const seccion = document.querySelector('.qob-paxina:not([hidden])');
   const nomes = (nodo, cal = () => true) => [...nodo.querySelectorAll('img, audio, video')]
@@ -358,15 +369,20 @@ const vista = () => {
   const botons = [...seccion.querySelectorAll('.qob-boton-liga')].map((b) => nomes(b));
   const cores = new Set([...seccion.querySelectorAll('.qob-cadros rect')].map((r) => r.getAttribute('fill'))
     .filter((f) => f !== '#ffffff'));
+  const ficheiros = [...seccion.querySelectorAll('a[href]')]
+    .filter((a) => !/^\d+$/.test(a.getAttribute('href')) && a.protocol === 'file:').map((a) => a.href);
+  const vinetas = [...seccion.querySelectorAll('.qob-escena li')].filter((li) => !li.closest('.qob-html') &&
+    li.querySelector(':scope > img, :scope > audio, :scope > video') && getComputedStyle(li).display === 'list-item' &&
+    getComputedStyle(li).listStyleType !== 'none').length;
   return {
     id: seccion.id, texto: seccion.innerText, medias, foradebotons, botons,
-    debuxo: seccion.querySelector('svg') !== null, cores: cores.size,
+    debuxo: seccion.querySelector('svg') !== null, cores: cores.size, ficheiros, vinetas,
   };
 };
 
 // What the table says a page must and must not show, against what it shows.
-function fallos({ paxina, tipo, ve = [], non = [], so, orde, debuxo = false, cores, boton }, vista) {
-  const { texto, medias, foradebotons, botons, debuxo: conDebuxo, cores: pintadas } = vista;
+function fallos({ paxina, tipo, ve = [], non = [], so, cumpre, orde, debuxo = false, cores, boton }, vista) {
+  const { texto, medias, foradebotons, botons, debuxo: conDebuxo, cores: pintadas, ficheiros, vinetas } = vista;
   const todo = `${texto}\n${medias.join('\n')}`;
   const mal = [];
   // Markup counts where the page should not show it: not in a text typed with it.
@@ -378,6 +394,12 @@ function fallos({ paxina, tipo, ve = [], non = [], so, orde, debuxo = false, cor
     if (achado) mal.push(`gives away ${JSON.stringify(achado.trim())}`);
   }
   if (so && !so.test(texto.trim())) mal.push(`shows other than ${so}`);
+  if (cumpre) {
+    const [a, , b] = texto.trim().split('\n').map(Number);
+    if (!cumpre(a, b)) mal.push(`shows an operation whose result is not ${cumpre}`);
+  }
+  for (const f of ficheiros) if (!fs.existsSync(fileURLToPath(f))) mal.push(`links to the missing file ${f}`);
+  if (vinetas) mal.push(`shows a list bullet beside ${vinetas} pictures or players`);
   if (orde) {
     const posicions = orde.map((e) => todo.indexOf(e));
     if (posicions.some((p) => p < 0)) mal.push(`does not show all of ${orde.join(', ')}`);

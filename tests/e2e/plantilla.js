@@ -25,7 +25,7 @@ function encher(conf, paxinas, crus = {}) {
     ['[[numpanel]]', String(s)],
     ['[[numpaxina]]', String(s + 1)],
     ['[[datpanel]]', json({ properties: { id: String(s + 1), ...props } })],
-    ['[[htmlpanel]]', html],
+    ['[[htmlpanel]]', json(html)],
   ])(bloque)).join('\n');
   const globais = valores([
     ['[[tags]]', crus.tags || ''], ['[[titulo]]', crus.titulo || ''], ['[[subtitulo]]', crus.subtitulo || ''],

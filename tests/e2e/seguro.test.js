@@ -114,8 +114,7 @@ test('pictures whose names hold quotes, "#", "?" and "%" are shown', async () =>
 });
 
 // The same through the program's own writer: rich page texts and menu
-// entries of a book file, one of them trying to end the inert template the
-// page keeps its HTML in.
+// entries of a book file, some trying to close the element around them.
 test('a hostile book published by the program runs no script', async () => {
   const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-hostil-'));
   const todas = `</template>${CARGAS.map(([, carga]) => carga).join('')}`;

@@ -150,39 +150,42 @@ const sumacifras = (n) => [...String(n)].reduce((t, c) => t + Number(c), 0);
 const levadas = (a, b) => (sumacifras(a) + sumacifras(b) - sumacifras(a + b)) / 9;
 const prestadas = (a, b) => (sumacifras(a - b) - sumacifras(a) + sumacifras(b)) / 9;
 
-test('a random operation has the digits the page gives and is of the kind it names, never its result', () => {
-  // kind, digits of the two numbers, sign, what the two numbers meet
-  const casos = [
-    ['0', '2', '2', '+', (a, b) => levadas(a, b) > 0],
-    ['0', '1', '3', '+', (a, b) => levadas(a, b) > 0],
-    ['4', '3', '2', '+', (a, b) => levadas(a, b) === 0],
-    ['4', '9', '9', '+', (a, b) => levadas(a, b) === 0],
-    ['1', '2', '2', '-', (a, b) => a >= b && prestadas(a, b) > 0],
-    ['1', '4', '1', '-', (a, b) => a >= b && prestadas(a, b) > 0],
-    ['1', '1', '1', '-', (a, b) => a >= b],
-    ['5', '3', '3', '-', (a, b) => a >= b && prestadas(a, b) === 0],
-    ['5', '9', '9', '-', (a, b) => a >= b && prestadas(a, b) === 0],
-    ['2', '2', '1', 'x', () => true],
-    ['6', '3', '3', 'x', () => true],
-    ['3', '2', '2', '/', (a, b) => a >= b],
-    ['8', '3', '1', 'd', (a, b) => a >= b],
-    ['7', '3', '1', '/', (a, b) => a % b === 0],
-    ['7', '2', '2', '/', (a, b) => a % b === 0],
-    ['9', '9', '8', 'd', (a, b) => a % b === 0],
-    ['9', '1', '1', 'd', (a, b) => a % b === 0],
-  ];
-  for (const [forma, c1, c2, sinal, cumpre] of casos) {
-    const feitas = sorteos((aleatorio) => datos.sortearoperacion(forma, [c1, c2], aleatorio));
-    for (const { numeros, forma: visto } of feitas) {
-      const [a, b] = numeros.map(Number);
-      const caso = `${forma} ${c1} ${c2}: ${numeros.join(' ')}`;
-      assert.equal(numeros.length, 2, caso);
-      assert.deepEqual([cifrasde(a), cifrasde(b)], [Number(c1), Number(c2)], caso);
-      assert.deepEqual([...numeros], [String(a), String(b)], caso);
-      assert.equal(visto, sinal, caso);
-      assert.ok(cumpre(a, b), caso);
+// The kinds of random operation: the sign shown, whether the number of
+// more digits comes first, and what the two numbers meet, for c1 and c2
+// digits. A borrow needs two columns when both numbers have one.
+const DIXITOS = [...Array(9).keys()].map((n) => String(n + 1));
+const OPERACIONS = [
+  ['0', '+', false, (a, b) => levadas(a, b) > 0],
+  ['1', '-', true, (a, b, c1, c2) => a >= b && (prestadas(a, b) > 0 || c1 + c2 === 2)],
+  ['2', 'x', false, () => true],
+  ['3', '/', true, (a, b) => a >= b],
+  ['4', '+', false, (a, b) => levadas(a, b) === 0],
+  ['5', '-', true, (a, b) => a >= b && prestadas(a, b) === 0],
+  ['6', 'x', false, () => true],
+  ['7', '/', true, (a, b) => a % b === 0],
+  ['8', 'd', true, (a, b) => a >= b],
+  ['9', 'd', true, (a, b) => a % b === 0],
+  ['z', '+', false, (a, b) => levadas(a, b) === 0],
+];
+
+test('a random operation of any kind and digits is sound and of the kind it names, never its result', () => {
+  for (const [forma, sinal, maiorprimeiro, cumpre] of OPERACIONS) {
+    for (const c1 of DIXITOS) {
+      for (const c2 of DIXITOS) {
+        const feitas = sorteos((aleatorio) => datos.sortearoperacion(forma, [c1, c2], aleatorio));
+        const cifrasvistas = maiorprimeiro ? [Math.max(c1, c2), Math.min(c1, c2)] : [Number(c1), Number(c2)];
+        for (const { numeros, forma: visto } of feitas) {
+          const [a, b] = numeros.map(Number);
+          const caso = `${forma} ${c1} ${c2}: ${numeros.join(' ')}`;
+          assert.equal(numeros.length, 2, caso);
+          assert.deepEqual([cifrasde(a), cifrasde(b)], cifrasvistas, caso);
+          assert.deepEqual([...numeros], [String(a), String(b)], caso);
+          assert.equal(visto, sinal, caso);
+          assert.ok(cumpre(a, b, Number(c1), Number(c2)), caso);
+        }
+        assert.ok(new Set(feitas.map((f) => f.numeros.join(' '))).size > 10, `${forma} ${c1} ${c2} is not drawn`);
+      }
     }
-    assert.ok(new Set(feitas.map((f) => f.numeros.join(' '))).size > 10, `${forma} ${c1} ${c2} is not drawn`);
   }
 });
 

@@ -11,7 +11,7 @@ window.QOB = QOB;
   const { partes, texto, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, Libro } = QOB.datos;
   const { el, media, botonliga } = QOB.tipos;
 
-  const paxinas = [];  // {panel, props}, in the order of the page data
+  const paxinas = [];  // {panel, props, html}, in the order of the page data
   let conf = {};
   let libro = null;
   let textos = QOB.textos.para('ESP');
@@ -53,8 +53,10 @@ window.QOB = QOB;
     conf = datos || {};
   };
 
-  QOB.engadirpaxina = (panel, datos) => {
-    paxinas.push({ panel, props: (datos && datos.properties) || {} });
+  // The page's HTML comes as a text, so that it is read apart from the rest
+  // of the book: whatever it leaves open ends with it.
+  QOB.engadirpaxina = (panel, datos, html) => {
+    paxinas.push({ panel, props: (datos && datos.properties) || {}, html: typeof html === 'string' ? html : '' });
   };
 
   // What the SCORM script asks of the player.
@@ -243,7 +245,6 @@ window.QOB = QOB;
   const construir = (pax, seccion) => {
     const props = pax.props;
     const renderer = QOB.tipos.renderer(props.type);
-    const modelo = seccion.querySelector('template.qob-html');
     // The stage scrolls when the author's layout is wider or taller than the
     // window: it takes the keyboard's focus so it can be scrolled without a mouse.
     const escena = el('div', { class: 'qob-escena', tabindex: '0' });
@@ -261,9 +262,9 @@ window.QOB = QOB;
       }
       escena.appendChild(imaxe);
     }
-    if (modelo) {
+    if (pax.html) {
       const html = el('div', { class: 'qob-html' });
-      html.appendChild(QOB.html.limpar(modelo));
+      html.appendChild(QOB.html.limpar(pax.html));
       ligasdohtml(html);
       html.querySelectorAll('.cltexto-tx').forEach((caixa) => caixa.setAttribute('tabindex', '0'));
       escena.appendChild(html);

@@ -202,10 +202,14 @@ QOB.datos = (() => {
 
   // A random operation: the page's "forma" says its kind, its "numeros" the
   // digits of its two numbers. Gives the two numbers and the sign between.
+  // Where the order decides whether the pupil's result is a whole number of
+  // at least zero (a difference) or one (a quotient), the number of more
+  // digits comes first, whichever the page names first.
   const sortearoperacion = (forma, [digitos1, digitos2] = [], aleatorio) => {
     const clase = OPERACIONS[forma] || OPERACIONS[4];
-    const [c1, c2] = [cifras(digitos1), cifras(digitos2)];
-    if (!clase.exacta || c1 < c2) return { numeros: columnas(c1, c2, aleatorio, clase), forma: clase.forma };
+    const cifrasdadas = [cifras(digitos1), cifras(digitos2)];
+    const [c1, c2] = clase.maior || clase.exacta ? cifrasdadas.sort((a, b) => b - a) : cifrasdadas;
+    if (!clase.exacta) return { numeros: columnas(c1, c2, aleatorio, clase), forma: clase.forma };
     // Some multiple of any divisor has the dividend's digits.
     const divisor = cifrado(c2, aleatorio);
     const cociente = entre(Math.ceil(10 ** (c1 - 1) / divisor), Math.floor((10 ** c1 - 1) / divisor), aleatorio);
@@ -326,6 +330,6 @@ QOB.datos = (() => {
 
   return {
     partes, texto, linhas, desordenar, aleatoriode, sortearoperacion, sortearfraccions, sortearhora, sortearcadros,
-    extension, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, esactividade, Libro,
+    extension, tipomedia, enderezo, esenderezo, nomeficheiro, seguro, recurso, numero, esactividade, Libro,
   };
 })();

@@ -1,9 +1,10 @@
 // The book's HTML (rich page texts, the menu page's entries, the pages the
-// export writes as HTML) comes from whoever wrote the book file. It is read
-// in an inert template, where nothing loads or runs, and only an allow-list
-// of elements and attributes is copied into the page: the formatting the
-// rich-text editor writes, lists, tables, links and pictures; no scripts,
-// event handlers, frames or addresses of other schemes.
+// export writes as HTML) comes from whoever wrote the book file. Each page's
+// is read in an inert template of its own, where nothing loads or runs and
+// whatever it leaves open ends with it, and only an allow-list of elements
+// and attributes is copied into the page: the formatting the rich-text
+// editor writes, lists, tables, links and pictures; no scripts, event
+// handlers, frames or addresses of other schemes.
 'use strict';
 
 var QOB = window.QOB || {};
@@ -99,14 +100,10 @@ QOB.html = (() => {
     });
   };
 
-  // The book's HTML, as a text or as the page's own inert template, as
-  // nodes of this page, made safe.
+  // The book's HTML as nodes of this page, made safe.
   const limpar = (html) => {
-    let modelo = html;
-    if (!(html instanceof HTMLTemplateElement)) {
-      modelo = document.createElement('template');
-      modelo.innerHTML = String(html === undefined || html === null ? '' : html);
-    }
+    const modelo = document.createElement('template');
+    modelo.innerHTML = html;
     const saida = document.createDocumentFragment();
     copiar(modelo.content, saida);
     return saida;

@@ -11,7 +11,7 @@ window.QOB = QOB;
 QOB.tipos = (() => {
   const {
     partes, texto, linhas, desordenar, aleatoriode, sortearoperacion, sortearfraccions, sortearhora, sortearcadros,
-    tipomedia, enderezo, nomeficheiro, seguro, numero,
+    tipomedia, enderezo, nomeficheiro, seguro, esenderezo, numero,
   } = QOB.datos;
 
   const el = (etiqueta, atributos = {}, fillos = []) => {
@@ -229,7 +229,8 @@ QOB.tipos = (() => {
   // An external activity: embedding code is the author's HTML and plays as
   // written, but in a sandboxed frame of no origin, where it cannot reach
   // the player's page; an address opens in its own window so nothing is
-  // fetched until the pupil asks.
+  // fetched until the pupil asks; any other text is a sentence to read, not
+  // the name of a file of the book.
   const externa = {
     avalia: false,
     mostrar(props, ctx) {
@@ -243,7 +244,7 @@ QOB.tipos = (() => {
         if (numero(props.dimy, 0) > 0) marco.height = String(numero(props.dimy, 0));
         return el('div', { class: 'qob-contido qob-externa' }, [marco]);
       }
-      const destino = seguro(valor);
+      const destino = esenderezo(valor.trim()) ? seguro(valor) : '';
       const liga = destino ? el('a', { href: destino, target: '_blank', rel: 'noopener', texto: valor })
         : el('span', { texto: valor });
       return el('div', { class: 'qob-contido qob-externa' }, [liga]);
