@@ -60,8 +60,9 @@ struct Campo {
   bool gardase = true;      // false: shown on load, never stored
   int lonxitudeMaxima = 0;  // typing limit of an edit; 0 none
   bool multilina = false;   // texto: a memo rather than an edit
-  // texto: the edit holds a whole number, so the author can type or paste
-  // only digits into it.
+  // texto: the column holds a whole number, as the type's column table
+  // says (columnadenumero), so the author can type or paste only digits
+  // into the edit.
   bool cifras = false;
   // texto: the edit holds a whole number that the editor works with; one
   // outside [minimo, maximo] below (what the edit can hold) loads as the

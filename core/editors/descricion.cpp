@@ -1,5 +1,7 @@
 #include "editors/descricion.h"
 
+#include "book/columnas.h"
+
 namespace tovaru::editores {
 
 std::string chavePosicion(const std::string& control, Eixo eixo) {
@@ -16,6 +18,7 @@ Campo& Descricion::texto(const std::string& control, int columna) {
   Campo c;
   c.control = control;
   c.columna = columna;
+  c.cifras = columnadenumero(tovaru::numero(tipo_), columna);
   return engadir(std::move(c));
 }
 
@@ -37,15 +40,9 @@ void Descricion::textos(const std::string& prefixo, int cantos, int columna, int
   for (int n = 0; n < cantos; ++n) texto(prefixo + std::to_string(primeiro + n), columna + n);
 }
 
-Campo& Descricion::cifras(const std::string& control, int columna, int maximo) {
-  Campo& c = texto(control, columna);
-  c.lonxitudeMaxima = maximo;
-  c.cifras = true;
-  return c;
-}
-
 Campo& Descricion::numero(const std::string& control, int columna, int cifras) {
-  Campo& c = this->cifras(control, columna, cifras);
+  Campo& c = texto(control, columna);
+  c.lonxitudeMaxima = cifras;
   c.numero = true;
   c.minimo = 0;
   c.maximo = maiorDeCifras(cifras);

@@ -19,19 +19,17 @@ class Descricion {
   Tipo tipo() const { return tipo_; }
   const std::vector<Campo>& campos() const { return campos_; }
 
-  // An edit of a column (a memo with multilina), or of page text n.
+  // An edit of a column (a memo with multilina), or of page text n. An
+  // edit of a column the type keeps a whole number in takes only digits
+  // (see Campo::cifras).
   Campo& texto(const std::string& control, int columna);
   Campo& memo(const std::string& control, int textopaxina);
   Campo& memoColumna(const std::string& control, int columna);
   // Edits prefixo+primeiro .. prefixo+(primeiro+cantos-1) on consecutive
   // columns from columna.
   void textos(const std::string& prefixo, int cantos, int columna, int primeiro = 1);
-  // An edit of a column that holds a whole number of at most maximo digits,
-  // into which the author types only digits; the book's text loads and
-  // stores as it is (see Campo::cifras).
-  Campo& cifras(const std::string& control, int columna, int maximo);
-  // The same for a number the editor works with, 0 or more (see
-  // Campo::numero).
+  // An edit of a number of at most cifras digits that the editor works
+  // with, 0 or more (see Campo::numero).
   Campo& numero(const std::string& control, int columna, int cifras);
   Campo& nome(const std::string& control, int columna);
   Campo& visor(const std::string& control, int textopaxina);

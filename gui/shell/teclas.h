@@ -1,6 +1,9 @@
 // The keys of the main window: which command a key starts, given whether
-// the navigation panel is set visible. The shift state plays no part.
+// the navigation panel is set visible and whether a text has the focus.
+// The shift state plays no part.
 #pragma once
+
+class QWidget;
 
 namespace teclas {
 
@@ -23,7 +26,14 @@ enum class Comando {
   Ordenar,      // page order
 };
 
-// tecla is a Qt::Key value.
-Comando comandoDaTecla(int tecla, bool panelsonavega);
+// tecla is a Qt::Key value. notexto: a text control has the focus (see
+// editaTexto); the keys that move through a text are then the text's
+// alone, since the typing after them would otherwise land in another page.
+Comando comandoDaTecla(int tecla, bool panelsonavega, bool notexto);
+
+// Whether control is one whose text the keys move through: a one-line
+// edit, a memo, a rich text, a spin box or a list one types into, read-only
+// or not.
+bool editaTexto(const QWidget* control);
 
 }  // namespace teclas

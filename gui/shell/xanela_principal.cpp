@@ -607,7 +607,8 @@ void XanelaPrincipal::teclaPremida(int tecla) {
       {Comando::Borrar, &XanelaPrincipal::SpeedButton7Click},
       {Comando::Ordenar, &XanelaPrincipal::SpeedButton167Click},
   };
-  const auto accion = kAccions.find(teclas::comandoDaTecla(tecla, !panelsonavega_->isHidden()));
+  const auto accion =
+      kAccions.find(teclas::comandoDaTecla(tecla, !panelsonavega_->isHidden(), false));
   if (accion != kAccions.end()) protexido([&] { (this->*accion->second)(); });
 }
 
@@ -621,17 +622,17 @@ bool XanelaPrincipal::eventFilter(QObject* obxecto, QEvent* evento) {
     auto* control = qobject_cast<QWidget*>(obxecto);
     QWidget* foco = QApplication::focusWidget();
     const bool primeiro = control && (control == foco || (!foco && control == this));
-    if (primeiro && control->window() == this) {
-      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (primeiro && control->window() == this &&
+        teclas::comandoDaTecla(tecla, !panelsonavega_->isHidden(), teclas::editaTexto(control)) !=
+            teclas::Comando::Nada) {
       QMetaObject::invokeMethod(
           this, [this, tecla] { teclaPremida(tecla); }, Qt::QueuedConnection);
       // A list (the page list, the language list) moves through its own
       // entries on the page keys, and opens on F4: the page would move
       // twice, or the list open over the save dialog. These keys are the
       // window's alone there.
-      if (qobject_cast<QComboBox*>(control) &&
-          teclas::comandoDaTecla(tecla, !panelsonavega_->isHidden()) != teclas::Comando::Nada)
-        return true;
+      if (qobject_cast<QComboBox*>(control)) return true;
     }
   } else if (obxecto == sprspl_ && evento->type() == QEvent::MouseMove) {
     // Dragging the splitter widens the resource panel; the page properties

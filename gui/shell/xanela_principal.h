@@ -84,7 +84,8 @@ class XanelaPrincipal : public QMainWindow {
   const QString& nomeGardar() const { return nomegardar_; }
 
   void vercomunes(int mostrar);
-  // Runs the command of a key, as the window sees every key first.
+  // Runs the command of a key pressed outside a text, as the window sees
+  // every key first.
   void teclaPremida(int tecla);
 
   // Start-up and frame.

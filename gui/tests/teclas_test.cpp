@@ -10,12 +10,14 @@ class TeclasTest : public QObject {
   void comandoDaTecla_data() {
     QTest::addColumn<int>("tecla");
     QTest::addColumn<bool>("panel");
+    QTest::addColumn<bool>("notexto");
     QTest::addColumn<int>("comando");
     struct Caso {
       const char* nome;
       int tecla;
       bool panel;
       Comando comando;
+      bool notexto = false;
     };
     const Caso casos[] = {
         {"PageUp goes on", Qt::Key_PageUp, true, Comando::Seguinte},
@@ -40,15 +42,24 @@ class TeclasTest : public QObject {
         {"F12", Qt::Key_F12, true, Comando::Nada},
         {"a letter", Qt::Key_A, true, Comando::Nada},
         {"Up", Qt::Key_Up, true, Comando::Nada},
+        // In a text the keys that move through it are the text's; the
+        // others keep their commands.
+        {"PageUp in a text", Qt::Key_PageUp, true, Comando::Nada, true},
+        {"PageDown in a text", Qt::Key_PageDown, true, Comando::Nada, true},
+        {"End in a text", Qt::Key_End, true, Comando::Nada, true},
+        {"Home in a text", Qt::Key_Home, true, Comando::Nada, true},
+        {"F4 in a text", Qt::Key_F4, true, Comando::Gardar, true},
+        {"F9 in a text", Qt::Key_F9, true, Comando::Clonar, true},
     };
     for (const Caso& c : casos)
-      QTest::newRow(c.nome) << c.tecla << c.panel << static_cast<int>(c.comando);
+      QTest::newRow(c.nome) << c.tecla << c.panel << c.notexto << static_cast<int>(c.comando);
   }
   void comandoDaTecla() {
     QFETCH(int, tecla);
     QFETCH(bool, panel);
+    QFETCH(bool, notexto);
     QFETCH(int, comando);
-    QCOMPARE(static_cast<int>(teclas::comandoDaTecla(tecla, panel)), comando);
+    QCOMPARE(static_cast<int>(teclas::comandoDaTecla(tecla, panel, notexto)), comando);
   }
 };
 

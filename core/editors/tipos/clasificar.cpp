@@ -29,7 +29,9 @@ void caixas(Descricion& d, int columna, const std::string& caixa1, const std::st
 // A box background's opacity in percent: three digits at most, "100" when
 // the page has none.
 void opacidade(Descricion& d, const std::string& control, int columna) {
-  d.cifras(control, columna, 3).defecto = "100";
+  Campo& c = d.texto(control, columna);
+  c.lonxitudeMaxima = 3;
+  c.defecto = "100";
 }
 
 Descricion txtclasifica() {
@@ -139,7 +141,7 @@ Descricion clasifica2() {
   }
   d.gancho(cargarCategorias, gardarCategorias, {1});
   d.textos("clasifica2paltx", 6, 3);
-  for (int k = 1; k <= 6; ++k) d.cifras(n("clasifica2detx", k), 18 + k, 1);
+  for (int k = 1; k <= 6; ++k) d.texto(n("clasifica2detx", k), 18 + k).lonxitudeMaxima = 1;
   return d;
 }
 

@@ -101,7 +101,7 @@ Descricion etiquetas2() {
   d.texto("imxetiq2y", col::imaxeposy);
   d.textos("Edit", 6, 1, 18);
   posicions(d, "Panel", 49, 470, {50, 90, 130, 170, 210, 250}, false);
-  d.cifras("etq2tam", col::valor, 2);
+  d.texto("etq2tam", col::valor).lonxitudeMaxima = 2;
   Campo& modo = d.radio("GroupBox82", col::modo, {{"chetiq21", "0"}, {"chetiq23", "1"}, {"chetiq22", "2"}});
   modo.porEnteiro = true;
   d.lendas({{"imxetiq2x", "X"}, {"imxetiq2y", "Y"}, {"chetiq21", " Mostrar Información"},

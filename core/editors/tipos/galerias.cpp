@@ -105,7 +105,7 @@ Descricion cadros2() {
   d.imaxe("cadros2imx2", "cadros2imxtx2", 5, "cadros2imxbt2");
   // Columns 1 and 2 say an image was dropped; a clear keeps them.
   d.columnasManexadores({1, 2});
-  d.cifras("cadros2txnumero", col::valor, 2);
+  d.texto("cadros2txnumero", col::valor).lonxitudeMaxima = 2;
   d.marca("cdr_visible", 11);
   d.marca("chcadros2numeros", col::forma);
   d.marca("chcadros2alea", col::modo);

@@ -46,7 +46,9 @@ Descricion puzle() {
   d.marca("reixa", 4);
   d.radio("", col::forma, {{"chpuzzle1", "0"}, {"chpuzzle2", "1"}}).outro = "chpuzzle1";
   d.imaxe("Image15", "impfondo", col::imfondo, "SpeedButton97");
-  d.cifras("tranpfondo", 3, 3).defecto = "100";
+  Campo& opacidade = d.texto("tranpfondo", 3);
+  opacidade.lonxitudeMaxima = 3;
+  opacidade.defecto = "100";
   d.lendas({{"reixa", "Ver Liñas"}, {"Label2", "Filas "}, {"Label13", "Columnas"},
             {"Label20", "Opacidade"}, {"Panel25", "Imaxe"}, {"Panel26", "Fondo"}});
   return d;

@@ -113,9 +113,9 @@ Descricion opera_alea() {
   Descricion d(Tipo::opera_alea);
   d.rotulo("Label52");
   d.rotulo("Label62");
-  d.cifras("txalea1", 2, 1);
+  d.texto("txalea1", 2).lonxitudeMaxima = 1;
   d.rotulo("Label63");
-  d.cifras("txalea2", 3, 1);
+  d.texto("txalea2", 3).lonxitudeMaxima = 1;
   resposta(d, "GroupBox97", {{"chalea2", "0"}, {"chalea1", "1"}, {"chalea23", "2"}});
   d.radio("GroupBox98", col::forma,
           {{"chalea7", "0"}, {"chalea8", "1"}, {"chalea6", "3"}, {"chalea3", "4"}, {"chalea4", "5"},
@@ -189,8 +189,8 @@ Descricion aleafrac() {
   Descricion d(Tipo::aleafrac);
   d.rotulo("fraleafracciones");
   d.rotulo("labelafrac");
-  d.cifras("editafrac1", 2, 1);
-  d.cifras("editafrac2", 3, 1);
+  d.texto("editafrac1", 2).lonxitudeMaxima = 1;
+  d.texto("editafrac2", 3).lonxitudeMaxima = 1;
   operacionFraccion(d, "modoafrac");
   resposta(d, "grtipoafrac", {{"chkalfrac1", "0"}, {"chkalfrac2", "1"}});
   d.marca("chkafracigualden", col::valor);
