@@ -121,7 +121,7 @@ void Publicar(benchmark::State& estado) {
     estado.PauseTiming();
     fs::remove_all(destino);
     tovaru::Exporta& e = libro->exporta;
-    tovaru::tabExportarShow(*libro, libro->lectura.nomerecursos, cartafoles.dirlibro);
+    tovaru::tabExportarShow(*libro, libro->lectura.nomerecursos, cartafoles);
     e.donde = destino.string();
     e.txthtml = tovaru::nlibroChange(e.nlibro);
     e.empa = true;

@@ -164,6 +164,7 @@ struct Libro {
 struct Cartafoles {
   std::string dirprograma;    // program data folder (templates, lingua.lng)
   std::string dirlibro;       // folder of the current book
+  std::string arquivolibro;   // the book's own file: opened from or last saved to
   std::string dirrecursos;    // resource folder in use
   std::string dirtemporal;    // private temporary folder of this run
   std::string dirdestinorec;  // where publishing copies the resources

@@ -10,11 +10,19 @@
 
 namespace tovaru {
 
-std::string cartafoldearquivo(const std::string& arquivo) {
+namespace {
+
+// The file's path from the root, or as given when that cannot be had.
+std::filesystem::path arquivoabsoluto(const std::string& arquivo) {
   std::error_code erro;
-  std::filesystem::path camino = std::filesystem::absolute(arquivo, erro).lexically_normal();
-  if (erro) camino = arquivo;
-  std::string cartafol = camino.parent_path().string();
+  const std::filesystem::path camino = std::filesystem::absolute(arquivo, erro).lexically_normal();
+  return erro ? std::filesystem::path(arquivo) : camino;
+}
+
+}  // namespace
+
+std::string cartafoldearquivo(const std::string& arquivo) {
+  std::string cartafol = arquivoabsoluto(arquivo).parent_path().string();
   if (cartafol.empty() || cartafol.back() != std::filesystem::path::preferred_separator)
     cartafol += std::filesystem::path::preferred_separator;
   return cartafol;
@@ -28,6 +36,7 @@ bool cargar(Libro& libro, Cartafoles& cartafoles, const std::string& arquivo) {
 
     Cartafoles novoscartafoles = cartafoles;
     novoscartafoles.dirlibro = cartafoldearquivo(arquivo);
+    novoscartafoles.arquivolibro = arquivoabsoluto(arquivo).string();
     novoscartafoles.dirrecursos = novoscartafoles.dirlibro;
 
     auto novo = std::make_unique<Libro>();

@@ -1,8 +1,11 @@
 // Why the system refused to read or write a file, worded for the teacher.
 #pragma once
 
+#include <span>
 #include <string>
 #include <system_error>
+
+#include "languages/mensaxes.h"
 
 namespace tovaru {
 
@@ -17,10 +20,22 @@ struct MotivoFallo {
   Acceso acceso = Acceso::escribir;
 };
 
-// The reason erro in language indiceidioma (as mensaxe takes it): the
-// reasons a teacher meets (a missing folder or file, no permission, a
-// read-only or full disk, a path through a file, a folder's name) from the
-// message table, any other in the system's own words.
+// A system error code (an errno value) a file operation can give, and the
+// message that words it for a write and for a read.
+struct MotivoSistema {
+  int codigo;
+  Mensaxe escribir;
+  Mensaxe ler;
+};
+
+// Every reason a teacher can meet reading or writing a file, worded in the
+// message table.
+std::span<const MotivoSistema> motivossistema();
+
+// The reason erro in language indiceidioma (as mensaxe takes it): its
+// message when motivossistema holds it, whether the system or the standard
+// library reported it; any other reason as an unknown error with its code,
+// in the same language.
 std::string motivo(int indiceidioma, std::error_code erro, Acceso acceso = Acceso::escribir);
 
 }  // namespace tovaru

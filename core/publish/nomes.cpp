@@ -70,15 +70,23 @@ std::string nomecartafolseguro(std::string_view nome) {
   return saida;
 }
 
+std::string nomecartafolrecursos(std::string_view nalmacen) {
+  std::string nome = cambia_car(nalmacen);
+  while (!nome.empty() && (nome.back() == '/' || nome.back() == '\\')) nome.pop_back();
+  return nomecartafolseguro(nome);
+}
+
+std::string nomenumerado(std::string_view nome, int n) {
+  const std::string tronco = sonome(nome);
+  return tronco + "_" + std::to_string(n) + std::string(nome.substr(tronco.size()));
+}
+
 std::string NomesPublicados::engadir(const std::string& camino) {
   const std::string clave = chave(camino);
   if (auto atopado = nomes_.find(clave); atopado != nomes_.end()) return atopado->second;
   const std::string base = preparaexportar(camino);
   std::string nome = base;
-  for (int n = 2; usados_.count(minusculas(nome)); ++n) {
-    const std::string tronco = sonome(base);
-    nome = tronco + "_" + std::to_string(n) + base.substr(tronco.size());
-  }
+  for (int n = 2; usados_.count(minusculas(nome)); ++n) nome = nomenumerado(base, n);
   usados_[minusculas(nome)] = clave;
   nomes_[clave] = nome;
   return nome;

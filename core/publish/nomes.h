@@ -26,6 +26,15 @@ std::string minusculas(std::string_view texto);
 // only of dots becomes empty (the destination itself).
 std::string nomecartafolseguro(std::string_view nome);
 
+// The resource folder the export tab's name gives, as publishing makes it:
+// cambia_car of the name without its trailing separators, as one plain
+// folder (nomecartafolseguro); empty for the destination itself.
+std::string nomecartafolrecursos(std::string_view nalmacen);
+
+// The name with "_" and the number n before its extension: "foto.jpg" and
+// 2 give "foto_2.jpg".
+std::string nomenumerado(std::string_view nome, int n);
+
 // The published name of each listed resource. Two different files whose
 // names would become the same (the same name in two folders, "mi foto" and
 // "mi_foto") must not overwrite each other, so a later one gets a numbered

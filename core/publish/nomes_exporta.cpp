@@ -3,6 +3,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "publish/nomes.h"
+#include "publish/paxina_flash.h"
 #include "text/texto.h"
 
 namespace tovaru {
@@ -16,17 +18,47 @@ void completar_nlibro(Exporta& exporta) {
   if (!exporta.nlibro.empty() && !ten_extension(exporta.nlibro)) exporta.nlibro += ".qob";
 }
 
+// The name a file typed as nome is written under.
+std::string publicado(const std::string& nome) {
+  return minusculas(cambia_car(nome));
+}
+
 }  // namespace
 
-std::optional<AvisoPublicar> nomerexeitado(std::string_view nome,
-                                           std::initializer_list<std::string_view> escritos) {
-  if (nome.find_first_of("/\\") != std::string_view::npos || nome == "." || nome == "..")
+std::vector<NomeDado> nomesdados(const Exporta& exporta) {
+  std::vector<NomeDado> nomes;
+  if (!exporta.nlibro.empty()) nomes.push_back({exporta.nlibro, {publicado(exporta.nlibro)}});
+  if (!exporta.txthtml.empty()) {
+    NomeDado paxina{exporta.txthtml, {publicado(exporta.txthtml)}};
+    if (exporta.sihtml && exporta.chkflash)
+      paxina.escritos.push_back(nome_paxina_flash(paxina.escritos[0]));
+    nomes.push_back(std::move(paxina));
+  }
+  if (exporta.empa && !exporta.txtempa.empty())
+    nomes.push_back({exporta.txtempa, {publicado(exporta.txtempa)}});
+  if (const std::string recursos = nomecartafolrecursos(exporta.nalmacen); !recursos.empty())
+    nomes.push_back({exporta.nalmacen, {recursos}, true});
+  return nomes;
+}
+
+std::optional<AvisoPublicar> nomerexeitado(const NomeDado& nome) {
+  const std::string& dado = nome.dado;
+  if (!nome.cartafol &&
+      (dado.find_first_of("/\\") != std::string::npos || dado == "." || dado == ".."))
     return AvisoPublicar::nomeConCartafol;
-  for (const char c : nome)
+  for (const char c : dado)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return AvisoPublicar::nomeConControl;
-  for (const std::string_view escrito : escritos)
+  for (const std::string& escrito : nome.escritos)
     if (escrito.size() > NAME_MAX) return AvisoPublicar::nomeLongo;
   return std::nullopt;
+}
+
+bool eolibroaberto(const std::string& donde, const std::string& escrito,
+                   const Cartafoles& cartafoles) {
+  if (cartafoles.arquivolibro.empty()) return false;
+  std::error_code erro;
+  return std::filesystem::equivalent(std::filesystem::path(donde) / escrito,
+                                     cartafoles.arquivolibro, erro);
 }
 
 Mensaxe mensaxenome(AvisoPublicar aviso) {
@@ -58,16 +90,24 @@ void empaClick(Exporta& exporta) {
       exporta.empa && !exporta.nlibro.empty() ? sonome(exporta.nlibro) + ".zip" : std::string();
 }
 
-void tabExportarShow(Libro& libro, const std::string& nomerecursos, const std::string& dirlibro) {
+void tabExportarShow(Libro& libro, const std::string& nomerecursos, const Cartafoles& cartafoles) {
   Exporta& exporta = libro.exporta;
-  if (exporta.nlibro.empty()) exporta.nlibro = libro.txtlibro;
+  if (exporta.donde.empty())
+    exporta.donde = !cartafoles.dirlibro.empty() ? cartafoles.dirlibro
+                                                 : std::filesystem::current_path().string();
+  const bool proposto = exporta.nlibro.empty();
+  if (proposto) exporta.nlibro = libro.txtlibro;
   completar_nlibro(exporta);
+  // A book opened from a published file would be proposed over itself.
+  if (proposto && !exporta.nlibro.empty()) {
+    const std::string nome = exporta.nlibro;
+    for (int n = 2; eolibroaberto(exporta.donde, publicado(exporta.nlibro), cartafoles); ++n)
+      exporta.nlibro = nomenumerado(nome, n);
+  }
   // The name proposal runs only on the author's typing; a book name filled
   // in here still gives an HTML page, but never replaces one already chosen.
   if (exporta.txthtml.empty()) exporta.txthtml = nlibroChange(exporta.nlibro);
   if (!nomerecursos.empty()) exporta.nalmacen = nomerecursos;
-  if (exporta.donde.empty())
-    exporta.donde = !dirlibro.empty() ? dirlibro : std::filesystem::current_path().string();
 }
 
 }  // namespace tovaru

@@ -152,12 +152,15 @@ void Camino::copiaarquivos() {
   const fs::path recursos = fs::path(e_.donde) / e_.nalmacen;
   // A file that already lies in the resource folder under its published name
   // keeps that name, so no other file of the same name is copied over it
-  // (publishing into the book's own folder is the usual case).
-  for (const std::string& arquivo : lista_.arquivos()) {
+  // (publishing into the book's own folder is the usual case); the book's
+  // own file keeps its name the same way.
+  const auto propio = [&](const std::string& arquivo) {
     std::error_code erro;
     if (esarquivo(arquivo) && fs::equivalent(arquivo, recursos / preparaexportar(arquivo), erro))
       nomes_.engadir(arquivo);
-  }
+  };
+  for (const std::string& arquivo : lista_.arquivos()) propio(arquivo);
+  propio(cartafoles_.arquivolibro);
   for (const std::string& arquivo : lista_.arquivos()) {
     if (!esarquivo(arquivo)) {
       if (!esenderezoweb(arquivo)) resumo_.faltan.push_back(arquivo);
@@ -202,9 +205,7 @@ ResumoPublicacion Camino::exportarlibro() {
                          vista_, resumo_, true))
     return resumo_;
   cartafoles_.dirdestinorec.clear();
-  std::string almacen = cambia_car(e_.nalmacen);
-  while (!almacen.empty() && (almacen.back() == '/' || almacen.back() == '\\')) almacen.pop_back();
-  e_.nalmacen = nomecartafolseguro(almacen);
+  e_.nalmacen = nomecartafolrecursos(e_.nalmacen);
   std::string recursos = e_.donde;
   if (!e_.nalmacen.empty()) {
     recursos = e_.donde + e_.nalmacen;
@@ -228,7 +229,6 @@ ResumoPublicacion Camino::exportarlibro() {
   };
   if (e_.sihtml && !pasoflash()) {
     remate();
-    vista_.rematado(resumo_);
     return resumo_;
   }
   const std::string libro = e_.donde + e_.nlibro;
@@ -272,32 +272,37 @@ ResumoPublicacion Camino::exportarlibro() {
       fallo(Mensaxe::nonEscribeZip, {e_.donde + e_.txtempa}, false, fallou->erro, fallou->acceso);
   }
   resumo_.correcto = resumo_.fallos.empty();
-  vista_.rematado(resumo_);
   return resumo_;
 }
 
-}  // namespace
-
-ResumoPublicacion publicar(Libro& libro, Cartafoles& cartafoles, VistaPublicar& vista) {
+ResumoPublicacion publicacion(Libro& libro, Cartafoles& cartafoles, VistaPublicar& vista) {
   Exporta& e = libro.exporta;
   nlibroExit(libro);
   if (e.sihtml) txthtmlExit(e);
   if (e.empa) txtempaExit(e);
   ResumoPublicacion resumo;
-  // Every file is written into the destination under a name the file system
-  // takes, or nothing is.
-  for (const std::string* nome : {&e.nlibro, &e.txthtml, &e.txtempa}) {
-    if (nome->empty() || (nome == &e.txtempa && !e.empa)) continue;
-    const std::string publicado = cambia_car(*nome);
-    const std::string flash =
-        nome == &e.txthtml && e.sihtml && e.chkflash ? nome_paxina_flash(publicado) : "";
-    const std::optional<AvisoPublicar> aviso = nomerexeitado(*nome, {publicado, flash});
+  const std::vector<NomeDado> nomes = nomesdados(e);
+  // Every file and the resource folder are written into the destination
+  // under names the file system takes, or nothing is.
+  for (const NomeDado& nome : nomes) {
+    const std::optional<AvisoPublicar> aviso = nomerexeitado(nome);
     if (!aviso) continue;
-    vista.avisar(*aviso, *nome);
-    resumo.fallos.push_back({mensaxenome(*aviso), {*nome}, true});
+    vista.avisar(*aviso, nome.dado);
+    resumo.fallos.push_back({mensaxenome(*aviso), {nome.dado}, true});
     return resumo;
   }
   if (e.donde.empty()) e.donde = fs::current_path().string();
+  // The teacher's own book is never written over by its publication.
+  for (const NomeDado& nome : nomes) {
+    if (nome.cartafol) continue;
+    for (const std::string& escrito : nome.escritos) {
+      if (!eolibroaberto(e.donde, escrito, cartafoles)) continue;
+      const std::string arquivo = (fs::path(e.donde) / escrito).string();
+      vista.avisar(AvisoPublicar::libroAberto, arquivo);
+      resumo.fallos.push_back({Mensaxe::libroAbertoDestino, {arquivo}, true});
+      return resumo;
+    }
+  }
   e.nlibro = cambia_car(e.nlibro);
   e.txthtml = cambia_car(e.txthtml);
   e.txtempa = cambia_car(e.txtempa);
@@ -307,6 +312,15 @@ ResumoPublicacion publicar(Libro& libro, Cartafoles& cartafoles, VistaPublicar& 
     return resumo;
   }
   return Camino(libro, cartafoles, vista).exportarlibro();
+}
+
+}  // namespace
+
+ResumoPublicacion publicar(Libro& libro, Cartafoles& cartafoles, VistaPublicar& vista) {
+  // Refused or finished, every publication tells how it ended.
+  const ResumoPublicacion resumo = publicacion(libro, cartafoles, vista);
+  vista.rematado(resumo);
+  return resumo;
 }
 
 }  // namespace tovaru

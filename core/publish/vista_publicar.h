@@ -29,8 +29,10 @@ enum class AvisoPublicar {
   // The program's own, before anything is written:
   destinoArquivo,   // the destination or resource folder in detalle is a file
   nomeConCartafol,  // the file name typed in detalle has a folder part
-  nomeConControl,   // ... holds a control character (a line break, a tab...)
+  nomeConControl,   // a file or resource folder name typed in detalle holds a
+                    // control character (a line break, a tab...)
   nomeLongo,        // ... is too long for the file system once published
+  libroAberto,      // the file in detalle, to be written, is the book's own file
 };
 
 // The fixed text of the template export when its page cannot be written.
@@ -88,8 +90,8 @@ class VistaPublicar {
                       std::error_code /*motivo*/ = {}) {}
   // The progress bar: shown with its position 0..100, or hidden (-1).
   virtual void progreso(int /*posicion*/) {}
-  // The end of a publication that got past its folder checks: `titular`
-  // shows sfinalizada when resumo.correcto, else serrolibro.
+  // The end of every publication, a refused one too: `titular` shows
+  // sfinalizada when resumo.correcto, else serrolibro.
   virtual void rematado(const ResumoPublicacion& /*resumo*/) {}
 };
 

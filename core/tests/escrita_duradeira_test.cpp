@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +15,53 @@ namespace tovaru {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a child process saw when it ran a step on a small file system of its
+// own.
+struct EnDiscoPequeno {
+  bool montado = false;  // the machine could make one
+  int codigo = 0;        // the step's errno value, 0 for none
+  int entradas = 0;      // names left in the small file system
+};
+
+// Mounts a 64 KiB file system of the child's own at cartafol (as root, or in
+// a user namespace where the system allows one), runs paso there and tells
+// what it saw; the mount ends with the child, and nothing leaks to the
+// test's own view of the disk.
+template <typename Paso>
+EnDiscoPequeno endiscopequeno(const fs::path& cartafol, Paso paso) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return {};
+  const pid_t fillo = ::fork();
+  if (fillo == 0) {
+    ::close(tubo[0]);
+    EnDiscoPequeno visto;
+    const uid_t usuario = ::getuid();
+    const gid_t grupo = ::getgid();
+    bool espazo = ::unshare(CLONE_NEWNS) == 0;
+    if (!espazo && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/uid_map") << "0 " << usuario << " 1";
+      std::ofstream("/proc/self/gid_map") << "0 " << grupo << " 1";
+      espazo = true;
+    }
+    visto.montado = espazo && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    ::mount("tovaru", cartafol.c_str(), "tmpfs", 0, "size=64k") == 0;
+    if (visto.montado) {
+      visto.codigo = paso();
+      for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(cartafol))
+        ++visto.entradas;
+    }
+    [[maybe_unused]] const ssize_t escrito = ::write(tubo[1], &visto, sizeof visto);
+    ::_exit(0);
+  }
+  ::close(tubo[1]);
+  EnDiscoPequeno visto;
+  if (fillo < 0 || ::read(tubo[0], &visto, sizeof visto) != sizeof visto) visto = {};
+  ::close(tubo[0]);
+  if (fillo > 0) ::waitpid(fillo, nullptr, 0);
+  return visto;
+}
 
 TEST(EscrituraDuradeira, WritesExactlyTheBytesOverALongerFile) {
   const fs::path cartafol = cartafolproba("duradeira_bytes");
@@ -84,6 +135,24 @@ TEST(EscrituraDuradeira, ACopyThatFailsSaysWhyAndWhichSide) {
   EXPECT_TRUE(fs::is_directory(cartafol / "cartafol.png"));
   EXPECT_FALSE(copiarsubstituindo(cartafol / "foto.png", cartafol / "vella.png"));
   EXPECT_EQ(ler(cartafol / "vella.png"), "F");
+}
+
+// A copy cut short by a full disk says so, not "input/output error", and
+// leaves neither a half copy nor its temporary.
+TEST(EscrituraDuradeira, ACopyOntoAFullDiskSaysNoSpaceIsLeft) {
+  const fs::path cartafol = cartafolproba("duradeira_cheo");
+  const fs::path disco = cartafol / "disco";
+  fs::create_directory(disco);
+  std::ofstream(cartafol / "son.mp3", std::ios::binary) << std::string(300 * 1024, 's');
+  const EnDiscoPequeno visto = endiscopequeno(disco, [&] {
+    const std::optional<MotivoFallo> fallo =
+        copiarsubstituindo(cartafol / "son.mp3", disco / "son.mp3");
+    return !fallo ? 0 : fallo->acceso == Acceso::escribir ? fallo->erro.value() : -1;
+  });
+  if (!visto.montado) GTEST_SKIP() << "this machine cannot make a small file system";
+  EXPECT_EQ(visto.codigo, ENOSPC)
+      << std::error_code(visto.codigo, std::generic_category()).message();
+  EXPECT_EQ(visto.entradas, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 #include <system_error>
 
 #include "languages/motivos.h"
@@ -40,7 +41,7 @@ TEST(Mensaxes, ALanguageOutsideTheTableSpeaksSpanish) {
 
 // The file system reports in the system's category, the standard library in
 // the generic one: both give the teacher's words, those of a read or a write.
-TEST(Motivos, TheReasonsATeacherMeetsAreWordedAndTheRestAreTheSystems) {
+TEST(Motivos, TheReasonsATeacherMeetsAreWordedAsAReadOrAWrite) {
   const struct {
     int codigo;
     Acceso acceso;
@@ -57,6 +58,13 @@ TEST(Motivos, TheReasonsATeacherMeetsAreWordedAndTheRestAreTheSystems) {
       {EACCES, Acceso::ler, Mensaxe::motivoSenPermisoLer},
       {ENOTDIR, Acceso::ler, Mensaxe::motivoNonECartafol},
       {EISDIR, Acceso::ler, Mensaxe::motivoECartafol},
+      {ENAMETOOLONG, Acceso::escribir, Mensaxe::motivoNomeLongo},
+      {ELOOP, Acceso::ler, Mensaxe::motivoBucleLigazons},
+      {EDQUOT, Acceso::escribir, Mensaxe::motivoCota},
+      {EMFILE, Acceso::ler, Mensaxe::motivoMoitosAbertos},
+      {ENFILE, Acceso::escribir, Mensaxe::motivoMoitosAbertos},
+      {EBUSY, Acceso::escribir, Mensaxe::motivoOcupado},
+      {EIO, Acceso::ler, Mensaxe::motivoErroDisco},
   };
   for (int i = 0; i < kNumIdiomas; ++i) {
     for (const auto& caso : casos) {
@@ -65,9 +73,47 @@ TEST(Motivos, TheReasonsATeacherMeetsAreWordedAndTheRestAreTheSystems) {
       EXPECT_EQ(motivo(i, std::error_code(caso.codigo, std::generic_category()), caso.acceso),
                 mensaxe(i, caso.motivo));
     }
-    const std::error_code outro(EMFILE, std::system_category());
-    EXPECT_EQ(motivo(i, outro), outro.message());
   }
+}
+
+// Every reason of the table, read or written, in every language: the
+// teacher's words, never the C library's English. Every other code the
+// system has is an unknown error in the teacher's language, with its number.
+TEST(Motivos, EveryCodeSpeaksTheTeachersLanguage) {
+  std::set<int> natabla;
+  for (const MotivoSistema& m : motivossistema()) {
+    natabla.insert(m.codigo);
+    for (int i = 0; i < kNumIdiomas; ++i) {
+      for (const std::error_category* categoria :
+           {&std::system_category(), &std::generic_category()}) {
+        const std::error_code erro(m.codigo, *categoria);
+        EXPECT_EQ(motivo(i, erro, Acceso::escribir), mensaxe(i, m.escribir)) << m.codigo;
+        EXPECT_EQ(motivo(i, erro, Acceso::ler), mensaxe(i, m.ler)) << m.codigo;
+        EXPECT_NE(motivo(i, erro), erro.message()) << m.codigo;
+      }
+    }
+  }
+  // Every errno value the system has lies below 200.
+  for (int codigo = 1; codigo < 200; ++codigo) {
+    if (natabla.count(codigo)) continue;
+    const std::error_code erro(codigo, std::system_category());
+    for (int i = 0; i < kNumIdiomas; ++i) {
+      EXPECT_EQ(motivo(i, erro), mensaxe(i, Mensaxe::motivoOutro, {std::to_string(codigo)}));
+      EXPECT_EQ(motivo(i, std::error_code(codigo, std::generic_category()), Acceso::ler),
+                motivo(i, erro));
+    }
+  }
+}
+
+// Another library's own code (the archive library's) says whose it is.
+TEST(Motivos, AnotherLibrarysCodeSaysWhoseItIs) {
+  struct Categoria : std::error_category {
+    const char* name() const noexcept override { return "zip"; }
+    std::string message(int) const override { return "Zip archive inconsistent"; }
+  } zip;
+  for (int i = 0; i < kNumIdiomas; ++i)
+    EXPECT_EQ(motivo(i, std::error_code(21, zip)), mensaxe(i, Mensaxe::motivoOutro, {"zip 21"}));
+  EXPECT_EQ(motivo(kGalego, std::error_code(21, zip)), "Erro descoñecido, código zip 21.");
 }
 
 }  // namespace

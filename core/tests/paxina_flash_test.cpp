@@ -219,7 +219,9 @@ TEST(NomesExporta, ShowingTheTabFillsTheEmptyNames) {
   Libro libro;
   libro.txtlibro = "mates";
   libro.exporta.nalmacen = "vello";
-  tabExportarShow(libro, "recursos", "/curso");
+  Cartafoles curso;
+  curso.dirlibro = "/curso";
+  tabExportarShow(libro, "recursos", curso);
   EXPECT_EQ(libro.exporta.nlibro, "mates.qob");
   EXPECT_EQ(libro.exporta.txthtml, "mates.html");
   EXPECT_EQ(libro.exporta.nalmacen, "recursos");
@@ -228,13 +230,43 @@ TEST(NomesExporta, ShowingTheTabFillsTheEmptyNames) {
   libro.exporta.txthtml = "elixido.html";
   libro.exporta.nlibro.clear();
   libro.txtlibro = "outro";
-  tabExportarShow(libro, "", "/curso");
+  tabExportarShow(libro, "", curso);
   EXPECT_EQ(libro.exporta.txthtml, "elixido.html");
 
   libro.exporta.donde = "/dest";
-  tabExportarShow(libro, "", "/curso");
+  tabExportarShow(libro, "", curso);
   EXPECT_EQ(libro.exporta.nalmacen, "recursos");
   EXPECT_EQ(libro.exporta.donde, "/dest");
+}
+
+// A book opened from a published file in its folder: the book file name the
+// tab proposes never names that file as written, however the destination
+// reaches it; a name the author typed is theirs.
+TEST(NomesExporta, ShowingTheTabNeverProposesTheBooksOwnFile) {
+  const fs::path cartafol = cartafolproba("nomes_propio");
+  std::ofstream(cartafol / "curso.qob") << "<qob/>";
+  fs::create_directory_symlink(cartafol, cartafol / "ligazon");
+  Cartafoles cartafoles;
+  cartafoles.dirlibro = cartafol.string() + "/";
+  cartafoles.arquivolibro = (cartafol / "curso.qob").string();
+  const struct {
+    std::string donde, txtlibro, nlibro, proposto, html;
+  } casos[] = {
+      {"", "curso", "", "curso_2.qob", "curso_2.html"},
+      {"", "Curso", "", "Curso_2.qob", "Curso_2.html"},
+      {(cartafol / "ligazon").string(), "curso", "", "curso_2.qob", "curso_2.html"},
+      {(cartafol / "outro").string(), "curso", "", "curso.qob", "curso.html"},
+      {"", "curso", "curso.qob", "curso.qob", "curso.html"},
+  };
+  for (const auto& caso : casos) {
+    Libro libro;
+    libro.txtlibro = caso.txtlibro;
+    libro.exporta.donde = caso.donde;
+    libro.exporta.nlibro = caso.nlibro;
+    tabExportarShow(libro, "", cartafoles);
+    EXPECT_EQ(libro.exporta.nlibro, caso.proposto) << caso.donde << " " << caso.txtlibro;
+    EXPECT_EQ(libro.exporta.txthtml, caso.html) << caso.donde << " " << caso.txtlibro;
+  }
 }
 
 TEST(UrlLocal, ProperFileAddresses) {

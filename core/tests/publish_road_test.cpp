@@ -406,10 +406,11 @@ TEST_F(Camino, NamesWithAFolderPartAreRefused) {
   }
 }
 
-// Names typed for the published files that hold control characters, or that
-// the file system would refuse as too long once published (the Flash page
-// is named after the HTML page, one letter longer), are refused before
-// anything is written; the longest names it takes are written.
+// Names typed for the published files and the resource folder that hold
+// control characters, or that the file system would refuse as too long once
+// published (the Flash page is named after the HTML page, one letter
+// longer), are refused before anything is written, the destination folder
+// included; the longest names it takes are written.
 TEST_F(Camino, NamesWithControlsOrTooLongAreRefusedBeforeAnythingIsWritten) {
   const struct {
     std::string Exporta::*campo;
@@ -430,6 +431,12 @@ TEST_F(Camino, NamesWithControlsOrTooLongAreRefusedBeforeAnythingIsWritten) {
        Mensaxe::nomeLongo},
       {&Exporta::txthtml, std::string(NAME_MAX - 5, 'h') + ".html", AvisoPublicar::nomeLongo,
        Mensaxe::nomeLongo},
+      {&Exporta::nalmacen, "rec\nursos", AvisoPublicar::nomeConControl, Mensaxe::nomeConControl},
+      {&Exporta::nalmacen, "recursos\t/", AvisoPublicar::nomeConControl, Mensaxe::nomeConControl},
+      {&Exporta::nalmacen, std::string(NAME_MAX + 1, 'r'), AvisoPublicar::nomeLongo,
+       Mensaxe::nomeLongo},
+      {&Exporta::nalmacen, std::string(NAME_MAX - 1, 'r') + "ñ", AvisoPublicar::nomeLongo,
+       Mensaxe::nomeLongo},
   };
   for (const auto& caso : casos) {
     const std::string visto = escaparvolcado(caso.nome);
@@ -439,29 +446,118 @@ TEST_F(Camino, NamesWithControlsOrTooLongAreRefusedBeforeAnythingIsWritten) {
     e.nlibro = "libro.qob";
     e.txthtml = "libro.html";
     e.txtempa = "libro.zip";
+    e.nalmacen = "recursos";
     e.*caso.campo = caso.nome;
-    vista_.avisos.clear();
-    vista_.tipos.clear();
-    const ResumoPublicacion resumo = publicar_();
-    EXPECT_FALSE(resumo.correcto) << visto;
-    EXPECT_EQ(vista_.avisos, std::vector<std::string>{caso.nome}) << visto;
-    EXPECT_EQ(vista_.tipos, std::vector<AvisoPublicar>{caso.aviso}) << visto;
-    ASSERT_EQ(resumo.fallos.size(), 1u) << visto;
-    EXPECT_EQ(resumo.fallos[0].mensaxe, caso.mensaxe) << visto;
+    for (const fs::path& destino : {base_ / "dest", base_ / "nova"}) {
+      e.donde = destino.string();
+      vista_.avisos.clear();
+      vista_.tipos.clear();
+      const ResumoPublicacion resumo = publicar_();
+      EXPECT_FALSE(resumo.correcto) << visto;
+      EXPECT_EQ(vista_.avisos, std::vector<std::string>{caso.nome}) << visto;
+      EXPECT_EQ(vista_.tipos, std::vector<AvisoPublicar>{caso.aviso}) << visto;
+      ASSERT_EQ(resumo.fallos.size(), 1u) << visto;
+      EXPECT_EQ(resumo.fallos[0].mensaxe, caso.mensaxe) << visto;
+    }
     EXPECT_TRUE(fs::is_empty(base_ / "dest")) << visto;
+    EXPECT_FALSE(fs::exists(base_ / "nova")) << visto;
   }
 
   Exporta& e = libro_.exporta;
+  e.donde = camino("dest");
   e.empa = true;
   e.chkflash = true;
   e.nlibro = std::string(NAME_MAX - 4, 'l') + ".qob";
   e.txthtml = std::string(NAME_MAX - 6, 'h') + ".html";
   e.txtempa = std::string(NAME_MAX - 4, 'z') + ".zip";
+  e.nalmacen = std::string(NAME_MAX, 'r');
   const ResumoPublicacion resumo = publicar_();
   ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
   for (const std::string* nome : {&e.nlibro, &e.txthtml, &e.txtempa})
     EXPECT_TRUE(fs::is_regular_file(base_ / "dest" / *nome)) << *nome;
+  EXPECT_TRUE(fs::is_regular_file(base_ / "dest" / e.nalmacen / "son.mp3"));
   EXPECT_TRUE(fs::is_regular_file(base_ / "dest" / (std::string(NAME_MAX - 6, 'h') + "f.html")));
+}
+
+// The teacher's own book file in the destination, reached as written or
+// through a link, is never written over by its publication: a published
+// file of its name is refused before anything is written, naming the file;
+// a resource of its name from elsewhere is published under another name.
+TEST_F(Camino, TheBooksOwnFileIsNeverWrittenOver) {
+  fs::create_directory_symlink(base_ / "dest", base_ / "ligazon");
+  const struct {
+    std::string Exporta::*campo;
+    std::string nome, propio, donde;
+  } casos[] = {
+      {&Exporta::nlibro, "curso.qob", "curso.qob", "dest"},
+      {&Exporta::nlibro, "Curso Novo", "curso_novo.qob", "dest"},
+      {&Exporta::nlibro, "curso.qob", "curso.qob", "ligazon"},
+      {&Exporta::txthtml, "paxina", "paxina.html", "dest"},
+      {&Exporta::txthtml, "paxina.html", "paxinaf.html", "ligazon"},
+      {&Exporta::txtempa, "paquete", "paquete.zip", "dest"},
+  };
+  for (const auto& caso : casos) {
+    fs::remove_all(base_ / "dest");
+    fs::create_directory(base_ / "dest");
+    escribir("dest/" + caso.propio, "PROPIO");
+    cartafoles_.arquivolibro = camino("dest/" + caso.propio);
+    Exporta& e = libro_.exporta;
+    e.donde = camino(caso.donde);
+    e.empa = e.chkflash = true;
+    e.nlibro = "libro.qob";
+    e.txthtml = "libro.html";
+    e.txtempa = "libro.zip";
+    e.*caso.campo = caso.nome;
+    vista_.avisos.clear();
+    vista_.tipos.clear();
+    const ResumoPublicacion resumo = publicar_();
+    EXPECT_FALSE(resumo.correcto) << caso.nome;
+    EXPECT_EQ(vista_.tipos, std::vector<AvisoPublicar>{AvisoPublicar::libroAberto}) << caso.nome;
+    EXPECT_EQ(vista_.avisos, std::vector<std::string>{camino(caso.donde + "/" + caso.propio)});
+    ASSERT_EQ(resumo.fallos.size(), 1u) << caso.nome;
+    EXPECT_EQ(resumo.fallos[0].texto(idiomasistema("en")),
+              "Publishing would replace :: " + camino(caso.donde + "/" + caso.propio) +
+                  " ::, the file of the open book: choose another name or another destination "
+                  "folder.");
+    EXPECT_EQ(ler(base_ / "dest" / caso.propio), "PROPIO") << caso.nome;
+    EXPECT_EQ(std::distance(fs::directory_iterator(base_ / "dest"), fs::directory_iterator()), 1)
+        << caso.nome;
+  }
+
+  // Published into its own folder with no resource folder, beside an
+  // attachment of its name.
+  fs::remove_all(base_ / "dest");
+  fs::create_directory(base_ / "dest");
+  escribir("dest/curso.qob", "PROPIO");
+  escribir("outro/curso.qob", "ADXUNTO");
+  cartafoles_.arquivolibro = camino("dest/curso.qob");
+  libro_.config.adxuntos.push_back(camino("outro/curso.qob"));
+  Exporta& e = libro_.exporta;
+  e.donde = camino("dest");
+  e.nalmacen.clear();
+  e.nlibro = "outro.qob";
+  e.txthtml = "outro.html";
+  e.txtempa = "outro.zip";
+  const ResumoPublicacion resumo = publicar_();
+  ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
+  EXPECT_EQ(ler(base_ / "dest" / "curso.qob"), "PROPIO");
+  EXPECT_EQ(ler(base_ / "dest" / "curso_2.qob"), "ADXUNTO");
+  EXPECT_NE(ler(base_ / "dest" / "outro.qob").find("curso_2.qob"), std::string::npos);
+}
+
+// The probe publishing a book into its own folder proposes, as the tab does,
+// a book file name other than the book's own.
+TEST_F(Camino, ProbePublishingABookIntoItsFolderKeepsTheBook) {
+  const std::string texto =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+      "</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>3</tipo></paxina>\r\n</libro>\r\n"
+      "</qob>\r\n";
+  escribir("libro/curso.qob", texto);
+  const SaidaProbe saida = executarprobe({"publish", camino("libro/curso.qob"), camino("libro")});
+  EXPECT_EQ(saida.codigo, 0) << saida.texto;
+  EXPECT_EQ(ler(base_ / "libro" / "curso.qob"), texto);
+  EXPECT_TRUE(fs::is_regular_file(base_ / "libro" / "curso_2.qob"));
+  EXPECT_TRUE(fs::is_regular_file(base_ / "libro" / "curso_2.html"));
 }
 
 // The HTML page and the archive that cannot be written: the page's notice
@@ -504,8 +600,13 @@ TEST_F(Camino, ProbeRefusesNamesWithControlsAndSaysWhyACopyPageOrArchiveIsNotWri
        {"notice: controlchar a\\nb.html\n",
         "error: The name :: a\\nb.html :: holds line breaks, tabs or other control characters: "
         "type it without them.\n"}},
-      {{"--html", "libro.html", "--zip", "c\rd.zip"},
-       {"notice: controlchar c\\rd.zip\n"}},
+      {{"--html", "libro.html", "--zip", "c\rd.zip"}, {"notice: controlchar c\\rd.zip\n"}},
+      {{"--resources", "rec\nursos"},
+       {"notice: controlchar rec\\nursos\n",
+        "error: The name :: rec\\nursos :: holds line breaks, tabs or other control characters: "
+        "type it without them.\n"}},
+      {{"--resources", std::string(NAME_MAX + 1, 'r')},
+       {"notice: toolong " + std::string(NAME_MAX + 1, 'r') + "\n"}},
       {{"--html", std::string(NAME_MAX, 'h') + ".html"},
        {"notice: toolong " + std::string(NAME_MAX, 'h') + ".html\n",
         "error: The name :: " + std::string(NAME_MAX, 'h') +

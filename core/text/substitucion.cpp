@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "text/escrita_duradeira.h"
 
@@ -35,6 +37,44 @@ long escritor(std::string_view nome) {
 
 bool vivo(long proceso) {
   return proceso == getpid() || kill(static_cast<pid_t>(proceso), 0) == 0 || errno == EPERM;
+}
+
+std::error_code erroactual() {
+  return {errno, std::generic_category()};
+}
+
+// The copy's own loop: the standard library's tells a copy cut short (a
+// full disk, a quota) as an input/output error, and the author must learn
+// what stopped it. The copy keeps the original's permissions.
+std::optional<MotivoFallo> copiarconteudo(int orixe, const fs::path& copia) {
+  struct stat estado;
+  if (::fstat(orixe, &estado) != 0) return MotivoFallo{erroactual(), Acceso::ler};
+  if (!S_ISREG(estado.st_mode))
+    return MotivoFallo{std::make_error_code(std::errc::not_supported), Acceso::ler};
+  const mode_t permisos = estado.st_mode & 07777;
+  const int saida = ::open(copia.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permisos);
+  if (saida < 0) return MotivoFallo{erroactual()};
+  std::optional<MotivoFallo> fallo;
+  if (::fchmod(saida, permisos) != 0) fallo = MotivoFallo{erroactual()};
+  std::vector<char> bloque(1 << 18);
+  while (!fallo) {
+    const ssize_t lido = ::read(orixe, bloque.data(), bloque.size());
+    if (lido == 0) break;
+    if (lido < 0) {
+      if (errno != EINTR) fallo = MotivoFallo{erroactual(), Acceso::ler};
+      continue;
+    }
+    for (ssize_t escrito = 0; escrito < lido && !fallo;) {
+      const ssize_t n = ::write(saida, bloque.data() + escrito, lido - escrito);
+      if (n >= 0)
+        escrito += n;
+      else if (errno != EINTR)
+        fallo = MotivoFallo{erroactual()};
+    }
+  }
+  // A network disk may tell a full disk only when the file is closed.
+  if (::close(saida) != 0 && !fallo) fallo = MotivoFallo{erroactual()};
+  return fallo;
 }
 
 }  // namespace
@@ -118,17 +158,14 @@ std::optional<MotivoFallo> copiarsubstituindo(const fs::path& orixe, const fs::p
   // The file is opened on its own first, so that a file the author may not
   // read is told as such and not as a folder refusing the copy.
   const int lectura = ::open(orixe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (lectura < 0) return MotivoFallo{std::error_code(errno, std::generic_category()), Acceso::ler};
-  ::close(lectura);
+  if (lectura < 0) return MotivoFallo{erroactual(), Acceso::ler};
   const fs::path temporal = nometemporal(destino);
+  std::optional<MotivoFallo> fallo = copiarconteudo(lectura, temporal);
+  ::close(lectura);
   std::error_code erro;
-  if (!fs::copy_file(orixe, temporal, erro)) {
-    std::error_code ignorado;
-    fs::remove(temporal, ignorado);
-    return MotivoFallo{erro};
-  }
-  if (!colocartemporal(temporal, destino, erro)) return MotivoFallo{erro};
-  return std::nullopt;
+  if (!fallo && !colocartemporal(temporal, destino, erro)) fallo = MotivoFallo{erro};
+  if (fallo) fs::remove(temporal, erro);
+  return fallo;
 }
 
 }  // namespace tovaru

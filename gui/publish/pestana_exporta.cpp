@@ -226,7 +226,7 @@ void PestanaExporta::mostrar() {
 }
 
 void PestanaExporta::tabExportarShow(const std::string& nomerecursos) {
-  tovaru::tabExportarShow(c_.libro, nomerecursos, cartafoles_.dirlibro);
+  tovaru::tabExportarShow(c_.libro, nomerecursos, cartafoles_);
   mostrar();
   titular_->setText(c_.textos(texto::sexportar));
   SpeedButton164->setEnabled(e().sihtml);
@@ -328,6 +328,9 @@ void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& deta
       break;
     case AvisoPublicar::destinoArquivo:
       c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::destinoArquivo, {mais}));
+      break;
+    case AvisoPublicar::libroAberto:
+      c_.dialogos.aviso(c_.mensaxes(tovaru::Mensaxe::libroAbertoDestino, {mais}));
       break;
     // A name as typed, its controls shown where they stand.
     case AvisoPublicar::nomeConCartafol:

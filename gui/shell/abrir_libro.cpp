@@ -54,7 +54,7 @@ bool XanelaPrincipal::cargar(const QString& arquivo) {
   carga_->esquecerEditor();
   tovaru::VistaInicializar* v = vista();
   v->esquecerNomeGardar();
-  arquivolibro_ = QFileInfo(arquivo).absoluteFilePath();
+  cartafoles_.arquivolibro = QFileInfo(arquivo).absoluteFilePath().toStdString();
   v->baleirarVisores();
   v->quitarImaxesLibro();
   v->pintarMostrasCores();

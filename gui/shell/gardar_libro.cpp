@@ -40,7 +40,7 @@ bool XanelaPrincipal::gardalocal(const QString& arquivo) {
   std::error_code motivo;
   std::optional<tovaru::Exceso> exceso;
   if (tovaru::gardalocal(libro_, arquivo.toStdString(), motivo, &exceso)) {
-    arquivolibro_ = QFileInfo(arquivo).absoluteFilePath();
+    cartafoles_.arquivolibro = QFileInfo(arquivo).absoluteFilePath().toStdString();
     return true;
   }
   // A book the reader could not open again is not written: the file is as
@@ -68,8 +68,9 @@ QString XanelaPrincipal::nomeParaGardar() {
   const QString nome = conExtension(elixido);
   // One slip in the dialog must not destroy another book.
   const QFileInfo arquivo(nome);
-  const bool propio = !arquivolibro_.isEmpty() &&
-                      arquivo.canonicalFilePath() == QFileInfo(arquivolibro_).canonicalFilePath();
+  const QString libro = QString::fromStdString(cartafoles_.arquivolibro);
+  const bool propio =
+      !libro.isEmpty() && arquivo.canonicalFilePath() == QFileInfo(libro).canonicalFilePath();
   if (arquivo.exists() && !propio &&
       !dialogos_->siNon(mensaxe(tovaru::Mensaxe::substituirArquivo, {arquivo.fileName()})))
     return {};

@@ -83,7 +83,7 @@ class XanelaPrincipal::Vistas : public tovaru::VistaInicializar {
   explicit Vistas(XanelaPrincipal& x) : x_(x) {}
   void esquecerNomeGardar() override {
     x_.nomegardar_.clear();
-    x_.arquivolibro_.clear();
+    x_.cartafoles_.arquivolibro.clear();
     todas(&VistaInicializar::esquecerNomeGardar);
   }
   void baleirarListaPaxinas() override {

@@ -205,7 +205,6 @@ class XanelaPrincipal : public QMainWindow {
   std::unique_ptr<Vistas> vista_;
   std::vector<tovaru::VistaInicializar*> vistas_;
   QString nomegardar_;
-  QString arquivolibro_;  // the file the book was opened from or last saved to
 
   // Frame.
   QWidget* Panel113_ = nullptr;

@@ -273,13 +273,17 @@ class ExportaTest : public QObject {
 
   // A destination or resource folder that cannot be made: the caption's
   // words, then the folder, then the system's reason in the author's
-  // language (or in the system's words, for a reason a teacher hardly meets).
+  // language, a path too long or a loop of links too.
   void aFolderThatCannotBeCreatedNamesThePathAndWhy() {
     Fixture f;
     f.amosar();
     const QString arquivo = f.destino.filePath("arquivo");
     escribir(arquivo, "");
-    const QString longo(300, 'r');
+    QVERIFY(QDir(f.destino.path()).mkdir("fondo"));
+    QVERIFY(QFile::link(f.destino.filePath("bucle"), f.destino.filePath("bucle")));
+    // Each part of the path fits a file name; the whole path does not.
+    QString fondo = f.destino.filePath("fondo");
+    while (fondo.size() < 5000) fondo += "/" + QString(200, 'f');
     for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
       f.x->idiomas().ponidioma(idioma);
       const struct {
@@ -291,8 +295,10 @@ class ExportaTest : public QObject {
            f.destino.filePath("non_hai/libro"), mensaxeEn(idioma, Mensaxe::motivoNonExiste)},
           {arquivo + "/libro", "", tovaru::texto::snoncreadestino, arquivo + "/libro",
            mensaxeEn(idioma, Mensaxe::motivoNonECartafol)},
-          {f.destino.path(), longo, tovaru::texto::snoncrearecursos, f.destino.filePath(longo),
-           QString::fromStdString(std::make_error_code(std::errc::filename_too_long).message())},
+          {fondo, "", tovaru::texto::snoncreadestino, fondo,
+           mensaxeEn(idioma, Mensaxe::motivoNomeLongo)},
+          {f.destino.filePath("bucle/libro"), "", tovaru::texto::snoncreadestino,
+           f.destino.filePath("bucle/libro"), mensaxeEn(idioma, Mensaxe::motivoBucleLigazons)},
       };
       for (const auto& caso : casos) {
         f.edit("donde")->setText(caso.donde);
@@ -305,9 +311,10 @@ class ExportaTest : public QObject {
     }
   }
 
-  // A name holding a line break, a carriage return or a tab, or too long for
-  // a file name, is refused with a notice in the author's language that
-  // shows where the control stands, before anything is written.
+  // A name of a published file or of the resource folder holding a line
+  // break, a carriage return or a tab, or too long for a file name, is
+  // refused with a notice in the author's language that shows where the
+  // control stands, before anything is written.
   void namesWithControlsOrTooLongAreRefusedBeforeAnythingIsWritten() {
     Fixture f;
     f.amosar();
@@ -324,6 +331,8 @@ class ExportaTest : public QObject {
         {"txtempa", "c\rd.zip", Mensaxe::nomeConControl, "c␍d.zip"},
         {"nlibro", "x\ty.qob", Mensaxe::nomeConControl, "x␉y.qob"},
         {"txthtml", longo, Mensaxe::nomeLongo, longo},
+        {"nalmacen", "rec\nursos", Mensaxe::nomeConControl, "rec␊ursos"},
+        {"nalmacen", QString(300, 'r'), Mensaxe::nomeLongo, QString(300, 'r')},
     };
     for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
       f.x->idiomas().ponidioma(idioma);
@@ -331,6 +340,7 @@ class ExportaTest : public QObject {
         f.edit("nlibro")->setText("mates.qob");
         f.edit("txthtml")->setText("mates.html");
         f.edit("txtempa")->setText("mates.zip");
+        f.edit("nalmacen")->clear();
         f.edit(caso.campo)->setText(caso.nome);
         f.publicar();
         QCOMPARE(ultima(f.x.dialogos->avisos),
@@ -338,6 +348,77 @@ class ExportaTest : public QObject {
         QVERIFY2(QDir(f.destino.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  qPrintable(caso.visto));
       }
+    }
+  }
+
+  // A book opened from a published file in its folder: the tab proposes
+  // another book file name, and publishing over the book's own file is
+  // refused, naming it, before anything is written.
+  void theBooksOwnFileIsNeverProposedNorWrittenOver() {
+    const GardaCartafolActual actual;
+    XanelaProba x;
+    const QDir base(x.cartafol.path());
+    const QString libro = base.filePath("curso.qob");
+    const QByteArray texto =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+        "</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>3</tipo></paxina>\r\n</libro>\r\n"
+        "</qob>\r\n";
+    escribir(libro, texto);
+    x.dialogos->arquivos = {libro};
+    x.control<QToolButton>("SpeedButton137")->click();
+    x->bgardarcomoClick();
+    auto* nlibro = x.control<QLineEdit>("nlibro");
+    QCOMPARE(QDir(x.control<QLineEdit>("donde")->text()), base);
+    QCOMPARE(nlibro->text(), QString("curso_2.qob"));
+    QCOMPARE(x.control<QLineEdit>("txthtml")->text(), QString("curso_2.html"));
+    x.control<QToolButton>("SpeedButton83")->click();
+    QCOMPARE(x.control<QLabel>("titular")->text(), x->texto(tovaru::texto::sfinalizada));
+    QVERIFY(QFile::exists(base.filePath("curso_2.qob")));
+
+    nlibro->setText("Curso.qob");
+    emit nlibro->editingFinished();
+    const int avisos = x.dialogos->avisos.size();
+    x.control<QToolButton>("SpeedButton83")->click();
+    QCOMPARE(x.dialogos->avisos.size(), avisos + 1);
+    QCOMPARE(ultima(x.dialogos->avisos),
+             x->mensaxe(Mensaxe::libroAbertoDestino,
+                        {QDir(x.control<QLineEdit>("donde")->text()).filePath("curso.qob")}));
+    QCOMPARE(ler(libro), texto);
+    QCOMPARE(x.control<QLabel>("titular")->text(), x->texto(tovaru::texto::serrolibro));
+  }
+
+  // After a publication that finished, the title bar tells how the next one
+  // ended, refused before anything was written too.
+  void theTitleBarTellsHowEachPublicationEnded() {
+    Fixture f;
+    f.amosar();
+    const QString arquivo = f.destino.filePath("arquivo");
+    escribir(arquivo, "");
+    auto* titular = f.x.control<QLabel>("titular");
+    const struct {
+      const char* campo;
+      QString valor;
+      bool resposta;
+    } casos[] = {
+        {"nlibro", "a\tb.qob", true},
+        {"nalmacen", "rec\nursos", true},
+        {"nalmacen", QString(300, 'r'), true},
+        {"txthtml", "../fora.html", true},
+        {"donde", arquivo, true},
+        {"donde", f.destino.filePath("nova"), false},
+    };
+    for (const auto& caso : casos) {
+      f.edit("donde")->setText(f.destino.path());
+      f.edit("nalmacen")->clear();
+      f.edit("nlibro")->setText("mates.qob");
+      f.edit("txthtml")->setText("mates.html");
+      f.publicar();
+      QCOMPARE(titular->text(), f.x->texto(tovaru::texto::sfinalizada));
+      f.edit(caso.campo)->setText(caso.valor);
+      f.x.dialogos->respostas = {caso.resposta};
+      f.publicar();
+      QCOMPARE(titular->text(), f.x->texto(tovaru::texto::serrolibro));
+      QVERIFY(f.x.control("imaxebenexporta")->isHidden());
     }
   }
 

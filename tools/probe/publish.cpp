@@ -36,7 +36,8 @@ class VistaProbe : public tovaru::VistaPublicar {
         {AvisoPublicar::destinoArquivo, "notafolder"},
         {AvisoPublicar::nomeConCartafol, "folderpart"},
         {AvisoPublicar::nomeConControl, "controlchar"},
-        {AvisoPublicar::nomeLongo, "toolong"}};
+        {AvisoPublicar::nomeLongo, "toolong"},
+        {AvisoPublicar::libroAberto, "openbook"}};
     // The page that cannot be written keeps its fixed notice; its path and
     // why are on its error line.
     const std::string texto =
@@ -57,7 +58,7 @@ int publish(const std::vector<std::string>& args) {
   tovaru::Exporta& e = libro.exporta;
   VistaProbe vista;
   e.donde = args[1];
-  tovaru::tabExportarShow(libro, libro.lectura.nomerecursos, cartafoles.dirlibro);
+  tovaru::tabExportarShow(libro, libro.lectura.nomerecursos, cartafoles);
   e.txthtml = tovaru::nlibroChange(e.nlibro);
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string& opcion = args[i];
