@@ -1,16 +1,21 @@
 // Every memo of every page type, through the real window: a text too long
 // for a memo to lay out in a moment shows its start, read-only, under a
 // notice in the teacher's language, and its page keeps it whole; a text of
-// usual length in the same memo then edits as usual.
+// usual length in the same memo, or a text file dropped on it, then edits as
+// usual.
 #include <QLabel>
+#include <QListWidget>
 #include <QtTest>
 #include <functional>
 
 #include "book/catalogo.h"
 #include "editors/descricions.h"
+#include "editors/galerias.h"
 #include "languages/mensaxes.h"
 #include "platform/memo.h"
 #include "platform/pestanas.h"
+#include "shell/medios.h"
+#include "soltar_proba.h"
 #include "xanela_proba.h"
 
 namespace {
@@ -102,6 +107,33 @@ class MemosLongosTest : public QObject {
     }
     x->tipaxinas()->seleccionar(2);
     for (const Campo* c : memos(tipo)) QCOMPARE(valor(x, *c), std::string("curtoXYZ"));
+  }
+
+  // The teacher can still replace such a text by dropping a text file on it,
+  // and edit what the file gave.
+  void aTextFileDroppedOnALongTextReplacesItForEditing() {
+    XanelaProba x;
+    const int tipo = numero(tovaru::Tipo::tabdictado);
+    x.novoLibroConPaxina(tipo - 1);
+    x->tipaxinas()->seleccionar(2);
+    x->libro().textospax[1][1] = std::string(200000, 'x');
+    x->tipaxinas()->seleccionar(tovaru::tipopaxina(tipo)->tab);
+    auto* m = x.control<Memo>("texto_dictado");
+    QVERIFY(m->isReadOnly());
+
+    QTemporaryDir rec;
+    escribir(rec.filePath("ditado.txt"), "Unha\r\ndúas");
+    x->libro().config.txtdirrec = rec.path().toStdString();
+    x->medios().galerias().ponrecursos();
+    x->medios().galerias().ALIMAXESClick(4);
+    x.control<QListWidget>("fltextos")->setCurrentRow(0);
+    QVERIFY(soltarEn(m->viewport()));
+    QVERIFY(!m->isReadOnly());
+    QVERIFY(m->findChild<QLabel*>("avisoMemo")->isHidden());
+    m->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m, "!");
+    x->tipaxinas()->seleccionar(2);
+    QCOMPARE(x->libro().textospax[1][1], std::string("Unha\r\ndúas!"));
   }
 };
 
