@@ -51,7 +51,7 @@ void EditoresTexto::soltarmemo(QPlainTextEdit* memo) {
   QStringList texto;
   for (const std::string& lina : *linas) texto << QString::fromStdString(lina);
   if (auto* propio = qobject_cast<Memo*>(memo))
-    propio->cargar(texto.join("\r\n"));
+    propio->cargar(texto.join("\r\n"), mensaxes_);
   else
     memo->setPlainText(texto.join('\n'));
 }

@@ -183,7 +183,7 @@ void EditorTipo::mostrarControis() {
       case Clase::texto:
       case Clase::nome:
         if (auto* memo = qobject_cast<Memo*>(w))
-          memo->cargar(valor);
+          memo->cargar(valor, c_.mensaxes);
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
           ponerTexto(edit, valor);
         break;

@@ -11,6 +11,7 @@
 #include "editors/imaxe.h"
 #include "editors/soltar.h"
 #include "editors/son.h"
+#include "languages/mensaxes.h"
 #include "languages/textos_idioma.h"
 #include "media/copiar_arquivo.h"
 #include "media/galerias.h"
@@ -65,13 +66,15 @@ QMimeData* ListaGaleria::mimeData(const QList<QListWidgetItem*>& items) const {
 }
 
 Galerias::Galerias(tovaru::Config& config, tovaru::Cartafoles& cartafoles, Son& son,
-                   Dialogos& dialogos, std::function<QString(int)> textos, QWidget* parent)
+                   Dialogos& dialogos, std::function<QString(int)> textos, Mensaxes mensaxes,
+                   QWidget* parent)
     : QWidget(parent),
       config_(config),
       cartafoles_(cartafoles),
       son_(son),
       dialogos_(dialogos),
-      textos_(std::move(textos)) {
+      textos_(std::move(textos)),
+      mensaxes_(std::move(mensaxes)) {
   setObjectName("galerias");
   crear();
   for (int tipo = 1; tipo <= tovaru::kGalerias; ++tipo) pregar(tipo);
@@ -139,6 +142,7 @@ void Galerias::crear() {
   infoimaxe_ = new QLabel(previaimx_);
   infoimaxe_->setObjectName("infoimaxe");
   infoimaxe_->setAlignment(Qt::AlignCenter);
+  infoimaxe_->setWordWrap(true);
   previa->addWidget(Image7_);
   previa->addWidget(infoimaxe_);
   columna->addWidget(previaimx_);
@@ -193,8 +197,12 @@ void Galerias::setPanelVisible(bool visible) {
 }
 
 void Galerias::selecionaimaxe(const QString& arquivo) {
-  if (!Image7_->cargar(arquivo)) {
-    infoimaxe_->clear();
+  ErroImaxe erro;
+  if (!Image7_->cargar(arquivo, &erro)) {
+    // The picture chosen before must not pass for this one.
+    Image7_->clear();
+    infoimaxe_->setText(erro.motivo ? mensaxes_.motivo(erro.motivo, tovaru::Acceso::ler)
+                                    : mensaxes_(tovaru::Mensaxe::senImaxe));
     return;
   }
   const QSize tamano = Image7_->picture().size();

@@ -11,6 +11,7 @@
 
 #include "book/libro.h"
 #include "media/seleccion.h"
+#include "platform/mensaxes.h"
 
 class Dialogos;
 class Imaxe;
@@ -36,7 +37,7 @@ class Galerias : public QWidget {
   static constexpr int kAltopechado = 24;
 
   Galerias(tovaru::Config& config, tovaru::Cartafoles& cartafoles, Son& son, Dialogos& dialogos,
-           std::function<QString(int)> textos, QWidget* parent = nullptr);
+           std::function<QString(int)> textos, Mensaxes mensaxes, QWidget* parent = nullptr);
 
   const tovaru::SeleccionRecurso& seleccion() const { return seleccion_; }
   int altoaberto() const { return altoaberto_; }
@@ -45,7 +46,8 @@ class Galerias : public QWidget {
   void refresca();
   // Points the galleries at the resource folder of the settings edit.
   void ponrecursos();
-  // Shows an image and its size in the preview.
+  // Shows an image and its size in the preview; one that cannot be read
+  // shows none, and why.
   void selecionaimaxe(const QString& arquivo);
   // The window's height changed: open galleries follow it.
   void FormResize(int altoxanela);
@@ -86,6 +88,7 @@ class Galerias : public QWidget {
   Son& son_;
   Dialogos& dialogos_;
   std::function<QString(int)> textos_;
+  Mensaxes mensaxes_;
   tovaru::SeleccionRecurso seleccion_;
   int altoaberto_ = 350;
 

@@ -1,12 +1,13 @@
 #include "editors/imaxe.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "text/arquivos.h"
+#include "text/linas_texto.h"
 
 Imaxe::Imaxe(QWidget* parent) : QFrame(parent) {}
 
@@ -15,18 +16,22 @@ void Imaxe::setPicture(const QPixmap& picture) {
   update();
 }
 
-bool Imaxe::cargar(const QString& arquivo, QString* erro) {
-  // What is no regular file is a missing picture: a fifo would hold the
-  // window for ever.
-  if (!tovaru::esarquivo(QFile::encodeName(arquivo).toStdString())) {
-    if (erro)
-      *erro = QCoreApplication::translate("QImageReader", "File not found") + ": " + arquivo;
-    return false;
-  }
-  QImageReader lector(arquivo);
+bool Imaxe::cargar(const QString& arquivo, ErroImaxe* erro) {
+  ErroImaxe propio;
+  ErroImaxe& e = erro ? *erro : propio;
+  e = {};
+  // The file is read here, so that what the system refused is told apart
+  // from what Qt cannot decode; only a regular file is read, as a fifo would
+  // hold the window for ever.
+  std::optional<std::string> bytes =
+      tovaru::lerarquivo(QFile::encodeName(arquivo).toStdString(), e.motivo);
+  if (!bytes) return false;
+  QByteArray datos = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  QBuffer entrada(&datos);
+  QImageReader lector(&entrada, QFileInfo(arquivo).suffix().toLatin1());
   const QImage imaxe = lector.read();
   if (imaxe.isNull()) {
-    if (erro) *erro = lector.errorString() + ": " + arquivo;
+    e.libraria = lector.errorString();
     return false;
   }
   setPicture(QPixmap::fromImage(imaxe));

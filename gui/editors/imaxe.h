@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QPixmap>
 
+#include "platform/imaxe_multiple.h"
+
 class Imaxe : public QFrame {
   Q_OBJECT
  public:
@@ -14,8 +16,10 @@ class Imaxe : public QFrame {
   const QPixmap& picture() const { return picture_; }
   void setPicture(const QPixmap& picture);
   void clear() { setPicture(QPixmap()); }
-  // Loads a file; false when it cannot be read, the picture then unchanged.
-  bool cargar(const QString& arquivo, QString* erro = nullptr);
+  // Loads a file; false when it cannot be read, the picture then unchanged
+  // and erro saying why: the system's reason when the file itself could not
+  // be read, else Qt's words on what it holds.
+  bool cargar(const QString& arquivo, ErroImaxe* erro = nullptr);
 
   // Proportional pictures keep their shape and are centred; the others fill
   // the control.

@@ -25,7 +25,13 @@ bool Ranuras::mostrar(Imaxe* imaxe, const std::string& arquivo, QString* erro) c
     imaxe->setPicture(nojpg_);
     return true;
   }
-  return imaxe->cargar(QString::fromStdString(arquivo), erro);
+  const QString camino = QString::fromStdString(arquivo);
+  ErroImaxe motivo;
+  if (imaxe->cargar(camino, &motivo)) return true;
+  if (erro)
+    *erro = (motivo.motivo ? QString::fromStdString(motivo.motivo.message()) : motivo.libraria) +
+            ": " + camino;
+  return false;
 }
 
 void Ranuras::ponerim(Imaxe* imaxe, QLineEdit* nome, int n) {

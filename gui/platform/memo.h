@@ -3,22 +3,37 @@
 // breaks and a no-break space into a space; book texts hold CR LF and the
 // publishing rules depend on CR, so a page opened and left must keep every
 // byte.
+//
+// A text too long for Qt to lay out in a moment (acoutartexto) shows its
+// start, read-only, under a notice: editing a start would store the start
+// in place of the whole text. Such a text is given back whole, as loaded.
 #pragma once
 
 #include <QPlainTextEdit>
+
+class Mensaxes;
+class QLabel;
 
 class Memo : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit Memo(QWidget* parent = nullptr);
 
-  void cargar(const QString& texto);
+  // mensaxes words the notice over a text shown by its start.
+  void cargar(const QString& texto, const Mensaxes& mensaxes);
   // The loaded text while nothing was changed; otherwise the shown text
   // with its line breaks written as the loaded text wrote its first one
   // (CR LF when it had none) and no-break spaces kept.
   QString texto() const;
 
+ protected:
+  bool viewportEvent(QEvent* evento) override;
+
  private:
+  void colocarAviso();
+
   QString orixinal_;
   QString mostrado_;
+  bool acoutado_ = false;
+  QLabel* aviso_;
 };

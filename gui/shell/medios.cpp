@@ -82,7 +82,8 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   auto textos = [this](int n) { return x_.texto(n); };
 
   auto* Panel1 = filla<QWidget>(&x_, "Panel1");
-  galerias_ = new Galerias(x_.libro().config, x_.cartafoles(), son_, *dialogos_, textos, Panel1);
+  galerias_ = new Galerias(x_.libro().config, x_.cartafoles(), son_, *dialogos_, textos,
+                           x_.mensaxes(), Panel1);
   Panel1->layout()->addWidget(galerias_);
   ranuras_ = std::make_unique<Ranuras>(x_.libro(), galerias_->seleccion(), nojpg());
   axuste_ = new AxusteImaxe(*dialogos_, textos, x_.mensaxes(), &x_);

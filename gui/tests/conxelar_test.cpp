@@ -1,14 +1,16 @@
 // No page text and no file holds the window: a book whose texts would keep
-// Qt's HTML reader busy for minutes, and whose pictures and sounds are fifos
-// (opening one to read waits for a writer for ever), opens, shows every page
-// and saves within a bound many times what a healthy run takes, even under
-// the sanitizers, and is saved exactly as it was read.
+// Qt's HTML reader or its plain-text layout busy for minutes, and whose
+// pictures and sounds are fifos (opening one to read waits for a writer for
+// ever), opens, shows every page, some twice, and saves within a bound many
+// times what a healthy run takes, even under the sanitizers, and is saved
+// exactly as it was read.
 #include <QElapsedTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "book/novo_libro.h"
 #include "bookfile/gardar.h"
+#include "platform/memo.h"
 #include "platform/visor_html.h"
 #include "tests/fifos_proba.h"
 #include "xanela_proba.h"
@@ -61,7 +63,11 @@ class ConxelarTest : public QObject {
                      {29, "0"}},
                     std::move(html)};
     };
+    const Columnas textos = {{0, "29"},      {8, "16"}, {18, "FFFFFF"},
+                             {19, "000000"}, {21, "0"}, {26, "0"}};
     const Paxina paxinas[] = {
+        // A memo's text of one line of 15 MB, shown as the book opens.
+        {textos, veces("palabra ", 15 << 17)},
         imaxetexto(veces("<div>", 50000) + "texto" + veces("</div>", 50000)),
         {{{0, "15"}, {22, imaxe}, {18, "84E1FD"}, {19, "000000"}, {21, "1"}, {30, "1"}},
          veces("<ul><li>", 20000) + "menú" + veces("</li></ul>", 20000)},
@@ -69,8 +75,7 @@ class ConxelarTest : public QObject {
         imaxetexto("<img src=\"" + imaxe + "\">" + veces("<table><tr><td>", 20) + "<table><tr>" +
                    veces("<td>a</td>", 500) + "</tr>" + veces("<tr><td>b</td></tr>", 500)),
         // A memo's text of one word of a megabyte.
-        {{{0, "29"}, {8, "16"}, {18, "FFFFFF"}, {19, "000000"}, {21, "0"}, {26, "0"}},
-         std::string(1 << 20, 'x')},
+        {textos, std::string(1 << 20, 'x')},
     };
     tovaru::Libro libro;
     tovaru::inicializar(libro, tovaru::Cartafoles{});
@@ -91,13 +96,16 @@ class ConxelarTest : public QObject {
     reloxo.start();
     x.dialogos->arquivos = {arquivo};
     x.control<QToolButton>("SpeedButton137")->click();
-    QCOMPARE(x->libro().numpaxinas, 5);
+    QCOMPARE(x->libro().numpaxinas, 6);
     x->bpaxinasClick();
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= 6; ++p) {
       QCOMPARE(x->libro().paxactual, p);
       QCoreApplication::processEvents();
       x->SpeedButton10Click();
     }
+    x->SpeedButton8Click();
+    QCOMPARE(x->libro().paxactual, 1);
+    QCoreApplication::processEvents();
     const QString copia = curso + "/copia.qobe";
     x.dialogos->arquivos = {copia};
     x->bgardars();
@@ -107,7 +115,12 @@ class ConxelarTest : public QObject {
     QVERIFY2(tardou < std::chrono::milliseconds(kLimite).count(),
              qPrintable(QString("took %1 ms").arg(tardou)));
     QCOMPARE(ler(copia), lido);
-    // The long text shows its start, with the sign that the rest is not shown.
+    // The long texts show their start, with the sign that the rest is not
+    // shown; the plain one cannot be edited, so its start is never stored.
+    auto* memo = x.control<Memo>("txdicta");
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->toPlainText().startsWith("palabra palabra "));
+    QVERIFY(memo->toPlainText().endsWith(QString::fromUtf8("[…]")));
     const QString visto = x.control<VisorHtml>("visorplantilla")->toPlainText();
     QVERIFY2(visto.startsWith("palabra 0 palabra 1 ") && visto.endsWith(QString::fromUtf8("[…]")),
              qPrintable(visto.left(100) + "..." + visto.right(100)));

@@ -322,7 +322,7 @@ class EditoresTextoTest : public QObject {
     QCOMPARE(f.visor->texto(), QString("<font size=\"12\">uno<br>caña</font>"));
 
     Memo memo;
-    memo.cargar("vello");
+    memo.cargar("vello", f.x->mensaxes());
     f.e.ponermemo(&memo);
     QVERIFY(soltarEn(memo.viewport()));
     QCOMPARE(memo.texto(), QString("uno\r\ncaña"));
@@ -343,7 +343,7 @@ class EditoresTextoTest : public QObject {
         f.x->idiomas().ponidioma(idioma);
         f.x.dialogos->avisos.clear();
         f.visor->cargar("antes");
-        memo.cargar("vello");
+        memo.cargar("vello", f.x->mensaxes());
         QVERIFY(soltarEn(f.visor->viewport()));
         QVERIFY(soltarEn(memo.viewport()));
         QCOMPARE(f.visor->texto(), QString("antes"));

@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include "editors/galerias.h"
+#include "editors/imaxe.h"
 #include "editors/soltar.h"
+#include "languages/idiomas.h"
+#include "languages/mensaxes.h"
 #include "platform/edit_etiquetada.h"
 #include "shell/medios.h"
 #include "soltar_proba.h"
@@ -99,6 +102,37 @@ class GaleriasTest : public QObject {
     QCOMPARE(f.g->seleccion().tiporecursosel, 1);
     QCOMPARE(f.g->seleccion().recursosel, f.camino("foto.png"));
     QCOMPARE(f.x.control<QLabel>("infoimaxe")->text(), QString("40 x 30"));
+  }
+
+  // A picture that cannot be read shows none, never the one chosen before,
+  // and its size label says why in the teacher's language.
+  void aPictureThatCannotBeReadShowsNoneAndWhy() {
+    Fixture f;
+    escribir(f.arquivo("rota.png"), "non é unha imaxe");
+    escribir(f.arquivo("borrada.png"), "");
+    f.g->refresca();
+    QFile::remove(f.arquivo("borrada.png"));
+    const struct {
+      const char* nome;
+      tovaru::Mensaxe motivo;
+    } casos[] = {
+        {"rota.png", tovaru::Mensaxe::senImaxe},
+        {"borrada.png", tovaru::Mensaxe::motivoArquivoNonExiste},
+    };
+    f.g->ALIMAXESClick(1);
+    auto* previa = f.x.control<Imaxe>("Image7");
+    auto* info = f.x.control<QLabel>("infoimaxe");
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      f.x->idiomas().ponidioma(idioma);
+      for (const auto& caso : casos) {
+        f.elixir("flimaxe", "foto.png");
+        QVERIFY(!previa->picture().isNull());
+        f.elixir("flimaxe", caso.nome);
+        QCOMPARE(f.g->seleccion().recursosel, f.camino(caso.nome));
+        QVERIFY2(previa->picture().isNull(), caso.nome);
+        QCOMPARE(info->text(), QString::fromStdString(tovaru::mensaxe(idioma, caso.motivo)));
+      }
+    }
   }
 
   void deleteAsksWithTheFullPathAndClearsTheSelection() {

@@ -132,7 +132,8 @@ void conectarLiga(EditorTipo& e) {
                      Panel45->resize(Panel45->width(),
                                      Panel45->height() < 40 ? kTextoAberto : kTextoPechado);
                    });
-  aoReiniciar(e, {}, [&e] { e.control<Memo>("rtliga")->cargar(QString()); });
+  aoReiniciar(e, {},
+              [&e] { e.control<Memo>("rtliga")->cargar(QString(), e.contexto().mensaxes); });
   e.despoisCargar([&e, Panel45] {
     const bool conTexto = !e.control<Memo>("rtliga")->texto().isEmpty();
     Panel45->resize(Panel45->width(), conTexto ? kTextoAberto : kTextoPechado);
