@@ -201,8 +201,7 @@ void Galerias::selecionaimaxe(const QString& arquivo) {
   if (!Image7_->cargar(arquivo, &erro)) {
     // The picture chosen before must not pass for this one.
     Image7_->clear();
-    infoimaxe_->setText(erro.motivo ? mensaxes_.motivo(erro.motivo, tovaru::Acceso::ler)
-                                    : mensaxes_(tovaru::Mensaxe::senImaxe));
+    infoimaxe_->setText(porqueNonSeVe(erro, mensaxes_));
     return;
   }
   const QSize tamano = Image7_->picture().size();

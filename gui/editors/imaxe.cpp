@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "languages/mensaxes.h"
+#include "platform/mensaxes.h"
 #include "text/linas_texto.h"
 
 Imaxe::Imaxe(QWidget* parent) : QFrame(parent) {}
@@ -67,4 +69,9 @@ void Imaxe::mouseReleaseEvent(QMouseEvent* evento) {
   QFrame::mouseReleaseEvent(evento);
   if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
     emit premido();
+}
+
+QString porqueNonSeVe(const ErroImaxe& erro, const Mensaxes& mensaxes) {
+  return erro.motivo ? mensaxes.motivo(erro.motivo, tovaru::Acceso::ler)
+                     : mensaxes(tovaru::Mensaxe::senImaxe);
 }

@@ -8,6 +8,8 @@
 
 #include "platform/imaxe_multiple.h"
 
+class Mensaxes;
+
 class Imaxe : public QFrame {
   Q_OBJECT
  public:
@@ -38,3 +40,8 @@ class Imaxe : public QFrame {
   QPixmap picture_;
   bool proporcional_ = true;
 };
+
+// Why a picture a slot or a preview was given is not shown, in the
+// teacher's language: the system's reason for a file it could not read,
+// else that the file holds no picture.
+QString porqueNonSeVe(const ErroImaxe& erro, const Mensaxes& mensaxes);

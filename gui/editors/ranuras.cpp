@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "editors/imaxe.h"
+#include "platform/mensaxes.h"
 #include "platform/poner_texto.h"
 #include "text/arquivos.h"
 
@@ -13,8 +14,9 @@ QString nomeArquivo(const std::string& camino) {
   return QString::fromStdString(std::filesystem::path(camino).filename().string());
 }
 
-Ranuras::Ranuras(tovaru::Libro& libro, const tovaru::SeleccionRecurso& seleccion, QPixmap nojpg)
-    : libro_(libro), seleccion_(seleccion), nojpg_(std::move(nojpg)) {}
+Ranuras::Ranuras(tovaru::Libro& libro, const tovaru::SeleccionRecurso& seleccion, QPixmap nojpg,
+                 const Mensaxes& mensaxes)
+    : libro_(libro), seleccion_(seleccion), nojpg_(std::move(nojpg)), mensaxes_(mensaxes) {}
 
 std::string& Ranuras::columna(int n) {
   return libro_.paxinas[static_cast<size_t>(libro_.paxactual)][static_cast<size_t>(n)];
@@ -28,9 +30,7 @@ bool Ranuras::mostrar(Imaxe* imaxe, const std::string& arquivo, QString* erro) c
   const QString camino = QString::fromStdString(arquivo);
   ErroImaxe motivo;
   if (imaxe->cargar(camino, &motivo)) return true;
-  if (erro)
-    *erro = (motivo.motivo ? QString::fromStdString(motivo.motivo.message()) : motivo.libraria) +
-            ": " + camino;
+  if (erro) *erro = falloArquivo({}, camino, porqueNonSeVe(motivo, mensaxes_));
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "media/seleccion.h"
 
 class Imaxe;
+class Mensaxes;
 class QAbstractButton;
 class QLineEdit;
 
@@ -19,13 +20,16 @@ QString nomeArquivo(const std::string& camino);
 
 class Ranuras {
  public:
-  // nojpg is the placeholder shown for animations and videos.
-  Ranuras(tovaru::Libro& libro, const tovaru::SeleccionRecurso& seleccion, QPixmap nojpg);
+  // nojpg is the placeholder shown for animations and videos; mensaxes
+  // words why a picture cannot be read.
+  Ranuras(tovaru::Libro& libro, const tovaru::SeleccionRecurso& seleccion, QPixmap nojpg,
+          const Mensaxes& mensaxes);
 
   const tovaru::SeleccionRecurso& seleccion() const { return seleccion_; }
 
   // Puts the selected gallery picture or animation into the slot. A picture
-  // that cannot be read raises std::runtime_error and the slot stays as it was.
+  // that cannot be read raises std::runtime_error, saying why in the
+  // teacher's language, and the slot stays as it was.
   void ponerim(Imaxe* imaxe, QLineEdit* nome, int columna);
   // Empties the slot's controls; mostrar 1 shows the column's file again,
   // 0 empties the column too (column 0 means no column).
@@ -51,4 +55,5 @@ class Ranuras {
   tovaru::Libro& libro_;
   const tovaru::SeleccionRecurso& seleccion_;
   QPixmap nojpg_;
+  const Mensaxes& mensaxes_;
 };

@@ -85,7 +85,7 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   galerias_ = new Galerias(x_.libro().config, x_.cartafoles(), son_, *dialogos_, textos,
                            x_.mensaxes(), Panel1);
   Panel1->layout()->addWidget(galerias_);
-  ranuras_ = std::make_unique<Ranuras>(x_.libro(), galerias_->seleccion(), nojpg());
+  ranuras_ = std::make_unique<Ranuras>(x_.libro(), galerias_->seleccion(), nojpg(), x_.mensaxes());
   axuste_ = new AxusteImaxe(*dialogos_, textos, x_.mensaxes(), &x_);
   connect(galerias_, &Galerias::axustarImaxe, axuste_, &AxusteImaxe::axustar);
   editorestexto_ =

@@ -7,6 +7,8 @@
 
 #include "editors/imaxe.h"
 #include "editors/ranuras.h"
+#include "languages/mensaxes.h"
+#include "platform/mensaxes.h"
 
 class RanurasTest : public QObject {
   Q_OBJECT
@@ -24,7 +26,7 @@ class RanurasTest : public QObject {
     seleccion_ = {};
     QPixmap nojpg(64, 64);
     nojpg.fill(Qt::blue);
-    ranuras_ = std::make_unique<Ranuras>(libro_, seleccion_, nojpg);
+    ranuras_ = std::make_unique<Ranuras>(libro_, seleccion_, nojpg, mensaxes_);
   }
   void cleanup() { temporal_.reset(); }
 
@@ -69,6 +71,33 @@ class RanurasTest : public QObject {
     QCOMPARE(nome.text(), QString("foto.png"));
     QCOMPARE(libro_.paxinas[3][14], arquivo("foto.png"));
     QCOMPARE(imaxe.picture().size(), QSize(40, 30));
+  }
+
+  // The window shows the error's text as it is: in every language it says
+  // why, never in the C library's English.
+  void anUnreadablePictureSaysWhyInTheTeachersLanguage() {
+    Imaxe imaxe;
+    QLineEdit nome;
+    for (idioma_ = 0; idioma_ < 12; ++idioma_) {
+      const struct {
+        const char* arquivo;
+        std::string porque;
+      } casos[] = {
+          {"rota.png", tovaru::mensaxe(idioma_, tovaru::Mensaxe::senImaxe)},
+          {"falta.png", tovaru::motivo(idioma_, std::make_error_code(std::errc::no_such_file_or_directory),
+                                       tovaru::Acceso::ler)},
+      };
+      for (const auto& caso : casos) {
+        seleccion_ = {arquivo(caso.arquivo), 1};
+        try {
+          ranuras_->ponerim(&imaxe, &nome, 14);
+          QFAIL(caso.arquivo);
+        } catch (const std::runtime_error& erro) {
+          QCOMPARE(QString::fromUtf8(erro.what()),
+                   QString::fromStdString(arquivo(caso.arquivo) + "\n" + caso.porque));
+        }
+      }
+    }
   }
 
   void clearingAPicture() {
@@ -147,6 +176,8 @@ class RanurasTest : public QObject {
   std::filesystem::path dir_;
   tovaru::Libro libro_;
   tovaru::SeleccionRecurso seleccion_;
+  int idioma_ = 0;
+  Mensaxes mensaxes_{[this] { return idioma_; }};
   std::unique_ptr<Ranuras> ranuras_;
 };
 
