@@ -106,23 +106,27 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   } else if (tamano > kMaxLibro) {
     throw ErroArquivo(Mensaxe::libroDemasiadoGrande, arquivo);
   }
+  try {
+    analizartextolibro(texto, doc);
+  } catch (const EXMLExceso&) {
+    throw ErroArquivo(Mensaxe::libroDemasiadosElementos, arquivo);
+  }
+}
+
+void analizartextolibro(const std::string& texto, TXMLDoc& doc) {
   // The reader takes in what the writers put out, valid UTF-8 of the
   // characters XML allows, so that a save and a reading agree.
   // Most books are clean already, and are then parsed without a copy.
   const bool xalimpo = etextoxml(texto);
   const std::string limpo = xalimpo ? std::string() : textoxml(texto);
   const std::string& lido = xalimpo ? texto : limpo;
-  try {
-    doc.SetXML(lido);
-    if (!declarautf8(doc)) {
-      std::string convertido = textoxml(latin1autf8(texto));
-      if (convertido != lido) {
-        doc.Clear();
-        doc.SetXML(convertido);
-      }
+  doc.SetXML(lido);
+  if (!declarautf8(doc)) {
+    std::string convertido = textoxml(latin1autf8(texto));
+    if (convertido != lido) {
+      doc.Clear();
+      doc.SetXML(convertido);
     }
-  } catch (const EXMLExceso&) {
-    throw ErroArquivo(Mensaxe::libroDemasiadosElementos, arquivo);
   }
 }
 

@@ -49,6 +49,10 @@ std::string latin1autf8(const std::string& texto);
 // Throws ErroLibro or EXMLException.
 void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc);
 
+// Parses texto, a book file's text as textodelibro gives it, into doc, which
+// must be fresh. Throws EXMLException (EXMLExceso past the node bound).
+void analizartextolibro(const std::string& texto, TXMLDoc& doc);
+
 // The root of a book: the first top-level element, when it is named qob;
 // throws ErroLibro otherwise.
 const TXMLNode& raizlibro(const TXMLDoc& doc);

@@ -1,6 +1,5 @@
 #include "bookfile/escrita_paxina.h"
 
-#include <algorithm>
 #include <cassert>
 #include <charconv>
 
@@ -48,7 +47,12 @@ std::string EscritaPaxina::f(std::string_view plantilla, int j) const {
     // written.
     const bool contido = saida.ends_with('>');
     if (marca.front() == 'T') {
-      const std::string& texto = textos[marca[1] == 'j' ? j : numero(marca.substr(1))];
+      const int n = marca[1] == 'j' ? j : numero(marca.substr(1));
+      if (escritura_.rastro) {
+        saida += escritura_.rastro(-n, false);
+        continue;
+      }
+      const std::string& texto = textos[n];
       bool encdata = saida.ends_with("<![CDATA[");
       saida += encdata ? contidocdata(texto) : escaparentidades(contido ? recortar(texto) : texto);
       continue;
@@ -58,6 +62,10 @@ std::string EscritaPaxina::f(std::string_view plantilla, int j) const {
     int columna =
         marca.front() == 'j' ? j + (marca.size() > 1 ? numero(marca.substr(2)) : 0) : numero(marca);
     assert(columna >= 0 && columna < kColumnas);
+    if (escritura_.rastro) {
+      saida += escritura_.rastro(columna, media);
+      continue;
+    }
     const std::string valor = media ? escritura_.referencia(fila[columna]) : fila[columna];
     saida += escaparentidades(contido ? recortar(valor) : valor);
   }
@@ -81,42 +89,10 @@ void EscritaPaxina::cando(int columna, int sangria, std::string_view plantilla) 
 void EscritaPaxina::bucle(int sangria, int de, int ata, std::string_view plantilla, int primeira) {
   const bool medio = plantilla.find("{j*}") != std::string_view::npos;
   for (int j = de; j <= ata; ++j) {
-    if (medio ? tenmedio(j) : ten(j)) {
-      lina(primeira >= 0 ? primeira : sangria, plantilla, j);
-      primeira = -1;
-    } else {
-      std::vector<Contido> perdido = contidos(plantilla, j);
-      if (!perdido.empty()) perdas.push_back({0, j - de + 1, std::move(perdido)});
-    }
+    if (!(medio ? tenmedio(j) : ten(j))) continue;
+    lina(primeira >= 0 ? primeira : sangria, plantilla, j);
+    primeira = -1;
   }
-}
-
-std::vector<Contido> EscritaPaxina::contidos(std::string_view plantilla, int j) const {
-  // What the teacher gives an item, by the attribute its line writes it in:
-  // a sound, a picture where the line names a medium, else a text. Any other
-  // attribute (a place, a box, a flag, a link) means nothing without the
-  // item's first medium or text.
-  static constexpr std::string_view kAtributos[] = {"texto", "nome", "imaxe", "grande", "son",
-                                                    "res",   "ant",  "post",  "enun"};
-  std::vector<Contido> saida;
-  for (size_t chave = plantilla.find("=\"{j+"); chave != std::string_view::npos;
-       chave = plantilla.find("=\"{j+", chave + 1)) {
-    const size_t inicio = plantilla.rfind(' ', chave) + 1;
-    const std::string_view atributo = plantilla.substr(inicio, chave - inicio);
-    if (std::find(std::begin(kAtributos), std::end(kAtributos), atributo) == std::end(kAtributos))
-      continue;
-    const size_t fin = plantilla.find('}', chave);
-    const std::string_view marca = plantilla.substr(chave + 5, fin - chave - 5);
-    const int columna = j + numero(marca);
-    const bool medio = marca.ends_with('*');
-    const Contido clase = atributo == "son" ? Contido::son
-                          : medio           ? Contido::imaxe
-                                            : Contido::texto;
-    const bool ten_algo = medio ? tenmedio(columna) : !recortar(fila[columna]).empty();
-    if (ten_algo && std::find(saida.begin(), saida.end(), clase) == saida.end())
-      saida.push_back(clase);
-  }
-  return saida;
 }
 
 void EscritaPaxina::textocdata() {

@@ -11,12 +11,10 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "book/libro.h"
 #include "bookfile/escritura.h"
 #include "bookfile/linas.h"
-#include "bookfile/perdas.h"
 
 namespace tovaru {
 
@@ -55,9 +53,7 @@ class EscritaPaxina {
   void cando(int columna, int sangria, std::string_view plantilla);
   // A loop row: the line for j = de..ata, each when column j is not empty
   // (names a medium, when the line writes it as one); the first line written
-  // indented by primeira when it is given. An item left out for want of its
-  // first medium or text while it holds a text or another medium is noted in
-  // perdas.
+  // indented by primeira when it is given.
   void bucle(int sangria, int de, int ata, std::string_view plantilla, int primeira = -1);
 
   // Rows several types share.
@@ -65,14 +61,8 @@ class EscritaPaxina {
   void cfondo();          // page background colour, when set
   void fondotapatempo();  // background and cover colours and the time of a pairs game
 
-  // The items the loops left out with what they held, numbered from the
-  // loop's first; their page is the caller's to say.
-  std::vector<Perda> perdas;
-
  private:
   void marco();
-  // What item j of a loop row holds that its line would have written.
-  std::vector<Contido> contidos(std::string_view plantilla, int j) const;
 
   int tipo_;
   const Escritura& escritura_;

@@ -23,6 +23,11 @@ struct Escritura {
   // Publishing: the resource folder name of the publication (`dirrecursos`
   // while publishing), written when the export tab names a storage folder.
   std::string recursos;
+  // Tracing where a page's values go: when set, what stands in the page
+  // lines for column c (fonte c, medio when written as a media reference)
+  // or page text n (fonte -n), in place of the value itself. Which lines
+  // are written is still decided by the values.
+  std::function<std::string(int fonte, bool medio)> rastro;
 };
 
 // The whole file: every line ended by CR LF, UTF-8 without BOM; in the

@@ -1,30 +1,255 @@
 #include "bookfile/perdas.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
-#include "bookfile/escrita_paxina.h"
-#include "bookfile/escritura.h"
-#include "bookfile/linas.h"
+#include "book/catalogo.h"
+#include "bookfile/estado_lectura.h"
+#include "editors/carga.h"
+#include "editors/descricions.h"
+#include "text/arquivos.h"
+#include "text/texto.h"
+#include "text/web.h"
 
 namespace tovaru {
 
-std::vector<Perda> perdasgardar(const Libro& libro) {
-  // The save writer's own page lines decide: what they leave out is lost.
-  Escritura escritura;
-  escritura.referencia = [](std::string_view ruta) { return std::string(ruta); };
-  std::vector<Perda> perdas;
+namespace {
+
+using editores::Campo;
+using editores::Clase;
+using editores::Descricion;
+using editores::Estado;
+
+// One thing the teacher gives a page, and where it is seen: in the controls
+// of the page's editor, or, for what no control shows as a value (media
+// slots, the fields outside the editor, texts its hooks show), in its place
+// of the page.
+struct Dado {
+  Contido contido;
+  int fonte;                        // its place in the page: its item
+  std::vector<std::string> chaves;  // the controls that show it; none: its place
+  const Campo* ranura = nullptr;    // the media slot that shows it, in some modes
+};
+
+// The fields every page has outside its editor: header, footer, the "more"
+// link and its target, the messages of a right and a wrong page, the page
+// sound and whether it plays by itself, and the two navigation flags.
+const std::vector<Dado>& comuns() {
+  static const std::vector<Dado> kComuns = {
+      {Contido::texto, col::cabeceira, {}},  {Contido::texto, col::pe, {}},
+      {Contido::texto, col::mais, {}},       {Contido::texto, col::maisir, {}},
+      {Contido::texto, col::crt, {}},        {Contido::texto, col::icrt, {}},
+      {Contido::son, col::son, {}},          {Contido::escolla, col::sonauto, {}},
+      {Contido::escolla, col::nonpasar, {}}, {Contido::escolla, col::atras, {}}};
+  return kComuns;
+}
+
+// Whether another control of the description stores the column c only
+// shows: the image's place as numbers beside the image that stores it.
+bool soamostra(const Descricion& d, const Campo& c) {
+  if (c.gardase || c.columna < 0) return false;
+  return std::any_of(d.campos().begin(), d.campos().end(), [&](const Campo& outro) {
+    return &outro != &c && outro.gardase && outro.columna == c.columna;
+  });
+}
+
+// The things of a page of the type the description edits.
+std::vector<Dado> dados(const Descricion* descricion) {
+  std::vector<Dado> saida = comuns();
+  std::vector<bool> textovisto(kTextos + 1, false);
+  if (descricion) {
+    for (const Campo& c : descricion->campos()) {
+      // What the window never shows the teacher never gave.
+      if (c.oculto || soamostra(*descricion, c)) continue;
+      const int fonte = c.texto > 0 ? -c.texto : c.columna;
+      switch (c.clase) {
+        case Clase::texto:
+        case Clase::visor:
+          if (c.texto > 0) textovisto[static_cast<size_t>(c.texto)] = true;
+          saida.push_back({Contido::texto, fonte, {c.control}});
+          break;
+        case Clase::marca:
+        case Clase::lista:
+        case Clase::cor:
+          saida.push_back({Contido::escolla, fonte, {c.control}});
+          break;
+        case Clase::radio: {
+          Dado d{Contido::escolla, fonte, {}};
+          for (const auto& boton : c.botons) d.chaves.push_back(boton.first);
+          saida.push_back(std::move(d));
+          break;
+        }
+        case Clase::posicion:
+          saida.push_back({Contido::escolla, fonte, {editores::chavePosicion(c.control, c.eixo)}});
+          break;
+        case Clase::nome:
+        case Clase::imaxe:
+          saida.push_back({Contido::imaxe, fonte, {}, &c});
+          break;
+        case Clase::son:
+          saida.push_back({Contido::son, fonte, {}, &c});
+          break;
+        case Clase::rotulo:
+        case Clase::gancho:
+          break;
+      }
+    }
+    // Columns the tab's handlers write at once: sounds and pictures of
+    // slots the window adds, and their marks.
+    for (int columna : descricion->columnasDeManexadores())
+      saida.push_back({Contido::escolla, columna, {}});
+  }
+  // Texts no control shows as a whole: a menu's entries.
+  for (int n = 1; n <= kTextos; ++n)
+    if (!textovisto[static_cast<size_t>(n)]) saida.push_back({Contido::texto, -n, {}});
+  return saida;
+}
+
+// A text as it is read: line breaks of any convention are one, and blanks
+// at its ends are none.
+std::string lido(std::string_view texto) {
+  std::string saida;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+    saida += texto[i] == '\r' ? '\n' : texto[i];
+  }
+  return std::string(recortar(saida));
+}
+
+bool nomeamedio(std::string_view valor) {
+  valor = recortar(valor);
+  return !valor.empty() && (esenderezoweb(valor) || !semnomearquivo(std::string(valor)));
+}
+
+// A page as its editor shows it: the controls after a load, and the page
+// the load left.
+struct Vista {
+  Estado estado;
+  PaxinaLida paxina;
+};
+
+Vista ver(const Descricion* descricion, const PaxinaLida& paxina, Libro& borrador) {
+  borrador.paxinas[1] = paxina.fila;
+  borrador.textospax[1] = paxina.textos;
+  Vista vista;
+  if (descricion) editores::cargar(*descricion, borrador, vista.estado);
+  vista.paxina = {borrador.paxinas[1], borrador.textospax[1]};
+  return vista;
+}
+
+std::string valor(const Estado& estado, const std::string& chave) {
+  const auto atopado = estado.find(chave);
+  return atopado == estado.end() ? std::string() : atopado->second;
+}
+
+// What the dado loses when the page it held is antes and what comes back
+// is despois; nothing when it comes back or the teacher gave it nothing.
+std::optional<Contido> perdido(const Dado& d, const Vista& antes, const Vista& despois) {
+  if (!d.chaves.empty()) {
+    if (d.contido == Contido::texto) {
+      const std::string dado = lido(valor(antes.estado, d.chaves.front()));
+      if (dado.empty() || dado == lido(valor(despois.estado, d.chaves.front()))) return {};
+      return d.contido;
+    }
+    for (const std::string& chave : d.chaves)
+      if (valor(antes.estado, chave) != valor(despois.estado, chave)) return d.contido;
+    return {};
+  }
+  const std::string& dado = valorfonte(antes.paxina, d.fonte);
+  const std::string& volto = valorfonte(despois.paxina, d.fonte);
+  if (d.contido == Contido::texto) {
+    if (lido(dado).empty() || lido(dado) == lido(volto)) return {};
+    return d.contido;
+  }
+  // A column a handler writes holds a medium or a mark, and a slot shown in
+  // one mode only holds other things in the others (a word search's clues
+  // are pictures or texts): there only a media file is a medium. A medium
+  // is of its file's kind.
+  const bool mostrada =
+      d.ranura && (!d.ranura->condicion || d.ranura->condicion(antes.paxina.fila));
+  if (nomeamedio(dado) && (mostrada || esrecurso(dado))) {
+    if (nomeamedio(volto)) return {};
+    if (tipoarquivo(dado) == kArquivoSon) return Contido::son;
+    if (tipoarquivo(dado) == kArquivoImaxe || d.contido == Contido::escolla) return Contido::imaxe;
+    return d.contido;
+  }
+  if (d.contido != Contido::escolla || (dado == "1") == (volto == "1")) return {};
+  return d.contido;
+}
+
+void engadir(std::vector<Perda>& perdas, int paxina, int item, Contido contido) {
+  auto perda = std::find_if(perdas.begin(), perdas.end(),
+                            [&](const Perda& p) { return p.paxina == paxina && p.item == item; });
+  if (perda == perdas.end()) perda = perdas.insert(perdas.end(), Perda{paxina, item, {}});
+  if (std::find(perda->contidos.begin(), perda->contidos.end(), contido) == perda->contidos.end())
+    perda->contidos.push_back(contido);
+}
+
+}  // namespace
+
+PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma) {
+  PerdasLibro saida;
+  // The editors' loads take the book's colours; the page goes in row 1.
+  auto borrador = std::make_unique<Libro>();
+  borrador->config = libro.config;
+  borrador->paxactual = 1;
   const int paxinas = std::clamp(libro.numpaxinas, 0, kMaxPaxinas);
   for (int i = 1; i <= paxinas; ++i) {
     if (libro.paxinas[i][col::tipo].empty()) continue;
-    Linas linas;
-    EscritaPaxina paxina(libro.paxinas[i], libro.textospax[i], escritura, linas);
-    paxina.escribir(i);
-    for (Perda& perda : paxina.perdas) {
-      perda.paxina = i;
-      perdas.push_back(std::move(perda));
+    const PaxinaLida paxina{libro.paxinas[i], libro.textospax[i]};
+    const VoltaPaxina volta = voltapaxina(paxina, forma);
+    const Descricion* descricion = editores::descricion(tipodecolumna(paxina.fila[col::tipo]));
+    const Vista antes = ver(descricion, paxina, *borrador);
+    const Vista despois = ver(descricion, volta.enlugar, *borrador);
+    std::vector<Perda> dapaxina;
+    std::optional<Items> items;
+    for (const Dado& d : dados(descricion)) {
+      const std::optional<Contido> contido = perdido(d, antes, despois);
+      if (!contido) continue;
+      if (!items) items = itemspaxina(paxina, forma);
+      engadir(dapaxina, i, (*items)[static_cast<size_t>(d.fonte - kPrimeiraFonte)], *contido);
     }
+    if (dapaxina.empty()) continue;
+    std::stable_sort(dapaxina.begin(), dapaxina.end(),
+                     [](const Perda& a, const Perda& b) { return a.item < b.item; });
+    saida.perdas.insert(saida.perdas.end(), dapaxina.begin(), dapaxina.end());
+    saida.paxinas[i] = volta.lida;
   }
-  return perdas;
+  return saida;
+}
+
+void tomarpaxinas(Libro& libro, const PerdasLibro& perdas) {
+  for (const auto& [i, paxina] : perdas.paxinas) {
+    libro.paxinas[i] = paxina.fila;
+    libro.textospax[i] = paxina.textos;
+  }
+}
+
+std::vector<std::string> linasperdas(int idioma, const std::vector<Perda>& perdas) {
+  // By kind, in the item's line and in the page's.
+  static constexpr std::pair<Mensaxe, Mensaxe> kLinas[] = {
+      {Mensaxe::perdaTexto, Mensaxe::perdaPaxinaTexto},
+      {Mensaxe::perdaImaxe, Mensaxe::perdaPaxinaImaxe},
+      {Mensaxe::perdaSon, Mensaxe::perdaPaxinaSon},
+      {Mensaxe::perdaEscolla, Mensaxe::perdaPaxinaEscolla}};
+  std::vector<std::string> linas;
+  for (const Perda& perda : perdas)
+    for (Contido contido : perda.contidos) {
+      const auto& [doitem, dapaxina] = kLinas[static_cast<size_t>(contido)];
+      const std::string paxina = std::to_string(perda.paxina);
+      linas.push_back(perda.item == 0
+                          ? mensaxe(idioma, dapaxina, {paxina})
+                          : mensaxe(idioma, doitem, {paxina, std::to_string(perda.item)}));
+    }
+  return linas;
+}
+
+std::string preguntaperdas(int idioma, Mensaxe pregunta, const std::vector<Perda>& perdas) {
+  std::string linas;
+  for (const std::string& lina : linasperdas(idioma, perdas))
+    linas += (linas.empty() ? "" : "\n") + lina;
+  return mensaxe(idioma, pregunta, {linas, std::to_string(perdas.front().paxina)});
 }
 
 }  // namespace tovaru

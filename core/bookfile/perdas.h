@@ -1,31 +1,52 @@
-// What a save would leave out of the book file with the teacher's work in it:
-// an item of a page (a pair, a gallery's picture, an image to identify, an
-// answer, a sentence...) whose line the file holds only while its first
-// medium or text is set. Without it the line goes, and with it the text, the
-// sound or the second picture the teacher gave the item; a reading then
-// moves the items after it up. The file keeps that form, so the window asks
-// before it saves.
+// What a book file would leave out of the teacher's work. Every page is
+// written as a writer writes it, read back as the reader reads it, and both
+// are shown through the page's editor as its controls would show them:
+// whatever the teacher typed, dropped or chose that does not come back is
+// lost. A value the file keeps in another form (a flag folded into a mode)
+// shows the same and is no loss; nor is what a load writes by itself. The
+// window asks before it writes such a file.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "book/libro.h"
+#include "bookfile/escritura.h"
+#include "bookfile/volta_paxina.h"
 
 namespace tovaru {
 
-enum class Contido { texto, imaxe, son };
+// What is lost: a text (an edit, a memo, a page text), a picture, a sound,
+// or a choice (a tick, an option, a colour, a place).
+enum class Contido { texto, imaxe, son, escolla };
 
 struct Perda {
   int paxina = 0;  // the page's number in the book, from 1
-  int item = 0;    // the item's number on its page, from 1
-  // What the item holds that the file would lose, in the order its line
-  // names it.
+  int item = 0;    // the item's number on its page, from 1; 0 for the page's own fields
+  // What it loses, each kind once, in the order of the editor's controls.
   std::vector<Contido> contidos;
+
+  bool operator==(const Perda&) const = default;
 };
 
-// Every item of the book that saving would leave out while it holds a text
-// or a medium, by page and item. An item holding neither loses nothing; nor
-// does a place, a box or a number that belongs to a missing picture.
-std::vector<Perda> perdasgardar(const Libro& libro);
+struct PerdasLibro {
+  std::vector<Perda> perdas;  // by page, then item, the page's own first
+  // The pages that lose anything, as a reading of the file gives them.
+  std::map<int, PaxinaLida> paxinas;
+};
+
+// What a book file of form forma would lose of the book.
+PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma);
+
+// Puts the pages that lose anything into the book as the file holds them.
+void tomarpaxinas(Libro& libro, const PerdasLibro& perdas);
+
+// One line a loss and kind, in language idioma: "Page 2, item 3: text".
+std::vector<std::string> linasperdas(int idioma, const std::vector<Perda>& perdas);
+
+// The question pregunta (perdasGardar, perdasPublicar) on the losses, not
+// empty, in language idioma: the lines, and the first page that loses.
+std::string preguntaperdas(int idioma, Mensaxe pregunta, const std::vector<Perda>& perdas);
 
 }  // namespace tovaru

@@ -57,7 +57,9 @@ struct Campo {
   // The value a load shows for an empty column, and for a number or colour
   // it cannot read: a load never stops halfway.
   std::string defecto;
-  bool gardase = true;      // false: shown on load, never stored
+  bool gardase = true;  // false: shown on load, never stored
+  // The window never shows it: the page keeps what a book file brings.
+  bool oculto = false;
   int lonxitudeMaxima = 0;  // typing limit of an edit; 0 none
   bool multilina = false;   // texto: a memo rather than an edit
   // texto: the column holds a whole number, as the type's column table

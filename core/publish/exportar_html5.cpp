@@ -1,6 +1,7 @@
 #include "publish/exportar_html5.h"
 
 #include "book/catalogo.h"
+#include "bookfile/perdas.h"
 #include "publish/configuracion_json.h"
 #include "publish/datos_paxina.h"
 #include "publish/fragmentos.h"
@@ -13,17 +14,23 @@ TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos) {
   TextosHtml5 t;
   t.confqob = configuracionjson(libro, enderezos);
   t.menu = menuhtml(libro.config);
+  // A page gives the player what the published book file holds of it, so
+  // that a preview shows what a publication will.
+  const PerdasLibro publicado = perdaslibro(libro, FormaLibro::publicar);
   const int numpaxinas = std::min(libro.numpaxinas, kMaxPaxinas);
   for (int i = 1; i <= numpaxinas; ++i) {
-    const paxina& modelo = libro.paxinas[i];
-    if (modelo[col::tipo].empty()) continue;
+    if (libro.paxinas[i][col::tipo].empty()) continue;
+    const auto gardada = publicado.paxinas.find(i);
+    const bool perde = gardada != publicado.paxinas.end();
+    const paxina& modelo = perde ? gardada->second.fila : libro.paxinas[i];
+    const TextosPaxina& textos = perde ? gardada->second.textos : libro.textospax[i];
     const int tipo = tipodecolumna(modelo[col::tipo]);
-    const PaxinaExportada p(modelo, libro.textospax[i], enderezos);
+    const PaxinaExportada p(modelo, textos, enderezos);
     t.datos.push_back(datospaxina(i, tipo, p));
     // Data, not markup: whatever the author left open in a page text (a
     // comment, a text area, a style) can reach no further than the string.
-    t.htmls.push_back(textojson(
-        ValorJson{fragmentopaxina(tipo, p.columnas(), modelo, libro.textospax[i], enderezos)}));
+    t.htmls.push_back(
+        textojson(ValorJson{fragmentopaxina(tipo, p.columnas(), modelo, textos, enderezos)}));
   }
   t.tags = libro.config.txtag;
   t.titulo = libro.config.txttitulo;

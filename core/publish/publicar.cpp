@@ -311,6 +311,11 @@ ResumoPublicacion publicacion(Libro& libro, Cartafoles& cartafoles, VistaPublica
     resumo.fallos.push_back({Mensaxe::libroSenNome, {}, true});
     return resumo;
   }
+  const PerdasLibro perdas = perdaslibro(libro, FormaLibro::publicar);
+  if (!perdas.perdas.empty() && !vista.perdas(perdas.perdas)) {
+    resumo.fallos.push_back({Mensaxe::perdasPublicar, {}, true});
+    return resumo;
+  }
   return Camino(libro, cartafoles, vista).exportarlibro();
 }
 

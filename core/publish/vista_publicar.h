@@ -1,7 +1,8 @@
 // What publishing asks and tells the author. The export tab implements it
 // with dialogs, the title bar and the progress bar; without a window every
-// folder question is answered yes, files from outside the book are left
-// out and nothing is shown.
+// folder question is answered yes, what the published book cannot hold is
+// published without, files from outside the book are left out and nothing
+// is shown.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bookfile/perdas.h"
 #include "languages/mensaxes.h"
 #include "languages/motivos.h"
 
@@ -82,6 +84,9 @@ class VistaPublicar {
  public:
   virtual ~VistaPublicar() = default;
   virtual bool preguntar(PreguntaPublicar) { return true; }
+  // Before anything is written: publish all the same, when the published
+  // book cannot hold what the teacher gave these pages?
+  virtual bool perdas(const std::vector<Perda>& /*perdas*/) { return true; }
   // Before anything is copied: publish these files from outside the book
   // (real paths, as ResumoPublicacion::alleos holds them)?
   virtual bool incluiralleos(const std::vector<std::string>& /*arquivos*/) { return false; }

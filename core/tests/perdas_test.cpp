@@ -2,18 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "arquivos_proba.h"
+#include "book/catalogo.h"
 #include "book/novo_libro.h"
+#include "bookfile/abrir_libro.h"
+#include "bookfile/gardar.h"
+#include "bookfile/volcado.h"
+#include "editors/carga.h"
+#include "editors/descricions.h"
+#include "executar_probe.h"
+#include "text/arquivos.h"
 
 namespace tovaru {
 namespace {
 
-using enum Contido;
+using editores::Campo;
+using editores::Clase;
+using editores::Descricion;
+using editores::Estado;
 
-Libro libroDe(std::initializer_list<paxina> paxinas) {
-  Libro libro;
+std::unique_ptr<Libro> libroDe(std::initializer_list<paxina> paxinas) {
+  auto libro = std::make_unique<Libro>();
   Cartafoles cartafoles;
-  inicializar(libro, cartafoles);
-  for (const paxina& p : paxinas) libro.paxinas[++libro.numpaxinas] = p;
+  inicializar(*libro, cartafoles);
+  for (const paxina& p : paxinas) libro->paxinas[++libro->numpaxinas] = p;
+  libro->paxactual = 1;
   return libro;
 }
 
@@ -24,92 +41,355 @@ paxina fila(int tipo, std::initializer_list<std::pair<int, std::string>> columna
   return p;
 }
 
-// One page of each kind of item whose line goes with its first medium or
-// text: what the item holds besides is what the save would lose.
-TEST(Perdas, AnItemWithoutItsFirstMediumOrTextLosesWhatItHolds) {
-  const struct {
-    paxina fila;
-    int item;
-    std::vector<Contido> contidos;
-  } casos[] = {
-      // Identify images: the name of image 2.
-      {fila(11, {{7, "Can"}}), 2, {texto}},
-      // Image gallery: item 3's large image, sound and caption.
-      {fila(12, {{9, "/r/grande.png"}, {15, "/r/son.mp3"}, {21, "Lenda"}}), 3, {imaxe, son, texto}},
-      // Drag images: fixed image 2 with its text and sound, nothing to drag.
-      {fila(14, {{5, "/r/fixa.png"}, {8, "Casa"}, {11, "/r/son.mp3"}}), 2, {imaxe, texto, son}},
-      // Sound gallery: item 6's sound and caption.
-      {fila(21, {{18, "/r/son.mp3"}, {24, "Mar"}}), 6, {son, texto}},
-      // Identify sounds: item 5's name and sound.
-      {fila(22, {{10, "Gato"}, {22, "/r/miau.mp3"}}), 5, {texto, son}},
-      // Pairs of images: the first pair, written on its own line, with its
-      // partner and text; then a text alone.
-      {fila(39, {{col::modo, "1"}, {7, "/r/b.png"}, {19, "Par"}}), 1, {imaxe, texto}},
-      {fila(39, {{col::modo, "1"}, {1, "/r/a.png"}, {22, "Catro"}}), 4, {texto}},
-      // Pairs of sounds: the partner; the texts mean nothing in this mode.
-      {fila(39, {{col::modo, "2"}, {8, "/r/b.mp3"}, {20, "Dous"}}), 2, {son}},
-      // Identify images, second form: item 3's text and sound.
-      {fila(44, {{8, "Lúa"}, {20, "/r/lua.mp3"}}), 3, {texto, son}},
-      // Lines that go with their first text. Multiple choice: answer 1's
-      // second text.
-      {fila(1, {{6, "Outra"}}), 1, {texto}},
-      // Word search with pictures: word 2's picture.
-      {fila(4, {{col::modo, "2"}, {19, "/r/sol.png"}}), 2, {imaxe}},
-      // Sentences: sentence 2's second text and sound.
-      {fila(8, {{5, "Segunda"}, {8, "/r/frase.mp3"}}), 2, {texto, son}},
-      // Questions: the answer to question 3.
-      {fila(10, {{7, "Resposta"}}), 3, {texto}},
-      // Drag texts: the right-hand text of pair 2.
-      {fila(13, {{7, "Dereita"}}), 2, {texto}},
-      // Complete: the texts around gap 1.
-      {fila(18, {{7, "Antes"}, {19, "Despois"}}), 1, {texto}},
-      // Letters: piece 1's picture and sound.
-      {fila(50, {{4, "/r/a.png"}, {10, "/r/a.mp3"}}), 1, {imaxe, son}},
-  };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.fila[col::tipo] + " item " + std::to_string(caso.item));
-    const std::vector<Perda> perdas = perdasgardar(libroDe({caso.fila}));
-    ASSERT_EQ(perdas.size(), 1u);
-    EXPECT_EQ(perdas[0].paxina, 1);
-    EXPECT_EQ(perdas[0].item, caso.item);
-    EXPECT_EQ(perdas[0].contidos, caso.contidos);
+// The controls a page-type editor takes a value in, and what each loses
+// when it does not come back.
+std::optional<Contido> contidoDe(const Campo& c) {
+  switch (c.clase) {
+    case Clase::texto:
+    case Clase::visor:
+      return Contido::texto;
+    case Clase::imaxe:
+    case Clase::nome:
+      return Contido::imaxe;
+    case Clase::son:
+      return Contido::son;
+    case Clase::marca:
+    case Clase::radio:
+    case Clase::lista:
+    case Clase::cor:
+    case Clase::posicion:
+      return Contido::escolla;
+    case Clase::rotulo:
+    case Clase::gancho:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Puts a value into control c of a page shown in its editor, as the teacher
+// would: a text typed (digits, which every edit takes), a medium dropped,
+// another choice. unico tells texts and media apart.
+void poner(const Campo& c, const std::string& unico, const std::string& recursos, paxina& p,
+           Estado& estado) {
+  switch (c.clase) {
+    case Clase::texto: {
+      const auto cabe = std::min(
+          unico.size(), static_cast<size_t>(c.lonxitudeMaxima > 0 ? c.lonxitudeMaxima : 9));
+      estado[c.control] = unico.substr(unico.size() - cabe);
+      break;
+    }
+    case Clase::visor:
+      estado[c.control] = "<p>" + unico + "</p>";
+      break;
+    case Clase::imaxe:
+    case Clase::nome:
+      p[static_cast<size_t>(c.columna)] = recursos + "m" + unico + ".png";
+      break;
+    case Clase::son:
+      p[static_cast<size_t>(c.columna)] = recursos + "m" + unico + ".mp3";
+      break;
+    case Clase::marca:
+      estado[c.control] = estado[c.control] == "1" ? "0" : "1";
+      break;
+    case Clase::radio: {
+      size_t escollido = 0;
+      for (size_t b = 0; b < c.botons.size(); ++b)
+        if (estado[c.botons[b].first] == "1") escollido = b;
+      for (size_t b = 0; b < c.botons.size(); ++b)
+        estado[c.botons[b].first] = b == (escollido + 1) % c.botons.size() ? "1" : "0";
+      break;
+    }
+    case Clase::lista:
+      estado[c.control] = c.elementos[estado[c.control] == c.elementos[1] ? 2 : 1];
+      break;
+    case Clase::cor:
+      estado[c.control] = estado[c.control] == "123456" ? "654321" : "123456";
+      break;
+    case Clase::posicion: {
+      std::string& lugar = estado[editores::chavePosicion(c.control, c.eixo)];
+      lugar = std::to_string(std::stoi(lugar.empty() ? "0" : lugar) + 37);
+      break;
+    }
+    case Clase::rotulo:
+    case Clase::gancho:
+      break;
   }
 }
 
-// Nothing is news where nothing is lost: an item the file writes, an item
-// holding nothing but blanks, and what means nothing without its picture.
-TEST(Perdas, NothingIsToldWhereTheFileLosesNothing) {
-  const paxina casos[] = {
-      fila(11, {{1, "/r/can.png"}, {6, "Can"}}),
-      fila(12, {{19, "  "}}),
-      // Moving images: the places of images never dropped.
-      fila(23, {{7, "10"}, {19, "20"}, {12, "60"}, {24, "70"}}),
-      // Sorting images: the box of an image never dropped.
-      fila(7, {{19, "1"}, {24, "2"}}),
-      // A pairs page in sound mode keeps texts it never writes.
-      fila(39, {{col::modo, "2"}, {19, "Un"}}),
-      // Multiple choice: the flags of answers never typed.
-      fila(1, {{19, "1"}, {20, "0"}}),
-      // Links: a target page without its link.
-      fila(9, {{5, "3"}}),
-      // Labels: the places of labels never typed.
-      fila(30, {{7, "10"}, {19, "20"}}),
+// What the editor shows of page i of a book.
+Estado mostrado(const Descricion& d, Libro& libro, int i) {
+  Estado estado;
+  libro.paxactual = i;
+  editores::cargar(d, libro, estado);
+  return estado;
+}
+
+// Whether what was put into control c shows on a page: a text or a medium
+// anywhere on it (a file moves an item up when those before it are empty),
+// a choice in its own control. posto is what the controls showed once it
+// was put, sen before.
+bool mostra(const Campo& c, const Estado& posto, const Estado& sen, const Estado& paxina,
+            const tovaru::paxina& fila, const std::string& unico) {
+  switch (c.clase) {
+    case Clase::imaxe:
+    case Clase::nome:
+    case Clase::son:
+      return std::any_of(fila.begin(), fila.end(), [&](const std::string& v) {
+        return std::string(nomesimple(v)).starts_with("m" + unico + ".");
+      });
+    case Clase::texto:
+    case Clase::visor:
+      return std::any_of(paxina.begin(), paxina.end(), [&](const auto& e) {
+        const auto antes = sen.find(e.first);
+        return e.second == posto.at(c.control) && (antes == sen.end() || antes->second != e.second);
+      });
+    default:
+      for (const auto& [chave, valor] : posto)
+        if ((!sen.contains(chave) || sen.at(chave) != valor) &&
+            (!paxina.contains(chave) || paxina.at(chave) != valor))
+          return false;
+      return true;
+  }
+}
+
+// A way the page's choices stand before a value is put: as a new page has
+// them, or with one choice (a tick, an option, a list's item) made, so that
+// every control is tried in every mode of its page.
+struct Modo {
+  const Campo* eleccion = nullptr;
+  size_t alternativa = 0;
+};
+
+std::vector<Modo> modos(const Descricion& d) {
+  std::vector<Modo> saida{{}};
+  for (const Campo& c : d.campos()) {
+    const size_t alternativas = c.clase == Clase::marca   ? 2
+                                : c.clase == Clase::radio ? c.botons.size()
+                                : c.clase == Clase::lista ? c.elementos.size()
+                                                          : 0;
+    for (size_t a = 0; a < alternativas; ++a) saida.push_back({&c, a});
+  }
+  return saida;
+}
+
+void escoller(const Modo& modo, Estado& estado) {
+  if (!modo.eleccion) return;
+  const Campo& c = *modo.eleccion;
+  if (c.clase == Clase::marca) estado[c.control] = modo.alternativa == 0 ? "1" : "0";
+  if (c.clase == Clase::lista) estado[c.control] = c.elementos[modo.alternativa];
+  for (size_t b = 0; b < c.botons.size(); ++b)
+    estado[c.botons[b].first] = b == modo.alternativa ? "1" : "0";
+}
+
+// One page of the test: a control given a value on a page otherwise new or
+// otherwise full, in one of its modes.
+struct Caso {
+  const Descricion* d;
+  size_t campo;
+  Modo modo;
+  bool chea;
+  Estado sen = {};       // the page as shown before the value was put
+  Estado posto = {};     // ... and once it was
+  PaxinaLida base = {};  // the page before the value was put
+};
+
+class PerdasProba : public ::testing::Test {
+ protected:
+  void SetUp() override { cartafol_ = cartafolproba("tovaru-perdas-"); }
+  void TearDown() override { std::filesystem::remove_all(cartafol_); }
+  std::filesystem::path cartafol_;
+};
+
+// Every control of every page type's editor: a value the teacher puts into
+// it, on a page otherwise new and again on one whose every other text and
+// medium is given, either shows on the page after a save and an opening, or
+// the notice the save gives first names its page and what it is. On a page
+// otherwise new whose value shows again nothing is named.
+TEST_F(PerdasProba, EveryValueOfEveryControlComesBackOrIsNamed) {
+  const std::string recursos = (cartafol_ / "rec").string() + "/";
+  const std::string arquivo = (cartafol_ / "libro.qobe").string();
+  std::vector<Caso> casos;
+  for (const Descricion* d : editores::descricions())
+    for (size_t i = 0; i < d->campos().size(); ++i)
+      if (contidoDe(d->campos()[i]))
+        for (const Modo& modo : modos(*d))
+          for (bool chea : {false, true}) casos.push_back({d, i, modo, chea});
+  // Books of as many pages as a book holds, one page a case.
+  for (size_t primeiro = 0; primeiro < casos.size(); primeiro += kMaxPaxinas) {
+    auto libro = libroDe({});
+    const size_t ata = std::min(casos.size(), primeiro + kMaxPaxinas);
+    for (size_t k = primeiro; k < ata; ++k) {
+      Caso& caso = casos[k];
+      const auto& campos = caso.d->campos();
+      const int i = ++libro->numpaxinas;
+      libro->paxinas[i][col::tipo] = std::to_string(numero(caso.d->tipo()));
+      Estado estado = mostrado(*caso.d, *libro, i);
+      escoller(caso.modo, estado);
+      editores::gardar(*caso.d, *libro, estado);
+      estado = mostrado(*caso.d, *libro, i);
+      if (caso.chea)
+        for (size_t outro = 0; outro < campos.size(); ++outro)
+          if (outro != caso.campo && contidoDe(campos[outro]) != Contido::escolla)
+            poner(campos[outro], std::to_string(outro), recursos, libro->paxinas[i], estado);
+      editores::gardar(*caso.d, *libro, estado);
+      caso.sen = mostrado(*caso.d, *libro, i);
+      caso.base = {libro->paxinas[i], libro->textospax[i]};
+      poner(campos[caso.campo], std::to_string(k), recursos, libro->paxinas[i], estado);
+      editores::gardar(*caso.d, *libro, estado);
+      caso.posto = mostrado(*caso.d, *libro, i);
+    }
+    const PerdasLibro perdas = perdaslibro(*libro, FormaLibro::gardar);
+    ASSERT_TRUE(gardalocal(*libro, arquivo));
+    auto reaberto = std::make_unique<Libro>();
+    Cartafoles cartafoles;
+    ASSERT_TRUE(cargar(*reaberto, cartafoles, arquivo));
+    for (size_t k = primeiro; k < ata; ++k) {
+      const Caso& caso = casos[k];
+      const Campo& c = caso.d->campos()[caso.campo];
+      const int i = static_cast<int>(k - primeiro) + 1;
+      SCOPED_TRACE("type " + std::to_string(numero(caso.d->tipo())) + ", " + c.control +
+                   (caso.chea ? " on a full page" : " alone") +
+                   (caso.modo.eleccion ? ", " + caso.modo.eleccion->control + " " +
+                                             std::to_string(caso.modo.alternativa)
+                                       : ""));
+      const std::string unico = std::to_string(k);
+      // What the editor itself does not keep is no business of the file.
+      if (!mostra(c, caso.posto, caso.sen, caso.posto, libro->paxinas[i], unico)) continue;
+      const bool volve = mostra(c, caso.posto, caso.sen, mostrado(*caso.d, *reaberto, i),
+                                reaberto->paxinas[i], unico);
+      std::vector<Perda> nomeados;
+      for (const Perda& p : perdas.perdas)
+        if (p.paxina == i) nomeados.push_back({1, p.item, p.contidos});
+      if (!volve) {
+        EXPECT_TRUE(std::any_of(nomeados.begin(), nomeados.end(), [&](const Perda& p) {
+          return std::find(p.contidos.begin(), p.contidos.end(), *contidoDe(c)) != p.contidos.end();
+        }));
+      } else if (!caso.chea && !nomeados.empty()) {
+        // Only what the page lost before the value was put.
+        const auto base = libroDe({caso.base.fila});
+        base->textospax[1] = caso.base.textos;
+        EXPECT_EQ(nomeados, perdaslibro(*base, FormaLibro::gardar).perdas);
+      }
+    }
+  }
+}
+
+// The probe names what the file leaves out as the window does, and writes.
+TEST_F(PerdasProba, ProbeWriteNamesWhatTheFileLeavesOutAndWrites) {
+  const auto libro = libroDe({fila(9, {{5, "3"}}), fila(46, {{22, "Outro"}})});
+  const std::filesystem::path volcadolibro = cartafol_ / "libro.dump";
+  std::ofstream(volcadolibro, std::ios::binary) << volcado(*libro);
+  const std::filesystem::path arquivo = cartafol_ / "libro.qobe";
+  const SaidaProbe probe = executarprobe({"write", volcadolibro.string(), arquivo.string()});
+  EXPECT_EQ(probe.codigo, 0);
+  EXPECT_EQ(probe.texto, "lost: Páxina 1, elemento 1: texto\nlost: Páxina 2, elemento 4: texto\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(arquivo));
+}
+
+// New pages of every type, as their editors leave them, lose nothing.
+TEST(Perdas, NewPagesOfEveryTypeLoseNothing) {
+  for (const Descricion* d : editores::descricions()) {
+    SCOPED_TRACE(numero(d->tipo()));
+    auto libro = libroDe({fila(numero(d->tipo()), {})});
+    Estado estado = mostrado(*d, *libro, 1);
+    editores::gardar(*d, *libro, estado);
+    EXPECT_TRUE(perdaslibro(*libro, FormaLibro::gardar).perdas.empty());
+    EXPECT_TRUE(perdaslibro(*libro, FormaLibro::publicar).perdas.empty());
+  }
+}
+
+// What a page loses, by item, of the pages whose lines go with a first
+// medium or text, of those whose texts some mode never writes, and of
+// those that lose every item with a field of the page.
+TEST(Perdas, EachItemIsNamedWithWhatItLoses) {
+  using enum Contido;
+  const struct {
+    paxina fila;
+    std::vector<Perda> perdas;
+  } casos[] = {
+      // Identify images: the name of image 2.
+      {fila(11, {{7, "Can"}}), {{1, 2, {texto}}}},
+      // Image gallery: item 3's large image, sound and caption.
+      {fila(12, {{9, "/r/grande.png"}, {15, "/r/son.mp3"}, {21, "Lenda"}}),
+       {{1, 3, {imaxe, texto, son}}}},
+      // Drag images: fixed image 2 with its text and sound, nothing to drag.
+      {fila(14, {{5, "/r/fixa.png"}, {8, "Casa"}, {11, "/r/son.mp3"}}),
+       {{1, 2, {imaxe, texto, son}}}},
+      // Sound gallery: item 6's sound and caption.
+      {fila(21, {{18, "/r/son.mp3"}, {24, "Mar"}}), {{1, 6, {texto, son}}}},
+      // Pairs of images: the first pair's partner and text; then a text alone.
+      {fila(39, {{col::modo, "1"}, {7, "/r/b.png"}, {19, "Par"}}), {{1, 1, {imaxe, texto}}}},
+      {fila(39, {{col::modo, "1"}, {1, "/r/a.png"}, {22, "Catro"}}), {{1, 4, {texto}}}},
+      // Pairs of sounds: the partner, and the texts this mode never writes.
+      {fila(39, {{col::modo, "2"}, {8, "/r/b.mp3"}, {20, "Dous"}}), {{1, 2, {son, texto}}}},
+      {fila(39, {{col::modo, "2"}, {1, "/r/a.mp3"}, {7, "/r/b.mp3"}, {19, "Un"}}),
+       {{1, 1, {texto}}}},
+      // Multiple choice: answer 1's second text; question 3's answer.
+      {fila(1, {{6, "Outra"}}), {{1, 1, {texto}}}},
+      {fila(10, {{7, "Resposta"}}), {{1, 3, {texto}}}},
+      // Word search with pictures: word 2's picture.
+      {fila(4, {{col::modo, "2"}, {19, "/r/sol.png"}}), {{1, 2, {imaxe}}}},
+      // Links: the target of link 2 without its caption, and its place.
+      {fila(9, {{6, "3"}, {10, "70"}}), {{1, 2, {texto, escolla}}}},
+      // Relating: a text in the third column alone.
+      {fila(46, {{21, "Relacionado"}}), {{1, 3, {texto}}}},
+      // Classifying words whose page names no group: every word.
+      {fila(47, {{3, "Lobo"}, {19, "1"}, {5, "Can"}}), {{1, 1, {texto}}, {1, 3, {texto}}}},
+      // A secret word's page without the word: its text and letters.
+      {fila(19, {{6, "ABC"}}), {{1, 0, {texto}}}},
+      // Letters: piece 1's picture and sound.
+      {fila(50, {{4, "/r/a.png"}, {10, "/r/a.mp3"}}), {{1, 1, {imaxe, son}}}},
+      // Sorting images: the box chosen for an image never dropped.
+      {fila(7, {{19, "1"}, {24, "2"}}), {{1, 6, {escolla}}}},
+      // The "more" link's target without its text.
+      {fila(29, {{col::maisir, "4"}}), {{1, 0, {texto}}}},
   };
-  for (const paxina& p : casos) {
-    SCOPED_TRACE(p[col::tipo]);
-    EXPECT_TRUE(perdasgardar(libroDe({p})).empty());
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fila[col::tipo]);
+    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas, caso.perdas);
+  }
+}
+
+// Nothing is news where nothing is lost: an item the file writes, a text of
+// blanks, places the editor itself resets, a flag the file keeps folded into
+// a mode, an outline kept with "|" for its lines, line breaks of another
+// convention and blanks around a text the file trims.
+TEST(Perdas, NothingIsToldWhereTheFileLosesNothing) {
+  paxina esquema = fila(42, {{10, "1"}});
+  const struct {
+    paxina fila;
+    std::string texto;
+  } casos[] = {
+      {fila(11, {{1, "/r/can.png"}, {6, "Can"}}), ""},
+      {fila(12, {{19, "  "}}), ""},
+      // Moving images: the places of images never dropped.
+      {fila(23, {{7, "10"}, {19, "20"}, {12, "60"}, {24, "70"}}), ""},
+      // A clock whose random time and answer are one code.
+      {fila(25, {{col::modo, "4"}, {4, "1"}, {col::forma, "1"}}), ""},
+      // A plain text page's own colours also stand for its HTML flag.
+      {fila(29, {{30, "1"}, {col::chtml, "1"}, {col::cfondo, "FF0000"}}), ""},
+      {esquema, "Un\nDous\r\nTres"},
+      {fila(11, {{1, "/r/can.png"}, {6, " Can  "}}), ""},
+      {fila(29, {}), "Liña\r\noutra\n"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fila[col::tipo]);
+    auto libro = libroDe({caso.fila});
+    libro->textospax[1][1] = caso.texto;
+    EXPECT_EQ(perdaslibro(*libro, FormaLibro::gardar).perdas, std::vector<Perda>());
+    EXPECT_EQ(perdaslibro(*libro, FormaLibro::publicar).perdas, std::vector<Perda>());
   }
 }
 
 TEST(Perdas, PagesAreNamedByTheirPlaceInTheBookAndItemsInOrder) {
-  Libro libro = libroDe({fila(10, {{1, "Pregunta"}}), paxina{},
-                         fila(21, {{19, "Un"}, {3, "/r/tres.png"}, {23, "Cinco"}})});
-  const std::vector<Perda> perdas = perdasgardar(libro);
-  ASSERT_EQ(perdas.size(), 2u);
-  EXPECT_EQ(perdas[0].paxina, 3);
-  EXPECT_EQ(perdas[0].item, 1);
-  EXPECT_EQ(perdas[1].paxina, 3);
-  EXPECT_EQ(perdas[1].item, 5);
+  auto libro = libroDe({fila(10, {{1, "Pregunta"}}), paxina{},
+                        fila(21, {{19, "Un"}, {3, "/r/tres.png"}, {23, "Cinco"}})});
+  const PerdasLibro perdas = perdaslibro(*libro, FormaLibro::gardar);
+  ASSERT_EQ(perdas.perdas.size(), 2u);
+  EXPECT_EQ(perdas.perdas[0].paxina, 3);
+  EXPECT_EQ(perdas.perdas[0].item, 1);
+  EXPECT_EQ(perdas.perdas[1].paxina, 3);
+  EXPECT_EQ(perdas.perdas[1].item, 5);
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ struct VistaRexistro : VistaPublicar {
     motivos.push_back(motivo);
   }
   void progreso(int posicion) override { progreso_.push_back(posicion); }
+  std::vector<Perda> perdas_;
+  bool publicarsenelas = true;
+  bool perdas(const std::vector<Perda>& perdas) override {
+    perdas_ = perdas;
+    return publicarsenelas;
+  }
 };
 
 std::vector<std::string> entradaszip(const fs::path& arquivo) {
@@ -191,6 +197,46 @@ TEST_F(Camino, TextLabelsStayTexts) {
   const std::string libro = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
   EXPECT_NE(libro.find(R"(<etiqueta posx="" posy="">5 p.m.</etiqueta>)"), std::string::npos)
       << libro;
+}
+
+// A link's target without its caption and a word sorted into a group when
+// the page names no group: the published book holds neither.
+TEST_F(Camino, WhatThePublishedBookCannotHoldIsAskedFirstAndThePageGivesWhatItHolds) {
+  libro_.numpaxinas = 4;
+  libro_.paxinas[3][col::tipo] = "9";
+  libro_.paxinas[3][5] = "2";
+  libro_.paxinas[4][col::tipo] = "47";
+  libro_.paxinas[4][3] = "Lobo";
+  libro_.paxinas[4][19] = "1";
+  const std::vector<Perda> perdas = {{3, 1, {Contido::texto}}, {4, 1, {Contido::texto}}};
+
+  vista_.publicarsenelas = false;
+  ResumoPublicacion resumo = publicar_();
+  EXPECT_EQ(vista_.perdas_, perdas);
+  ASSERT_EQ(resumo.fallos.size(), 1u);
+  EXPECT_EQ(resumo.fallos[0].mensaxe, Mensaxe::perdasPublicar);
+  EXPECT_TRUE(fs::is_empty(base_ / "dest"));
+
+  vista_.publicarsenelas = true;
+  resumo = publicar_();
+  ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
+  const std::string libro = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
+  const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
+  for (const std::string* publicado : {&libro, &html}) {
+    EXPECT_EQ(publicado->find("Lobo"), std::string::npos) << *publicado;
+    EXPECT_EQ(publicado->find("\"ir\""), std::string::npos) << *publicado;
+  }
+}
+
+// A menu entry with its text but no caption is saved, but never published.
+TEST_F(Camino, ProbeNamesWhatThePublishedBookCannotHoldAndPublishes) {
+  escribir("libro/menu.qobe",
+           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<libro>\r\n"
+           "<paxina id=\"1\" ><tipo>15</tipo><menu boton=\"Un\"><![CDATA[Primeira]]></menu>"
+           "<menu boton=\"\"><![CDATA[Segunda]]></menu></paxina>\r\n</libro>\r\n</qob>\r\n");
+  const SaidaProbe saida = executarprobe({"publish", camino("libro/menu.qobe"), camino("dest")});
+  EXPECT_EQ(saida.codigo, 0) << saida.texto;
+  EXPECT_EQ(saida.texto, "lost: Page 1, item 2: text\npublished: " + camino("dest") + "/\n");
 }
 
 TEST_F(Camino, FilesOutsideTheBookAreListed) {

@@ -287,6 +287,14 @@ bool PestanaExporta::preguntar(tovaru::PreguntaPublicar pregunta) {
                                                    : texto::screarrecursos));
 }
 
+bool PestanaExporta::perdas(const std::vector<tovaru::Perda>& perdas) {
+  if (c_.dialogos.siNon(QString::fromStdString(
+          tovaru::preguntaperdas(c_.mensaxes.idioma(), tovaru::Mensaxe::perdasPublicar, perdas))))
+    return true;
+  emit voltarAPaxina(perdas.front().paxina);
+  return false;
+}
+
 QString PestanaExporta::conLista(tovaru::Mensaxe m, const std::vector<std::string>& lista) const {
   QStringList linas{c_.mensaxes(m)};
   for (const std::string& item : lista) linas << "  " + QString::fromStdString(item);

@@ -50,6 +50,7 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
 
   // What publishing asks and says.
   bool preguntar(tovaru::PreguntaPublicar pregunta) override;
+  bool perdas(const std::vector<tovaru::Perda>& perdas) override;
   bool incluiralleos(const std::vector<std::string>& arquivos) override;
   void avisar(tovaru::AvisoPublicar aviso, const std::string& detalle,
               std::error_code motivo) override;
@@ -59,6 +60,9 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
  signals:
   // The book's name was filled from the book file name.
   void txtlibroCambiado();
+  // The teacher goes back to page paxina rather than publish without what
+  // it would lose.
+  void voltarAPaxina(int paxina);
 
  protected:
   bool eventFilter(QObject* obxecto, QEvent* evento) override;

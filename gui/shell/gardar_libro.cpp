@@ -1,6 +1,7 @@
 // The Save commands: Save with the file dialog (tool bar, F4) and the quick
 // save of the navigation bar, which asks only when no name was chosen yet.
-// Both first tell the teacher what the file would leave out.
+// Both first tell the teacher what the file would leave out, and a book
+// saved all the same is then what its file holds.
 #include <QFileInfo>
 
 #include "bookfile/exceso.h"
@@ -19,21 +20,19 @@ QString conExtension(const QString& nome) {
 }
 }  // namespace
 
-bool XanelaPrincipal::perdasAceptadas() {
-  const std::vector<tovaru::Perda> perdas = tovaru::perdasgardar(libro_);
-  if (perdas.empty()) return true;
-  QStringList linas;
-  for (const tovaru::Perda& perda : perdas)
-    for (tovaru::Contido contido : perda.contidos)
-      linas << mensaxe(contido == tovaru::Contido::texto   ? tovaru::Mensaxe::perdaTexto
-                       : contido == tovaru::Contido::imaxe ? tovaru::Mensaxe::perdaImaxe
-                                                           : tovaru::Mensaxe::perdaSon,
-                       {QString::number(perda.paxina), QString::number(perda.item)});
-  const QString primeira = QString::number(perdas.front().paxina);
-  if (dialogos_->siNon(mensaxe(tovaru::Mensaxe::perdasGardar, {linas.join('\n'), primeira})))
-    return true;
-  irAPaxina(perdas.front().paxina);
-  return false;
+std::optional<tovaru::PerdasLibro> XanelaPrincipal::perdasAceptadas() {
+  tovaru::PerdasLibro perdas = tovaru::perdaslibro(libro_, tovaru::FormaLibro::gardar);
+  if (perdas.perdas.empty() ||
+      dialogos_->siNon(QString::fromStdString(tovaru::preguntaperdas(
+          idiomas_->indiceidioma(), tovaru::Mensaxe::perdasGardar, perdas.perdas))))
+    return perdas;
+  irAPaxina(perdas.perdas.front().paxina);
+  return std::nullopt;
+}
+
+void XanelaPrincipal::gardarCon(const QString& arquivo, const tovaru::PerdasLibro& perdas) {
+  // Once the file is written the book is what it holds, as it will open.
+  if (gardalocal(arquivo)) tovaru::tomarpaxinas(libro_, perdas);
 }
 
 bool XanelaPrincipal::gardalocal(const QString& arquivo) {
@@ -80,12 +79,13 @@ QString XanelaPrincipal::nomeParaGardar() {
 void XanelaPrincipal::bgardars() {
   const int pestana = tipaxinas_->seleccionada();
   tipaxinas_->seleccionar(kPasar);
-  if (!perdasAceptadas()) return;
+  const std::optional<tovaru::PerdasLibro> perdas = perdasAceptadas();
+  if (!perdas) return;
   const QString nome = nomeParaGardar();
   if (!nome.isEmpty()) {
     carga_->pasar(libro_.tipoactual);
     nomegardar_ = nome;
-    gardalocal(nomegardar_);
+    gardarCon(nomegardar_, *perdas);
   }
   tipaxinas_->seleccionar(pestana);
 }
@@ -94,11 +94,12 @@ void XanelaPrincipal::SpeedButton13Click() {
   const int pestana = tipaxinas_->seleccionada();
   tipaxinas_->seleccionar(kPasar);
   carga_->pasar(libro_.tipoactual);
-  if (!perdasAceptadas()) return;
+  const std::optional<tovaru::PerdasLibro> perdas = perdasAceptadas();
+  if (!perdas) return;
   if (QFileInfo(nomegardar_).suffix().isEmpty()) {
     const QString nome = nomeParaGardar();
     if (!nome.isEmpty()) nomegardar_ = nome;
   }
-  if (!QFileInfo(nomegardar_).suffix().isEmpty()) gardalocal(nomegardar_);
+  if (!QFileInfo(nomegardar_).suffix().isEmpty()) gardarCon(nomegardar_, *perdas);
   tipaxinas_->seleccionar(pestana);
 }

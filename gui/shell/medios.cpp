@@ -117,6 +117,7 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   });
   connect(&x_, &XanelaPrincipal::exportaOcultada, exporta_, &PestanaExporta::tabExportarHide);
   connect(exporta_, &PestanaExporta::txtlibroCambiado, identif_, &Identif::mostrar);
+  connect(exporta_, &PestanaExporta::voltarAPaxina, &x_, &XanelaPrincipal::irAPaxina);
   connect(galerias_, &Galerias::panelVisible, this, [this](bool visible) {
     filla<QWidget>(&x_, "Panel1")->setVisible(visible);
     filla<QWidget>(&x_, "sprspl")->setVisible(visible);

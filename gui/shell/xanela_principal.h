@@ -13,10 +13,12 @@
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "book/libro.h"
 #include "book/novo_libro.h"
+#include "bookfile/perdas.h"
 #include "editors/carga_paxina.h"
 #include "platform/dialogos.h"
 #include "platform/mensaxes.h"
@@ -105,6 +107,8 @@ class XanelaPrincipal : public QMainWindow {
   void SpeedButton12Click();  // last
   void SpeedButton8Click();   // first
   void saltaapaxina(int n);
+  // Every move: tab 2 stores the open page, then page n's tab loads it.
+  void irAPaxina(int n);
   void bpaxinasClick();
   void SpeedButton11Click();  // new page: the chooser
   void iniciatipo(int indice);
@@ -176,8 +180,6 @@ class XanelaPrincipal : public QMainWindow {
   // type that is empty, not a number or above 51 never opens a wrong tab.
   enum class SenTipo { QuedaPasar, Escoller };
   void abrirPaxinaActual(SenTipo sen_tipo);
-  // Every move: tab 2 stores the open page, then page n's tab loads it.
-  void irAPaxina(int n);
   void seleccionarListaPaxinas();
   void encherListaPaxinas();
   void habilitarLibro();
@@ -185,10 +187,14 @@ class XanelaPrincipal : public QMainWindow {
   QString erroLectura(const QString& arquivo) const;
   // A book already holds the most pages it may: the author is told so.
   void avisoLibroCheo();
-  // Before a save writes: true when the file would leave out no item that
-  // holds the teacher's work, or the teacher saves all the same; otherwise
-  // the first page that would lose one is shown again and nothing is saved.
-  bool perdasAceptadas();
+  // Before a save writes: what the file would leave out of the teacher's
+  // work, when it is nothing or the teacher saves all the same; otherwise
+  // the first page that would lose something is shown again, nothing is
+  // saved and nothing is given.
+  std::optional<tovaru::PerdasLibro> perdasAceptadas();
+  // Saves to arquivo; once it is written, the pages that lost something are
+  // in the book as the file holds them.
+  void gardarCon(const QString& arquivo, const tovaru::PerdasLibro& perdas);
   // Shows the book settings tab, loading it again when it is already shown.
   void amosarIdentif();
   void mostrarRecursos(bool mostrar);

@@ -258,6 +258,99 @@ class GardarLibroTest : public QObject {
     }
   }
 
+  // A text only the third column of a relating page holds, "Relacionado
+  // con": the file keeps no line for it. Every road that writes the book
+  // asks first, in the teacher's language; going back writes nothing and
+  // shows the page with the text.
+  void everyRoadThatWritesTheBookTellsWhatItWouldLeaveOut() {
+    struct Camino {
+      const char* nome;
+      void (*ir)(XanelaProba& x);
+      tovaru::Mensaxe pregunta;
+    };
+    const Camino caminos[] = {
+        {"save", [](XanelaProba& x) { x.control<QToolButton>("bgardar")->click(); },
+         tovaru::Mensaxe::perdasGardar},
+        {"F4", [](XanelaProba& x) { x->teclaPremida(Qt::Key_F4); }, tovaru::Mensaxe::perdasGardar},
+        {"quick save", [](XanelaProba& x) { x.control<QToolButton>("SpeedButton13")->click(); },
+         tovaru::Mensaxe::perdasGardar},
+        {"publish",
+         [](XanelaProba& x) {
+           // The export tab proposes the current folder to a book never saved.
+           QDir::setCurrent(x.cartafol.path());
+           x->bgardarcomoClick();
+           x.control<QLineEdit>("donde")->setText(x.cartafol.filePath("publicado"));
+           x.control<QToolButton>("SpeedButton83")->click();
+         },
+         tovaru::Mensaxe::perdasPublicar},
+    };
+    for (const Camino& camino : caminos) {
+      XanelaProba x("GAL");
+      x->SpeedButton135Click();
+      x.control<QLineEdit>("txtlibro")->setText("Libro");
+      x->SpeedButton11Click();
+      x->iniciatipo(45);
+      teclear(x.control("relaciona3tx2"), "Irmán");
+      x->SpeedButton11Click();
+      x->iniciatipo(0);
+      const QString nome = x.cartafol.filePath("libro.qobe");
+      x.dialogos->arquivos = {nome};
+      QDir(x.cartafol.path()).mkdir("publicado");
+      camino.ir(x);
+      QVERIFY2(x.dialogos->preguntas.size() == 1, camino.nome);
+      const QString pregunta = x.dialogos->preguntas[0];
+      const std::string esperado =
+          tovaru::mensaxe(1, camino.pregunta, {"Páxina 1, elemento 2: texto", "1"});
+      QCOMPARE(pregunta, "siNon: " + QString::fromStdString(esperado));
+      QVERIFY(!QFileInfo::exists(nome));
+      QCOMPARE(
+          QDir(x.cartafol.filePath("publicado")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+          QStringList());
+      QCOMPARE(x->libro().paxactual, 1);
+      QCOMPARE(x->tipaxinas()->seleccionada(), 46 + 6);
+      QCOMPARE(textoDe(x.control("relaciona3tx2")), QString("Irmán"));
+      QDir::setCurrent(QDir::tempPath());
+    }
+  }
+
+  // Saving all the same, the editor shows the page as the file holds it, as
+  // opening the saved book shows it: a pairs page switched to sounds keeps no
+  // texts.
+  void savingAnywayShowsThePageAsTheFileHoldsIt() {
+    XanelaProba x("GAL");
+    x.novoLibroConPaxina(38);
+    for (const char* texto : {"par2tx1", "par2tx4"}) teclear(x.control(texto), texto);
+    auto* sons = x.control<QCheckBox>("chparson");
+    QTest::mouseClick(sons, Qt::LeftButton, {}, QPoint(4, sons->height() / 2));
+    QVERIFY(sons->isChecked());
+    QCOMPARE(x.control<QLineEdit>("par2tx4")->text(), QString("par2tx4"));
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x.dialogos->respostas = {true};
+    x.control<QToolButton>("SpeedButton13")->click();
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    QVERIFY2(x.dialogos->preguntas[0].contains(
+                 "\nPáxina 1, elemento 1: texto\nPáxina 1, elemento 4: texto\n"),
+             qPrintable(x.dialogos->preguntas[0]));
+    QVERIFY(QFileInfo::exists(nome));
+    QCOMPARE(x->tipaxinas()->seleccionada(), 39 + 6);
+    QStringList gardados;
+    for (int n = 1; n <= 6; ++n)
+      gardados << textoDe(x.control(("par2tx" + std::to_string(n)).c_str()));
+    QCOMPARE(gardados, QStringList(6));
+    QVERIFY(sons->isChecked());
+    const std::string volcado = tovaru::volcado(x->libro());
+
+    // Nothing more is lost, and opening the file shows the same.
+    x.control<QToolButton>("SpeedButton13")->click();
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    x.dialogos->respostas = {true};
+    x.dialogos->arquivos = {nome};
+    x->SpeedButton137Click();
+    x->bpaxinasClick();
+    QCOMPARE(tovaru::volcado(x->libro()), volcado);
+  }
+
   // New pages hold places, boxes and flags of items without pictures, which
   // lose nothing: no save of them asks.
   void newPagesOfEveryTypeAskNothing() {

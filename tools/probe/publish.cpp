@@ -2,7 +2,9 @@
 // [--encoded] [--resources NAME] [--outside]: opens the book, sets the export
 // tab's options as the tab would after opening it, and publishes into DEST.
 // Files from outside the book's folder are left out unless --outside says
-// to publish them. Prints the notices and the end-of-publishing summary;
+// to publish them. What the published book cannot hold is published
+// without, with a "lost: " line each, as the window names it. Prints the
+// notices and the end-of-publishing summary;
 // exit 0 when every step succeeded, 1 with the failures (in English)
 // otherwise.
 #include <iostream>
@@ -25,6 +27,11 @@ class VistaProbe : public tovaru::VistaPublicar {
   // The probe answers yes: DEST and its resource folder are created.
   bool preguntar(tovaru::PreguntaPublicar) override { return true; }
   bool incluiralleos(const std::vector<std::string>&) override { return alleos; }
+  bool perdas(const std::vector<tovaru::Perda>& perdas) override {
+    for (const std::string& lina : tovaru::linasperdas(tovaru::idiomasistema("en"), perdas))
+      std::cout << "lost: " << probe::escape(lina) << "\n";
+    return true;
+  }
   void avisar(AvisoPublicar aviso, const std::string& detalle, std::error_code) override {
     static const std::map<AvisoPublicar, const char*> nomes{
         {AvisoPublicar::nomeLibro, "snomelibro"},

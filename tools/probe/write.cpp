@@ -1,12 +1,14 @@
 // tovaru-probe write DUMP OUT: the new, empty book with the model dump DUMP
-// loaded into it, saved to OUT; a book that is not saved says why: what is
-// too large, or the system's reason.
+// loaded into it, saved to OUT; first one "lost: " line for each thing the
+// file leaves out, as the window names it; a book that is not saved says
+// why: what is too large, or the system's reason.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "book/novo_libro.h"
 #include "bookfile/gardar.h"
+#include "bookfile/perdas.h"
 #include "bookfile/volcado.h"
 #include "languages/motivos.h"
 #include "probe_command.h"
@@ -31,6 +33,10 @@ int write(const std::vector<std::string>& args) {
   tovaru::Libro libro;
   tovaru::inicializar(libro, tovaru::Cartafoles{});
   tovaru::cargarvolcado(texto.str(), libro);  // a bad dump throws: "error: ..." and exit 1
+  // Told as the window tells it, and written all the same.
+  const tovaru::PerdasLibro perdas = tovaru::perdaslibro(libro, tovaru::FormaLibro::gardar);
+  for (const std::string& lina : tovaru::linasperdas(kGalego, perdas.perdas))
+    std::cout << "lost: " << lina << "\n";
   std::error_code motivo;
   std::optional<tovaru::Exceso> exceso;
   if (!tovaru::gardalocal(libro, args[1], motivo, &exceso)) {

@@ -64,11 +64,16 @@ Descricion imaxetext() {
 
 Descricion externa() {
   Descricion d(Tipo::externa);
-  // The activity's file is written by its drop, typing and clear handlers.
-  d.texto("txtext", 1).gardase = false;
-  d.texto("Edit53", 2);
-  d.texto("Edit54", 3);
-  d.texto("altimxexterna", col::imaxealt);
+  // As designed, the teacher sees neither the activity's file, which no book
+  // file holds, nor its variables and alternative text, which pages still
+  // keep as a book brings them. The file is written by its drop, typing and
+  // clear handlers.
+  Campo& ficheiro = d.texto("txtext", 1);
+  ficheiro.gardase = false;
+  ficheiro.oculto = true;
+  d.texto("Edit53", 2).oculto = true;
+  d.texto("Edit54", 3).oculto = true;
+  d.texto("altimxexterna", col::imaxealt).oculto = true;
   d.texto("dimxexterna", 17).lonxitudeMaxima = 4;
   d.texto("dimyexterna", col::imfondo).lonxitudeMaxima = 3;
   d.memoColumna("txexterna", 18);

@@ -293,12 +293,11 @@ void construirExterna(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* memo = new Memo(grupo);
   memo->setObjectName("txexterna");
   g->addWidget(memo, 3, 0, 1, 4);
-  // As designed, the teacher sees neither the activity's file, which no book
-  // file holds, nor its variables and alternative text, which pages still
-  // keep as a book brings them.
-  for (const char* oculto :
-       {"txtext", "Label14", "Label15", "Edit53", "Label16", "Edit54", "altimxexterna"})
-    grupo->findChild<QWidget*>(oculto)->hide();
+  // The controls the description hides, and their labels.
+  for (const tovaru::editores::Campo& c : e.descricion().campos())
+    if (c.oculto) grupo->findChild<QWidget*>(QString::fromStdString(c.control))->hide();
+  for (const char* rotulo : {"Label14", "Label15", "Label16"})
+    grupo->findChild<QWidget*>(rotulo)->hide();
   disposicion->addWidget(grupo);
 }
 

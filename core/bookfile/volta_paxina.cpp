@@ -1,0 +1,209 @@
+#include "bookfile/volta_paxina.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "book/catalogo.h"
+#include "bookfile/documento_libro.h"
+#include "bookfile/escrita_paxina.h"
+#include "bookfile/estado_lectura.h"
+#include "bookfile/lectura_libro.h"
+#include "bookfile/regras_lectura.h"
+#include "text/texto.h"
+#include "text/utf8.h"
+#include "text/web.h"
+
+namespace tovaru {
+
+std::string& valorfonte(PaxinaLida& paxina, int fonte) {
+  return fonte < 0 ? paxina.textos[static_cast<size_t>(-fonte)]
+                   : paxina.fila[static_cast<size_t>(fonte)];
+}
+
+const std::string& valorfonte(const PaxinaLida& paxina, int fonte) {
+  return fonte < 0 ? paxina.textos[static_cast<size_t>(-fonte)]
+                   : paxina.fila[static_cast<size_t>(fonte)];
+}
+
+namespace {
+
+constexpr int kFontes = kColumnas - kPrimeiraFonte;
+
+// The mark that stands for a value in a trace: "@" and "m" for a media
+// reference, "c" otherwise, then the place and "@". It reads back through
+// any element, attribute or CDATA section, and as the file name of a medium.
+std::string marca(int fonte, bool medio) {
+  return std::string("@") + (medio ? 'm' : 'c') + std::to_string(fonte) + "@";
+}
+
+struct Marca {
+  int fonte;
+  bool medio;
+};
+
+// The marks a value holds, in order, from what a trace wrote.
+std::vector<Marca> marcas(std::string_view valor) {
+  std::vector<Marca> atopadas;
+  for (size_t i = valor.find('@'); i != std::string_view::npos; i = valor.find('@', i + 1)) {
+    if (i + 2 >= valor.size() || (valor[i + 1] != 'm' && valor[i + 1] != 'c')) continue;
+    size_t fin = i + 2;
+    if (valor[fin] == '-') ++fin;
+    const size_t cifras = fin;
+    while (fin < valor.size() && fin - cifras < 3 && valor[fin] >= '0' && valor[fin] <= '9') ++fin;
+    if (fin == cifras || fin >= valor.size() || valor[fin] != '@') continue;
+    const int fonte = std::stoi(std::string(valor.substr(i + 2, fin - i - 2)));
+    if (fonte < kPrimeiraFonte || fonte >= kColumnas) continue;
+    atopadas.push_back({fonte, valor[i + 1] == 'm'});
+    i = fin;
+  }
+  return atopadas;
+}
+
+std::optional<Marca> lermarca(std::string_view valor) {
+  const std::vector<Marca> todas = marcas(valor);
+  return todas.empty() ? std::nullopt : std::optional<Marca>(todas.front());
+}
+
+// The page lines of paxina in form forma; traced, every value as its mark.
+std::string linaspaxina(const PaxinaLida& paxina, FormaLibro forma, bool rastrexada) {
+  Escritura escritura;
+  escritura.forma = forma;
+  // What a writer stores for a medium does not matter here, only whether
+  // the reader takes a medium back from it: it does for any name of a file.
+  escritura.referencia = [](std::string_view ruta) {
+    ruta = recortarfinal(ruta);
+    if (esenderezoweb(ruta) || !semnomearquivo(std::string(ruta))) return std::string(ruta);
+    return std::string();
+  };
+  if (rastrexada) escritura.rastro = marca;
+  Linas linas;
+  EscritaPaxina(paxina.fila, paxina.textos, escritura, linas).escribir(1);
+  return linas.texto();
+}
+
+// The page a reading of a book file holding only these page lines gives.
+PaxinaLida lerlinas(const std::string& linas) {
+  const std::string texto =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n"
+      "    <libro>\r\n" +
+      linas + "    </libro>\r\n</qob>\r\n";
+  // The page is read as an import into the first row of a book kept for
+  // it: a whole book is large to make for every page.
+  static thread_local const std::unique_ptr<Libro> libro = std::make_unique<Libro>();
+  libro->paxinas[1] = {};
+  libro->textospax[1] = {};
+  libro->lectura.paxdesde = 1;
+  libro->lectura.paxata = 1;
+  libro->lectura.paxdestino = 0;
+  PaxinaLida lida;
+  try {
+    TXMLDoc doc;
+    analizartextolibro(textodelibro(textoxml(texto)), doc);
+    EstadoLectura estado{.libro = *libro,
+                         .completa = false,
+                         .dirlibro = "/",
+                         .dirlectura = "/",
+                         .dirrecursoslectura = ""};
+    LoadItem(raizlibro(doc), estado);
+    lida = {std::move(libro->paxinas[1]), std::move(libro->textospax[1])};
+  } catch (const std::exception&) {
+    // Nothing of a page the reader refuses comes back.
+  }
+  return lida;
+}
+
+}  // namespace
+
+VoltaPaxina voltapaxina(const PaxinaLida& paxina, FormaLibro forma) {
+  VoltaPaxina volta{lerlinas(linaspaxina(paxina, forma, false)), {}};
+  const PaxinaLida rastro = lerlinas(linaspaxina(paxina, forma, true));
+  // Where each place's value went: the places whose read value carries its
+  // mark, its own first.
+  std::array<std::optional<Marca>, kFontes> orixe;
+  std::array<int, kFontes> destino;
+  destino.fill(kColumnas);
+  for (int fonte = kPrimeiraFonte; fonte < kColumnas; ++fonte) {
+    const auto i = static_cast<size_t>(fonte - kPrimeiraFonte);
+    orixe[i] = lermarca(valorfonte(rastro, fonte));
+    if (!orixe[i]) continue;
+    // A medium comes back under the name the reader made of its reference:
+    // it is the page's own medium.
+    std::string& lido = valorfonte(volta.lida, fonte);
+    if (orixe[i]->medio && !lido.empty()) lido = valorfonte(paxina, orixe[i]->fonte);
+    int& onde = destino[static_cast<size_t>(orixe[i]->fonte - kPrimeiraFonte)];
+    if (onde == kColumnas || fonte == orixe[i]->fonte) onde = fonte;
+  }
+  for (int fonte = kPrimeiraFonte; fonte < kColumnas; ++fonte) {
+    const auto i = static_cast<size_t>(fonte - kPrimeiraFonte);
+    std::string& enlugar = valorfonte(volta.enlugar, fonte);
+    if (destino[i] != kColumnas)
+      enlugar = valorfonte(volta.lida, destino[i]);
+    else if (!orixe[i])
+      enlugar = valorfonte(volta.lida, fonte);
+    // Otherwise another place's value took this one's place, and this one's
+    // is not in the file: it stays empty.
+  }
+  return volta;
+}
+
+Items itemspaxina(const PaxinaLida& paxina, FormaLibro forma) {
+  // Every place filled writes every line the page can have in its mode:
+  // the writers choose lines by whether a place is empty or names a medium,
+  // and by the codes of the places that hold one, which stay.
+  PaxinaLida chea = paxina;
+  for (int fonte = kPrimeiraFonte; fonte < kColumnas; ++fonte)
+    if (valorfonte(chea, fonte).empty()) valorfonte(chea, fonte) = "x";
+  const std::string linas = linaspaxina(chea, forma, true);
+
+  struct Lina {
+    std::string elemento;
+    std::vector<int> fontes;
+  };
+  std::vector<Lina> lidas;
+  std::map<std::string, int> veces;
+  for (size_t inicio = 0; inicio < linas.size();) {
+    size_t fin = linas.find("\r\n", inicio);
+    if (fin == std::string::npos) fin = linas.size();
+    const std::string_view lina = recortar(std::string_view(linas).substr(inicio, fin - inicio));
+    inicio = fin + 2;
+    if (!lina.starts_with('<') || lina.starts_with("</")) continue;
+    Lina l{std::string(lina.substr(1, lina.find_first_of(" >/", 1) - 1)), {}};
+    for (const Marca& m : marcas(lina)) l.fontes.push_back(m.fonte);
+    ++veces[l.elemento];
+    lidas.push_back(std::move(l));
+  }
+
+  Items items{};
+  std::map<std::string, int> vistas;
+  for (const Lina& l : lidas) {
+    const int n = ++vistas[l.elemento];
+    if (veces[l.elemento] < 2) continue;
+    for (int fonte : l.fontes) items[static_cast<size_t>(fonte - kPrimeiraFonte)] = n;
+  }
+  // A place no line of this mode writes still belongs to the item whose
+  // repeated element the reader fills it from: the item's texts of a pairs
+  // page of sounds.
+  const int tipo = tipodecolumna(paxina.fila[col::tipo]);
+  for (const auto& [elemento, cantos] : veces) {
+    const Regra* regra = cantos < 2 ? nullptr : buscarregra(Ambito::paxina, elemento, tipo);
+    if (!regra || regra->contador == Contador::ningun) continue;
+    std::vector<int> bases;
+    if (const auto* c = std::get_if<Columna>(&regra->valor)) bases.push_back(c->base);
+    for (const RegraAtributo& a : regra->atributos)
+      if (const auto* c = std::get_if<Columna>(&a.destino)) bases.push_back(c->base);
+    for (int columna = 1; columna < kColumnas; ++columna) {
+      int& item = items[static_cast<size_t>(columna - kPrimeiraFonte)];
+      if (item != 0 || linas.find(marca(columna, false)) != std::string::npos ||
+          linas.find(marca(columna, true)) != std::string::npos)
+        continue;
+      for (int base : bases)
+        if (columna - base >= 1 && columna - base <= cantos && (item == 0 || columna - base < item))
+          item = columna - base;
+    }
+  }
+  return items;
+}
+
+}  // namespace tovaru
