@@ -1,6 +1,7 @@
 #include "bookfile/perdas.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -55,7 +56,7 @@ bool soamostra(const Descricion& d, const Campo& c) {
 }
 
 // The things of a page of the type the description edits.
-std::vector<Dado> dados(const Descricion* descricion) {
+std::vector<Dado> dadosde(const Descricion* descricion) {
   std::vector<Dado> saida = comuns();
   std::vector<bool> textovisto(kTextos + 1, false);
   if (descricion) {
@@ -104,6 +105,18 @@ std::vector<Dado> dados(const Descricion* descricion) {
   for (int n = 1; n <= kTextos; ++n)
     if (!textovisto[static_cast<size_t>(n)]) saida.push_back({Contido::texto, -n, {}});
   return saida;
+}
+
+// The same, made once for every type; a type without an editor has only
+// the fields every page has.
+const std::vector<Dado>& dados(int tipo) {
+  static const auto kDados = [] {
+    std::array<std::vector<Dado>, kNumTipos + 1> todos;
+    for (int t = 0; t <= kNumTipos; ++t)
+      todos[static_cast<size_t>(t)] = dadosde(editores::descricion(t));
+    return todos;
+  }();
+  return kDados[static_cast<size_t>(tipo >= 1 && tipo <= kNumTipos ? tipo : 0)];
 }
 
 // A text as it is read: line breaks of any convention are one, and blanks
@@ -178,6 +191,12 @@ std::optional<Contido> perdido(const Dado& d, const Vista& antes, const Vista& d
   return d.contido;
 }
 
+bool perde(const Vista& antes, const Vista& despois, int tipo) {
+  for (const Dado& d : dados(tipo))
+    if (perdido(d, antes, despois)) return true;
+  return false;
+}
+
 void engadir(std::vector<Perda>& perdas, int paxina, int item, Contido contido) {
   auto perda = std::find_if(perdas.begin(), perdas.end(),
                             [&](const Perda& p) { return p.paxina == paxina && p.item == item; });
@@ -198,13 +217,19 @@ PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma) {
   for (int i = 1; i <= paxinas; ++i) {
     if (libro.paxinas[i][col::tipo].empty()) continue;
     const PaxinaLida paxina{libro.paxinas[i], libro.textospax[i]};
-    const VoltaPaxina volta = voltapaxina(paxina, forma);
-    const Descricion* descricion = editores::descricion(tipodecolumna(paxina.fila[col::tipo]));
+    const int tipo = tipodecolumna(paxina.fila[col::tipo]);
+    const Descricion* descricion = editores::descricion(tipo);
     const Vista antes = ver(descricion, paxina, *borrador);
+    VoltaPaxina volta = voltapaxina(paxina, forma);
+    // What the file moved up only seems lost in its places, and is then
+    // set beside its own; the page's last items always seem lost then, so
+    // a page where nothing seems lost loses nothing.
+    if (!perde(antes, ver(descricion, volta.enlugar, *borrador), tipo)) continue;
+    seguirrastro(volta, paxina, forma);
     const Vista despois = ver(descricion, volta.enlugar, *borrador);
     std::vector<Perda> dapaxina;
     std::optional<Items> items;
-    for (const Dado& d : dados(descricion)) {
+    for (const Dado& d : dados(tipo)) {
       const std::optional<Contido> contido = perdido(d, antes, despois);
       if (!contido) continue;
       if (!items) items = itemspaxina(paxina, forma);

@@ -71,11 +71,13 @@ std::string linaspaxina(const PaxinaLida& paxina, FormaLibro forma, bool rastrex
   Escritura escritura;
   escritura.forma = forma;
   // What a writer stores for a medium does not matter here, only whether
-  // the reader takes a medium back from it: it does for any name of a file.
+  // the reader takes a medium back from it: it does for any name of a file,
+  // which the trace then gives back. A web address stands for them all: the
+  // reader keeps it as it is, without looking for a file.
   escritura.referencia = [](std::string_view ruta) {
     ruta = recortarfinal(ruta);
-    if (esenderezoweb(ruta) || !semnomearquivo(std::string(ruta))) return std::string(ruta);
-    return std::string();
+    const bool medio = esenderezoweb(ruta) || !semnomearquivo(std::string(ruta));
+    return std::string(medio ? "http://m" : "");
   };
   if (rastrexada) escritura.rastro = marca;
   Linas linas;
@@ -117,7 +119,11 @@ PaxinaLida lerlinas(const std::string& linas) {
 }  // namespace
 
 VoltaPaxina voltapaxina(const PaxinaLida& paxina, FormaLibro forma) {
-  VoltaPaxina volta{lerlinas(linaspaxina(paxina, forma, false)), {}};
+  PaxinaLida lida = lerlinas(linaspaxina(paxina, forma, false));
+  return {lida, lida};
+}
+
+void seguirrastro(VoltaPaxina& volta, const PaxinaLida& paxina, FormaLibro forma) {
   const PaxinaLida rastro = lerlinas(linaspaxina(paxina, forma, true));
   // Where each place's value went: the places whose read value carries its
   // mark, its own first.
@@ -128,8 +134,7 @@ VoltaPaxina voltapaxina(const PaxinaLida& paxina, FormaLibro forma) {
     const auto i = static_cast<size_t>(fonte - kPrimeiraFonte);
     orixe[i] = lermarca(valorfonte(rastro, fonte));
     if (!orixe[i]) continue;
-    // A medium comes back under the name the reader made of its reference:
-    // it is the page's own medium.
+    // A medium that comes back is the page's own.
     std::string& lido = valorfonte(volta.lida, fonte);
     if (orixe[i]->medio && !lido.empty()) lido = valorfonte(paxina, orixe[i]->fonte);
     int& onde = destino[static_cast<size_t>(orixe[i]->fonte - kPrimeiraFonte)];
@@ -140,12 +145,13 @@ VoltaPaxina voltapaxina(const PaxinaLida& paxina, FormaLibro forma) {
     std::string& enlugar = valorfonte(volta.enlugar, fonte);
     if (destino[i] != kColumnas)
       enlugar = valorfonte(volta.lida, destino[i]);
-    else if (!orixe[i])
+    else if (orixe[i])
+      // Another place's value took this one's place, and this one's is not
+      // in the file.
+      enlugar.clear();
+    else
       enlugar = valorfonte(volta.lida, fonte);
-    // Otherwise another place's value took this one's place, and this one's
-    // is not in the file: it stays empty.
   }
-  return volta;
 }
 
 Items itemspaxina(const PaxinaLida& paxina, FormaLibro forma) {
