@@ -7,7 +7,6 @@
 #include "bookfile/entidades.h"
 #include "bookfile/estado_lectura.h"
 #include "text/texto.h"
-#include "text/web.h"
 
 namespace tovaru {
 
@@ -77,8 +76,7 @@ std::string EscritaPaxina::se(int columna, std::string_view plantilla) const {
 }
 
 bool EscritaPaxina::tenmedio(int columna) const {
-  const std::string valor(recortar(fila[columna]));
-  return !valor.empty() && (esenderezoweb(valor) || !semnomearquivo(valor));
+  return nomeamedio(fila[columna]);
 }
 
 void EscritaPaxina::cando(int columna, int sangria, std::string_view plantilla) {

@@ -2,6 +2,7 @@
 
 #include "book/catalogo.h"
 #include "text/arquivos.h"
+#include "text/texto.h"
 #include "text/web.h"
 
 namespace tovaru {
@@ -33,6 +34,11 @@ std::string nomearquivo(const std::string& camino) {
 
 bool semnomearquivo(const std::string& valor) {
   return nomearquivo(valor).empty();
+}
+
+bool nomeamedio(std::string_view valor) {
+  valor = recortar(valor);
+  return !valor.empty() && (esenderezoweb(valor) || !semnomearquivo(std::string(valor)));
 }
 
 std::string resolver(const EstadoLectura& estado, const std::string& valor) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "book/libro.h"
 #include "xml/xml_nodo.h"
@@ -51,6 +52,11 @@ std::string cartafolreserva(std::string cartafol, const std::string& dirlibro);
 
 // True when valor ends in no file name.
 bool semnomearquivo(const std::string& valor);
+
+// True when a page's value names a medium, blanks at its ends aside: a web
+// address, or a path that ends in a file name. A value naming none reads
+// back empty wherever it stands for a medium.
+bool nomeamedio(std::string_view valor);
 
 // The part of a path after its last "\", "/" or ":".
 std::string nomearquivo(const std::string& camino);

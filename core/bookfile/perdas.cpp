@@ -11,7 +11,6 @@
 #include "editors/descricions.h"
 #include "text/arquivos.h"
 #include "text/texto.h"
-#include "text/web.h"
 
 namespace tovaru {
 
@@ -46,8 +45,8 @@ const std::vector<Dado>& comuns() {
   return kComuns;
 }
 
-// Whether another control of the description stores the column c only
-// shows: the image's place as numbers beside the image that stores it.
+// Whether control c only shows a column another control stores: the
+// numbers beside a picture that show where it stands.
 bool soamostra(const Descricion& d, const Campo& c) {
   if (c.gardase || c.columna < 0) return false;
   return std::any_of(d.campos().begin(), d.campos().end(), [&](const Campo& outro) {
@@ -128,11 +127,6 @@ std::string lido(std::string_view texto) {
     saida += texto[i] == '\r' ? '\n' : texto[i];
   }
   return std::string(recortar(saida));
-}
-
-bool nomeamedio(std::string_view valor) {
-  valor = recortar(valor);
-  return !valor.empty() && (esenderezoweb(valor) || !semnomearquivo(std::string(valor)));
 }
 
 // A page as its editor shows it: the controls after a load, and the page

@@ -13,7 +13,6 @@
 #include "bookfile/regras_lectura.h"
 #include "text/texto.h"
 #include "text/utf8.h"
-#include "text/web.h"
 
 namespace tovaru {
 
@@ -75,9 +74,7 @@ std::string linaspaxina(const PaxinaLida& paxina, FormaLibro forma, bool rastrex
   // which the trace then gives back. A web address stands for them all: the
   // reader keeps it as it is, without looking for a file.
   escritura.referencia = [](std::string_view ruta) {
-    ruta = recortarfinal(ruta);
-    const bool medio = esenderezoweb(ruta) || !semnomearquivo(std::string(ruta));
-    return std::string(medio ? "http://m" : "");
+    return std::string(nomeamedio(ruta) ? "http://m" : "");
   };
   if (rastrexada) escritura.rastro = marca;
   Linas linas;
