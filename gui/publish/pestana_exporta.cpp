@@ -264,9 +264,12 @@ void PestanaExporta::empaClick() {
 }
 
 void PestanaExporta::SpeedButton83Click() {
+  voltar_ = 0;
   const tovaru::ResumoPublicacion resumo = tovaru::publicar(c_.libro, cartafoles_, *this);
   if (resumo.exportado) exportado_ = 1;
   mostrar();
+  // Once the publication has told how it ended, the page is shown.
+  if (voltar_) emit voltarAPaxina(voltar_);
 }
 
 void PestanaExporta::SpeedButton164Click() {
@@ -291,7 +294,7 @@ bool PestanaExporta::perdas(const std::vector<tovaru::Perda>& perdas) {
   if (c_.dialogos.siNon(QString::fromStdString(
           tovaru::preguntaperdas(c_.mensaxes.idioma(), tovaru::Mensaxe::perdasPublicar, perdas))))
     return true;
-  emit voltarAPaxina(perdas.front().paxina);
+  voltar_ = perdas.front().paxina;
   return false;
 }
 

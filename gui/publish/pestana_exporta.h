@@ -80,6 +80,7 @@ class PestanaExporta : public QObject, public tovaru::VistaPublicar {
   QLabel* titular_;
   AbrirCoPrograma abrir_;
   int exportado_ = 0;
+  int voltar_ = 0;  // the page the teacher goes back to instead of publishing
 
  public:
   QLineEdit* donde = nullptr;

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -290,6 +291,7 @@ class GardarLibroTest : public QObject {
       x.control<QLineEdit>("txtlibro")->setText("Libro");
       x->SpeedButton11Click();
       x->iniciatipo(45);
+      const QString titulo = x.control<QLabel>("titular")->text();
       teclear(x.control("relaciona3tx2"), "Irmán");
       x->SpeedButton11Click();
       x->iniciatipo(0);
@@ -308,6 +310,7 @@ class GardarLibroTest : public QObject {
           QStringList());
       QCOMPARE(x->libro().paxactual, 1);
       QCOMPARE(x->tipaxinas()->seleccionada(), 46 + 6);
+      QCOMPARE(x.control<QLabel>("titular")->text(), titulo);
       QCOMPARE(textoDe(x.control("relaciona3tx2")), QString("Irmán"));
       QDir::setCurrent(QDir::tempPath());
     }
