@@ -141,7 +141,7 @@ Vista ver(const Descricion* descricion, const PaxinaLida& paxina, Libro& borrado
   borrador.textospax[1] = paxina.textos;
   Vista vista;
   if (descricion) editores::cargar(*descricion, borrador, vista.estado);
-  vista.paxina = {borrador.paxinas[1], borrador.textospax[1]};
+  vista.paxina = {std::move(borrador.paxinas[1]), std::move(borrador.textospax[1])};
   return vista;
 }
 
