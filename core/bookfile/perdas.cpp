@@ -233,7 +233,7 @@ PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma) {
     std::stable_sort(dapaxina.begin(), dapaxina.end(),
                      [](const Perda& a, const Perda& b) { return a.item < b.item; });
     saida.perdas.insert(saida.perdas.end(), dapaxina.begin(), dapaxina.end());
-    saida.paxinas[i] = volta.lida;
+    saida.paxinas[i] = std::move(volta.lida);
   }
   return saida;
 }
