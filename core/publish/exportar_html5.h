@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "book/libro.h"
+#include "bookfile/perdas.h"
 #include "publish/arquivo_zip.h"
 #include "publish/enderezos.h"
 #include "publish/plantilla.h"
@@ -14,8 +15,11 @@
 namespace tovaru {
 
 // The texts of the page: settings, menu and one data and HTML entry for
-// every page that has a type, each page's HTML as a JSON string.
-TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos);
+// every page that has a type, each page's HTML as a JSON string. A page
+// gives what the published book file holds of it: publicado, when the
+// caller has found what that file changes (perdaslibro), else found here.
+TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos,
+                        const PerdasLibro* publicado = nullptr);
 
 struct OpcionsHtml5 {
   std::string destino;            // destination folder
@@ -24,6 +28,9 @@ struct OpcionsHtml5 {
   Enderezos enderezos;            // publishing or preview, resource folder
   bool scorm = false;             // the page loads the SCORM script
   ArquivoZip* zip = nullptr;      // the archive, when packing
+  // What the published book file changes of the pages, when the caller has
+  // found it already (see textoshtml5).
+  const PerdasLibro* publicado = nullptr;
 };
 
 // Writes the page and its support folder; returns whether it all succeeded.

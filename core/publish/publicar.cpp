@@ -78,8 +78,9 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
 
 class Camino {
  public:
-  Camino(Libro& libro, Cartafoles& cartafoles, VistaPublicar& vista)
-      : libro_(libro), e_(libro.exporta), cartafoles_(cartafoles), vista_(vista) {}
+  // perdas: what the published book file changes of the pages.
+  Camino(Libro& libro, Cartafoles& cartafoles, VistaPublicar& vista, const PerdasLibro& perdas)
+      : libro_(libro), e_(libro.exporta), cartafoles_(cartafoles), vista_(vista), perdas_(perdas) {}
 
   ResumoPublicacion exportarlibro();
 
@@ -100,6 +101,7 @@ class Camino {
   Exporta& e_;
   Cartafoles& cartafoles_;
   VistaPublicar& vista_;
+  const PerdasLibro& perdas_;
   ResumoPublicacion resumo_;
   ListaExporta lista_;
   NomesPublicados nomes_;
@@ -246,6 +248,7 @@ ResumoPublicacion Camino::exportarlibro() {
     html5.enderezos = Enderezos{true, e_.nalmacen, &nomes_};
     html5.scorm = scorm_;
     html5.zip = e_.empa ? &zip_ : nullptr;
+    html5.publicado = &perdas_;
     // The template export has told the author what failed; a page that
     // could not be written is told as any other file, with the reason.
     std::error_code motivohtml;
@@ -316,7 +319,7 @@ ResumoPublicacion publicacion(Libro& libro, Cartafoles& cartafoles, VistaPublica
     resumo.fallos.push_back({Mensaxe::perdasPublicar, {}, true});
     return resumo;
   }
-  return Camino(libro, cartafoles, vista).exportarlibro();
+  return Camino(libro, cartafoles, vista, perdas).exportarlibro();
 }
 
 }  // namespace
