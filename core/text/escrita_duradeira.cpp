@@ -46,13 +46,22 @@ bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos
   Descritor arquivo(
       ::open(camino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
   if (arquivo.fd() < 0) return fallou(motivo);
+  if (!escribirtodo(arquivo.fd(), datos)) return fallou(motivo);
+  if (::fsync(arquivo.fd()) != 0 || !arquivo.pechar()) return fallou(motivo);
+  return true;
+}
+
+bool escribirtodo(int fd, std::string_view datos) {
   while (!datos.empty()) {
-    const ssize_t escrito = ::write(arquivo.fd(), datos.data(), datos.size());
+    const ssize_t escrito = ::write(fd, datos.data(), datos.size());
     if (escrito < 0 && errno == EINTR) continue;
-    if (escrito <= 0) return fallou(motivo);
+    if (escrito <= 0) {
+      // A write that wrote nothing and said nothing is an input or output error.
+      if (escrito == 0) errno = EIO;
+      return false;
+    }
     datos.remove_prefix(static_cast<std::size_t>(escrito));
   }
-  if (::fsync(arquivo.fd()) != 0 || !arquivo.pechar()) return fallou(motivo);
   return true;
 }
 

@@ -17,6 +17,10 @@ namespace tovaru {
 bool escribirnodisco(const std::filesystem::path& camino, std::string_view datos,
                      std::error_code& motivo);
 
+// Writes all of datos to the open file fd, going on after an interrupted
+// write. False when a write fails, errno then saying why.
+bool escribirtodo(int fd, std::string_view datos);
+
 // Flushes the entries of the folder cartafol to the disk, so that a rename
 // into it is kept. False when the folder cannot be opened or flushed, and
 // motivo then holds the system's reason.

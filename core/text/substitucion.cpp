@@ -64,13 +64,8 @@ std::optional<MotivoFallo> copiarconteudo(int orixe, const fs::path& copia) {
       if (errno != EINTR) fallo = MotivoFallo{erroactual(), Acceso::ler};
       continue;
     }
-    for (ssize_t escrito = 0; escrito < lido && !fallo;) {
-      const ssize_t n = ::write(saida, bloque.data() + escrito, lido - escrito);
-      if (n >= 0)
-        escrito += n;
-      else if (errno != EINTR)
-        fallo = MotivoFallo{erroactual()};
-    }
+    if (!escribirtodo(saida, {bloque.data(), static_cast<size_t>(lido)}))
+      fallo = MotivoFallo{erroactual()};
   }
   // A network disk may tell a full disk only when the file is closed.
   if (::close(saida) != 0 && !fallo) fallo = MotivoFallo{erroactual()};
