@@ -121,12 +121,7 @@ const std::vector<Dado>& dados(int tipo) {
 // A text as it is read: line breaks of any convention are one, and blanks
 // at its ends are none.
 std::string lido(std::string_view texto) {
-  std::string saida;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
-    saida += texto[i] == '\r' ? '\n' : texto[i];
-  }
-  return std::string(recortar(saida));
+  return std::string(recortar(unhaquebra(texto, '\n')));
 }
 
 // A page as its editor shows it: the controls after a load, and the page

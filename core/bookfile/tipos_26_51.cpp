@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bookfile/escrita_paxina.h"
+#include "text/texto.h"
 
 namespace tovaru {
 
@@ -13,17 +14,6 @@ using P = EscritaPaxina;
 void cores(P& p) {
   if (p.ten(18) && p.e(30, "1")) p.lina(14, "<cfondo>{18}</cfondo>");
   p.cando(19, 14, "<ctexto>{19}</ctexto>");
-}
-
-// One line break of any convention becomes one "|", the scheme's entry
-// separator, so a text does not gain an entry per line on every save.
-std::string barras(const std::string& texto) {
-  std::string saida;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    saida += texto[i] == '\r' || texto[i] == '\n' ? '|' : texto[i];
-  }
-  return saida;
 }
 
 // The operation pages: layout, operation, then the numbers in columns 2..ata.
@@ -132,7 +122,9 @@ void aleafrac(P& p) {
 void esquema(P& p) {
   p.cando(8, 12, "<forma>{8}</forma>");
   if (p.textos[1].find("[o]") != std::string::npos) p.lina(12, "<modo>1</modo>");
-  p.textos[1] = barras(p.textos[1]);
+  // One line break of any convention becomes one "|", the scheme's entry
+  // separator, so a text does not gain an entry per line on every save.
+  p.textos[1] = unhaquebra(p.textos[1], '|');
   p.textocdata();
 }
 

@@ -11,6 +11,7 @@
 #include "bookfile/estado_lectura.h"
 #include "bookfile/lectura_libro.h"
 #include "bookfile/regras_lectura.h"
+#include "text/linas_texto.h"
 #include "text/texto.h"
 #include "text/utf8.h"
 
@@ -166,11 +167,8 @@ Items itemspaxina(const PaxinaLida& paxina, FormaLibro forma) {
   };
   std::vector<Lina> lidas;
   std::map<std::string, int> veces;
-  for (size_t inicio = 0; inicio < linas.size();) {
-    size_t fin = linas.find("\r\n", inicio);
-    if (fin == std::string::npos) fin = linas.size();
-    const std::string_view lina = recortar(std::string_view(linas).substr(inicio, fin - inicio));
-    inicio = fin + 2;
+  for (const std::string& enteira : partirlinas(linas)) {
+    const std::string_view lina = recortar(enteira);
     if (!lina.starts_with('<') || lina.starts_with("</")) continue;
     Lina l{std::string(lina.substr(1, lina.find_first_of(" >/", 1) - 1)), {}};
     for (const Marca& m : marcas(lina)) l.fontes.push_back(m.fonte);

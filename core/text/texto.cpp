@@ -32,6 +32,16 @@ std::string Cambia(std::string_view cadena, std::string_view esto, std::string_v
   return resultado;
 }
 
+std::string unhaquebra(std::string_view texto, char quebra) {
+  std::string saida;
+  saida.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    saida += texto[i] == '\r' || texto[i] == '\n' ? quebra : texto[i];
+  }
+  return saida;
+}
+
 std::string sonome(std::string_view palabra) {
   const std::size_t punto = palabra.find_last_of(".\\/:");
   if (punto == std::string_view::npos || palabra[punto] != '.') return std::string(palabra);

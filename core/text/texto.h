@@ -19,6 +19,10 @@ std::string_view recortarfinal(std::string_view texto);
 // An empty esto leaves cadena unchanged.
 std::string Cambia(std::string_view cadena, std::string_view esto, std::string_view por);
 
+// texto with each line break, of any convention (CR LF, a lone LF or a lone
+// CR), as one quebra byte.
+std::string unhaquebra(std::string_view texto, char quebra);
+
 // palabra without its last extension. The extension starts at the last "."
 // after the last "\", "/" or ":"; a name whose only dot is its first byte
 // (".qobe") keeps it, and the folder part always stays.
