@@ -72,6 +72,14 @@ std::string flash(const std::string& inicio, const std::string& enderezo, const 
 
 const char* kVideo = "<video width=\"100%\" height=\"100%\" controls  src=\"";
 
+// The address of a medium as the attribute value it stands in: the name's
+// "&", quotes and "<" escaped, so that the browser reads back the name
+// itself ("sol&para.png" is not read as "sol¶.png", and a quote ends nothing).
+// The player makes it the address of the file, "#", "?" and "%" included.
+std::string enderezoatributo(const std::string& nome, const Enderezos& ddrec) {
+  return escapahtml(ddrec(nome));
+}
+
 }  // namespace
 
 std::string addmas(const std::string& texto, const std::string& pref, const std::string& post) {
@@ -81,7 +89,7 @@ std::string addmas(const std::string& texto, const std::string& pref, const std:
 std::string creacontidocl(const std::string& nome, const std::string& alttext,
                           const std::string& nx, const std::string& ny, const Enderezos& ddrec,
                           const std::string& cla) {
-  const std::string enderezo = ddrec.columna(nome);
+  const std::string enderezo = enderezoatributo(nome, ddrec);
   switch (tipomedio(nome)) {
     case Medio::imaxe:
       return "<img src=\"" + enderezo + "\" class=\"" + cla + "-im\" " + titulo(alttext) + ">";
@@ -98,7 +106,7 @@ std::string creacontidocl(const std::string& nome, const std::string& alttext,
 std::string creacontidohtml(const std::string& nome, const std::string& alttext,
                             const std::string& nx, const std::string& ny, const Enderezos& ddrec,
                             const std::string& cla) {
-  const std::string enderezo = ddrec.columna(nome);
+  const std::string enderezo = enderezoatributo(nome, ddrec);
   switch (tipomedio(nome)) {
     case Medio::imaxe:
       return " <div class=\"" + cla + "-im\" " + posicion(nx, ny) + "><img src=\"" + enderezo +

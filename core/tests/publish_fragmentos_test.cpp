@@ -2,6 +2,7 @@
 
 #include "publish/exportar_html5.h"
 #include "publish/fragmentos.h"
+#include "text/texto.h"
 
 namespace tovaru {
 namespace {
@@ -43,6 +44,38 @@ TEST(Fragmentos, MediaElements) {
   for (const auto& caso : casos) {
     EXPECT_EQ(creacontidocl(caso.nome, "alt", "10", "20", kRec, "x"), caso.cl) << caso.nome;
     EXPECT_EQ(creacontidohtml(caso.nome, "alt", "10", "20", kRec, "x"), caso.html) << caso.nome;
+  }
+}
+
+// A name's characters stay the name's: the element is the one a plain name
+// gives, with the name escaped for the attribute it stands in, so the
+// browser reads the name back whole.
+TEST(Fragmentos, NamesAreEscapedForTheAttribute) {
+  const struct {
+    const char* nome;
+    const char* atributo;
+  } casos[] = {
+      {"sol&para", "sol&amp;para"},
+      {"a&amp;b", "a&amp;amp;b"},
+      {"x\"><b>y", "x&quot;&gt;&lt;b&gt;y"},
+      {"a'b", "a&#39;b"},
+      {"a<b", "a&lt;b"},
+      {"a#b?c%41", "a#b?c%41"},
+      {"mi foto ó", "mi_foto__o"},
+  };
+  for (const char* ext : {".png", ".webm", ".swf"}) {
+    for (const auto& caso : casos) {
+      const auto substituido = [&](const std::string& html) {
+        return Cambia(html, std::string("rec/f") + ext, std::string("rec/") + caso.atributo + ext);
+      };
+      const std::string nome = std::string("/a/") + caso.nome + ext;
+      EXPECT_EQ(creacontidocl(nome, "alt", "1", "2", kRec, "x"),
+                substituido(creacontidocl(std::string("/a/f") + ext, "alt", "1", "2", kRec, "x")))
+          << nome;
+      EXPECT_EQ(creacontidohtml(nome, "alt", "1", "2", kRec, "x"),
+                substituido(creacontidohtml(std::string("/a/f") + ext, "alt", "1", "2", kRec, "x")))
+          << nome;
+    }
   }
 }
 
