@@ -19,8 +19,8 @@ struct Enderezos {
   // preview: a "file://" address of the file where it lies.
   std::string operator()(std::string_view nome) const;
 
-  // The address of a medium a page column names, as the page's JSON and
-  // HTML carry it: with the replacements every page column gets ("'" as
+  // The address of a medium a page column names, as the page's JSON
+  // carries it: with the replacements every page column gets ("'" as
   // "&#39;" ...), like the column's other texts.
   std::string columna(std::string_view nome) const;
 

@@ -5,7 +5,6 @@
 #include "publish/configuracion_json.h"
 #include "publish/datos_paxina.h"
 #include "publish/fragmentos.h"
-#include "publish/json.h"
 #include "publish/plantilla.h"
 
 namespace tovaru {
@@ -29,9 +28,8 @@ TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos, const PerdasLi
     const PaxinaExportada p(modelo, textos, enderezos);
     t.datos.push_back(datospaxina(i, tipo, p));
     // Data, not markup: whatever the author left open in a page text (a
-    // comment, a text area, a style) can reach no further than the string.
-    t.htmls.push_back(
-        textojson(ValorJson{fragmentopaxina(tipo, p.columnas(), modelo, textos, enderezos)}));
+    // comment, a text area, a style) can reach no further than its own string.
+    t.htmls.push_back(htmljson(fragmentopaxina(tipo, p.columnas(), modelo, textos, enderezos)));
   }
   t.tags = libro.config.txtag;
   t.titulo = libro.config.txttitulo;

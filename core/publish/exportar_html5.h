@@ -15,7 +15,7 @@
 namespace tovaru {
 
 // The texts of the page: settings, menu and one data and HTML entry for
-// every page that has a type, each page's HTML as a JSON string. A page
+// every page that has a type, each page's HTML as JSON (htmljson). A page
 // gives what the published book file holds of it: publicado, when the
 // caller has found what that file changes (perdaslibro), else found here.
 TextosHtml5 textoshtml5(Libro& libro, const Enderezos& enderezos,

@@ -72,6 +72,14 @@ std::string flash(const std::string& inicio, const std::string& enderezo, const 
 
 const char* kVideo = "<video width=\"100%\" height=\"100%\" controls  src=\"";
 
+// The address of a medium as the attribute value it stands in: the name's
+// "&", quotes and "<" escaped, so that the browser reads back the name
+// itself ("sol&para.png" is not read as "sol¶.png", and a quote ends nothing).
+// The player makes it the address of the file, "#", "?" and "%" included.
+std::string enderezoatributo(const std::string& nome, const Enderezos& ddrec) {
+  return escapahtml(ddrec(nome));
+}
+
 }  // namespace
 
 std::string addmas(const std::string& texto, const std::string& pref, const std::string& post) {
@@ -81,7 +89,7 @@ std::string addmas(const std::string& texto, const std::string& pref, const std:
 std::string creacontidocl(const std::string& nome, const std::string& alttext,
                           const std::string& nx, const std::string& ny, const Enderezos& ddrec,
                           const std::string& cla) {
-  const std::string enderezo = ddrec.columna(nome);
+  const std::string enderezo = enderezoatributo(nome, ddrec);
   switch (tipomedio(nome)) {
     case Medio::imaxe:
       return "<img src=\"" + enderezo + "\" class=\"" + cla + "-im\" " + titulo(alttext) + ">";
@@ -98,7 +106,7 @@ std::string creacontidocl(const std::string& nome, const std::string& alttext,
 std::string creacontidohtml(const std::string& nome, const std::string& alttext,
                             const std::string& nx, const std::string& ny, const Enderezos& ddrec,
                             const std::string& cla) {
-  const std::string enderezo = ddrec.columna(nome);
+  const std::string enderezo = enderezoatributo(nome, ddrec);
   switch (tipomedio(nome)) {
     case Medio::imaxe:
       return " <div class=\"" + cla + "-im\" " + posicion(nx, ny) + "><img src=\"" + enderezo +
@@ -114,25 +122,40 @@ std::string creacontidohtml(const std::string& nome, const std::string& alttext,
   return "";
 }
 
-std::string crearplantilla(const std::string& ptexto, const std::string& pmedia,
+std::string HtmlPaxina::caixa(const std::string& texto) {
+  if (texto.empty()) return "";
+  textos.push_back(texto);
+  return " data-texto=\"" + std::to_string(textos.size() - 1) + "\"";
+}
+
+std::string htmljson(const HtmlPaxina& html) {
+  if (html.marcado.empty()) return textojson({"", false});
+  std::string textos;
+  for (const std::string& texto : html.textos)
+    textos += (textos.empty() ? "" : ",") + textojson({texto, false});
+  return "{\"html\":" + textojson({html.marcado, false}) + ",\"textos\":[" + textos + "]}";
+}
+
+std::string crearplantilla(HtmlPaxina& html, const std::string& ptexto, const std::string& pmedia,
                            const std::string& palt, const std::string& pforma,
                            const Enderezos& pdrecu) {
-  if (pmedia.empty()) return "<div class=\"clplan-z5t\" >" + ptexto + "</div>";
+  if (pmedia.empty()) return "<div class=\"clplan-z5t\"" + html.caixa(ptexto) + " ></div>";
   const std::string media = creacontidocl(pmedia, palt, "", "", pdrecu, "clplan");
   if (ptexto.empty()) return "<div class=\"clplan-z5m\" >" + media + "</div>";
   // The editor always stores a shape 0..3; anything else is taken as shape 0.
   const std::string n = std::to_string(enteiroEntre(pforma, 0, 3).value_or(0) + 1);
   const bool textoprimeiro = pforma == "3";
-  const std::string texto =
-      "<div class=\"clplan-z" + n + "t" + (textoprimeiro ? "\" >" : "\">") + ptexto + "</div>";
+  const std::string texto = "<div class=\"clplan-z" + n + "t\"" + html.caixa(ptexto) +
+                            (textoprimeiro ? " >" : ">") + "</div>";
   const std::string medio = "<div class=\"clplan-z" + n + "m\">" + media + "</div>";
   return textoprimeiro ? texto + medio : medio + texto;
 }
 
-std::string fragmentopaxina(int tipo, const paxina& copia, const paxina& modelo,
-                            const std::array<std::string, kTextos + 1>& textos,
-                            const Enderezos& enderezos) {
+HtmlPaxina fragmentopaxina(int tipo, const paxina& copia, const paxina& modelo,
+                           const std::array<std::string, kTextos + 1>& textos,
+                           const Enderezos& enderezos) {
   const auto& c = copia;
+  HtmlPaxina html;
   switch (tipo) {
     case 2: {
       std::string corpo;
@@ -143,29 +166,34 @@ std::string fragmentopaxina(int tipo, const paxina& copia, const paxina& modelo,
                  addmas(numero(c[8]), "left:", "px ;") + addmas(numero(c[9]), "top:", "px ;") +
                  addmas(numero(c[10]), "height:", "px ;") +
                  (c[30] == "1" ? addmas(cor(c[18]), "background-color:#", " ;") : "") +
-                 addmas(cor(c[19]), "color:#", " ;") + "\">" + textos[1] + "</div>";
+                 addmas(cor(c[19]), "color:#", " ;") + "\"" + html.caixa(textos[1]) + "></div>";
       }
-      return " <div class=\"cltexto-b\">" + corpo + "</div>";
+      html.marcado = " <div class=\"cltexto-b\">" + corpo + "</div>";
+      break;
     }
     case 15: {
-      std::string menu = "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\">";
+      html.marcado = "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\">";
       for (int j = 1; j <= 6; ++j) {
         if (c[6 + j].empty()) continue;
-        menu += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" +
-                escapahtml(modelo[6 + j]) + "</a>" + "<div class=\"clmenu-contenttab\">" +
-                brhtm(textos[j]);
+        html.marcado += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" +
+                        escapahtml(modelo[6 + j]) + "</a>" + "<div class=\"clmenu-contenttab\"" +
+                        html.caixa(brhtm(textos[j])) + ">";
         if (!c[21 + j].empty())
-          menu += creacontidohtml(modelo[21 + j], "", "", "", enderezos, "clmenu");
-        menu += "</div></li>";
+          html.marcado += creacontidohtml(modelo[21 + j], "", "", "", enderezos, "clmenu");
+        html.marcado += "</div></li>";
       }
-      return menu + "</ul></div>";
+      html.marcado += "</ul></div>";
+      break;
     }
     case 38:
-      return " <div class=\"clplan-b\">" +
-             crearplantilla(textos[1], modelo[14], modelo[33], c[8], enderezos) + "</div>";
+      html.marcado = " <div class=\"clplan-b\">" +
+                     crearplantilla(html, textos[1], modelo[14], modelo[33], c[8], enderezos) +
+                     "</div>";
+      break;
     default:
-      return "";
+      break;
   }
+  return html;
 }
 
 }  // namespace tovaru

@@ -18,7 +18,7 @@ struct TextosHtml5 {
   std::string confqob;                  // settings JSON
   std::string menu;                     // menu HTML
   std::vector<std::string> datos;       // page data, one per page with a type
-  std::vector<std::string> htmls;       // page fragments as JSON strings, the same pages
+  std::vector<std::string> htmls;       // page HTML as JSON (htmljson), the same pages
   std::string tags, titulo, subtitulo;  // as typed
 };
 

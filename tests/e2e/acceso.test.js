@@ -14,7 +14,7 @@ const { spawnSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
 const { lanzar, abrir } = require('./navegador');
 const { encher, publicar: encherpublicar } = require('./plantilla');
-const { libro51 } = require('./libro51');
+const { libro51, publicarlibro } = require('./libro51');
 
 const RAIZ = path.resolve(__dirname, '..', '..');
 const BUILD = path.resolve(RAIZ, process.env.TOVARU_BUILD || 'build');
@@ -30,14 +30,7 @@ const LIBROS = [
 ];
 
 // Publishes the book into its own folder; gives the page's path.
-function publicar(nome, libro) {
-  const destino = path.join(traballo, nome.replaceAll(' ', '_'));
-  fs.mkdirSync(destino);
-  const r = spawnSync(PROBE, ['publish', libro, destino, '--html', 'libro.html', '--resources', 'recursos'],
-    { encoding: 'utf8' });
-  assert.equal(r.status, 0, `tovaru-probe publish failed: ${r.stdout}${r.stderr}`);
-  return path.join(destino, 'libro.html');
-}
+const publicar = (nome, libro) => publicarlibro(PROBE, libro, path.join(traballo, nome.replaceAll(' ', '_')));
 
 // What stands in the way of a phone user on the shown page: controls whose
 // centre another element covers, and elements wider than the screen.

@@ -13,10 +13,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { spawnSync } = require('node:child_process');
 const { pathToFileURL, fileURLToPath } = require('node:url');
 const { lanzar, abrir } = require('./navegador');
-const { libro51 } = require('./libro51');
+const { libro51, publicarlibro } = require('./libro51');
 
 const BUILD = path.resolve(__dirname, '..', '..', process.env.TOVARU_BUILD || 'build');
 const PROBE = path.join(BUILD, 'tools', 'probe', 'tovaru-probe');
@@ -418,16 +417,12 @@ function fallos({ paxina, tipo, ve = [], non = [], so, cumpre, orde, debuxo = fa
 test('each page shows the pupil what the teacher wrote for the pupil and gives no answer away', async () => {
   const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-alumno-'));
   const libro = libro51(PROBE, traballo, { desordenpax: '0', numpaxinas: String(TIPOS.length) }, linhas());
-  const destino = path.join(traballo, 'publicado');
-  fs.mkdirSync(destino);
-  const r = spawnSync(PROBE, ['publish', libro, destino, '--html', 'libro.html', '--resources', 'recursos'],
-    { encoding: 'utf8' });
-  assert.equal(r.status, 0, r.stdout + r.stderr);
+  const paxina = publicarlibro(PROBE, libro, path.join(traballo, 'publicado'));
   const contexto = await lanzar(traballo);
   try {
     const { pagina, erros } = await abrir(contexto);
     const todas = async () => {
-      await pagina.goto(pathToFileURL(path.join(destino, 'libro.html')).href, { waitUntil: 'load' });
+      await pagina.goto(pathToFileURL(paxina).href, { waitUntil: 'load' });
       const vistas = [];
       for (let i = 0; i < TIPOS.length; i++) {
         if (i > 0) await pagina.locator('#qob-lista').selectOption(String(i));

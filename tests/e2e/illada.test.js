@@ -9,10 +9,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { spawnSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
 const { lanzar, abrir } = require('./navegador');
-const { libro51 } = require('./libro51');
+const { libro51, publicarlibro } = require('./libro51');
 
 const BUILD = path.resolve(__dirname, '..', '..', process.env.TOVARU_BUILD || 'build');
 const PROBE = path.join(BUILD, 'tools', 'probe', 'tovaru-probe');
@@ -40,14 +39,10 @@ const linhas = (textos) => [
 async function abrirlibro(contexto, traballo, textos) {
   const total = textos.length * TIPOSHTML.length + 1;
   const libro = libro51(PROBE, traballo, { desordenpax: '0', numpaxinas: String(total) }, linhas(textos));
-  const destino = path.join(traballo, 'publicado');
-  fs.mkdirSync(destino);
-  const r = spawnSync(PROBE, ['publish', libro, destino, '--html', 'libro.html', '--resources', 'recursos'],
-    { encoding: 'utf8' });
-  assert.equal(r.status, 0, r.stdout + r.stderr);
+  const paxina = publicarlibro(PROBE, libro, path.join(traballo, 'publicado'));
   const { pagina, erros } = await abrir(contexto);
   await pagina.setViewportSize({ width: 1280, height: 900 });
-  await pagina.goto(pathToFileURL(path.join(destino, 'libro.html')).href, { waitUntil: 'load' });
+  await pagina.goto(pathToFileURL(paxina).href, { waitUntil: 'load' });
   return { pagina, erros, total };
 }
 
@@ -55,7 +50,7 @@ async function abrirlibro(contexto, traballo, textos) {
 // and the end of an element that could hold that HTML.
 const ABERTOS = ['<!--', '<textarea>', '<style>', '<script>', '<title>', '<xmp>', '<plaintext>', '<noscript>',
   '<iframe>', '<noembed>', '<noframes>', '<template>', '</template>', '<svg><![CDATA[', '<img alt="',
-  '<!--<script>'];
+  '<!--<script>', '<select>', '<object>', '<form>', '<button>'];
 
 test('an element a page text leaves open swallows nothing of the pages after it', async (t) => {
   const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-illada-'));
@@ -77,6 +72,60 @@ test('an element a page text leaves open swallows nothing of the pages after it'
         await pagina.close();
       });
     }
+  } finally {
+    await contexto.close();
+    fs.rmSync(traballo, { recursive: true, force: true });
+  }
+});
+
+// For each opener, a menu page whose every tab's text holds it, and a
+// template page whose text, shown before its picture (shape 3), holds it.
+const LAPELAS = [1, 2, 3];
+const paxinaspropias = () => ABERTOS.flatMap((aberto, n) => {
+  const [menu, plantilla] = [2 * n + 1, 2 * n + 2];
+  const texto = (nome) => escapar(`<p>${nome}</p>${aberto}<p>resto</p>`);
+  return [
+    `page ${menu} col 0=15`,
+    ...LAPELAS.flatMap((j) => [`page ${menu} col ${6 + j}=Lapela ${j}`,
+      `page ${menu} col ${21 + j}=/curso/recursos/lapela${j}.png`, `page ${menu} text ${j}=${texto(`Texto ${j}`)}`]),
+    `page ${plantilla} col 0=38`, `page ${plantilla} col 8=3`,
+    `page ${plantilla} col 14=/curso/recursos/plantilla.png`, `page ${plantilla} text 1=${texto('Texto da plantilla')}`,
+  ];
+});
+
+test('an element a page text leaves open swallows nothing of its own page', async (t) => {
+  const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-propia-'));
+  const contexto = await lanzar(traballo);
+  try {
+    const total = 2 * ABERTOS.length;
+    const libro = libro51(PROBE, traballo, { desordenpax: '0', numpaxinas: String(total) }, paxinaspropias());
+    const paxina = publicarlibro(PROBE, libro, path.join(traballo, 'publicado'));
+    const { pagina, erros } = await abrir(contexto);
+    await pagina.goto(pathToFileURL(paxina).href, { waitUntil: 'load' });
+    // The pictures of a page that loaded, by file name.
+    const imaxes = (html) => html.evaluate((h) => [...h.querySelectorAll('img')]
+      .filter((i) => i.complete && i.naturalWidth > 0).map((i) => decodeURIComponent(i.src.split('/').pop())));
+    for (const [n, aberto] of ABERTOS.entries()) {
+      await t.test(aberto, async () => {
+        await pagina.locator('#qob-lista').selectOption(String(2 * n));
+        const menu = pagina.locator('.qob-paxina:not([hidden]) .qob-html');
+        await pagina.waitForFunction(() => [...document.images].every((i) => i.complete));
+        assert.deepEqual(await menu.locator('button.clmenu-bottab').allTextContents(), LAPELAS.map((j) => `Lapela ${j}`));
+        assert.deepEqual(await imaxes(menu), LAPELAS.map((j) => `lapela${j}.png`));
+        for (const j of LAPELAS) {
+          await menu.locator('button.clmenu-bottab').nth(j - 1).click();
+          const aberta = menu.locator('li.qob-aberto .clmenu-contenttab');
+          assert.match(await aberta.innerText(), new RegExp(`^Texto ${j}\\b`));
+          assert.equal(await aberta.locator('img').count(), 1);
+        }
+        await pagina.locator('#qob-lista').selectOption(String(2 * n + 1));
+        const plantilla = pagina.locator('.qob-paxina:not([hidden]) .qob-html');
+        await pagina.waitForFunction(() => [...document.images].every((i) => i.complete));
+        assert.match(await plantilla.innerText(), /^Texto da plantilla\b/);
+        assert.deepEqual(await imaxes(plantilla), ['plantilla.png']);
+      });
+    }
+    assert.deepEqual(erros, []);
   } finally {
     await contexto.close();
     fs.rmSync(traballo, { recursive: true, force: true });

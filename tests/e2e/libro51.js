@@ -5,7 +5,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 
 const RAIZ = path.resolve(__dirname, '..', '..');
 const DUMP = path.join(RAIZ, 'core', 'tests', 'fixtures', 'bookfile', 'tipos51.dump');
@@ -54,4 +54,14 @@ function libro51(probe, traballo, cambios = {}, paxinas = null) {
   return libro;
 }
 
-module.exports = { libro51 };
+// Publishes the book into destino as the export tab would, with the page
+// "libro.html" and the resource folder "recursos"; gives the page's path.
+function publicarlibro(probe, libro, destino) {
+  fs.mkdirSync(destino, { recursive: true });
+  const r = spawnSync(probe, ['publish', libro, destino, '--html', 'libro.html', '--resources', 'recursos'],
+    { encoding: 'utf8' });
+  if (r.status !== 0) throw new Error(`tovaru-probe publish failed: ${r.stdout}${r.stderr}`);
+  return path.join(destino, 'libro.html');
+}
+
+module.exports = { libro51, publicarlibro };

@@ -11,7 +11,7 @@ window.QOB = QOB;
   const { partes, texto, tipomedia, enderezo, nomeficheiro, seguro, recurso, numero, Libro } = QOB.datos;
   const { el, media, botonliga } = QOB.tipos;
 
-  const paxinas = [];  // {panel, props, html}, in the order of the page data
+  const paxinas = [];  // {panel, props, html, textos}, in the order of the page data
   let conf = {};
   let libro = null;
   let textos = QOB.textos.para('ESP');
@@ -53,10 +53,18 @@ window.QOB = QOB;
     conf = datos || {};
   };
 
-  // The page's HTML comes as a text, so that it is read apart from the rest
-  // of the book: whatever it leaves open ends with it.
+  // The page's HTML comes as data, so that it is read apart from the rest
+  // of the book: whatever it leaves open ends with it. The export gives its
+  // markup and the teacher's texts apart ({html, textos}); a page without
+  // texts of its own may come as the markup alone.
   QOB.engadirpaxina = (panel, datos, html) => {
-    paxinas.push({ panel, props: (datos && datos.properties) || {}, html: typeof html === 'string' ? html : '' });
+    const { html: marcado, textos } = typeof html === 'string' ? { html } : html || {};
+    paxinas.push({
+      panel,
+      props: (datos && datos.properties) || {},
+      html: typeof marcado === 'string' ? marcado : '',
+      textos: Array.isArray(textos) ? textos : [],
+    });
   };
 
   // What the SCORM script asks of the player.
@@ -264,7 +272,7 @@ window.QOB = QOB;
     }
     if (pax.html) {
       const html = el('div', { class: 'qob-html' });
-      html.appendChild(QOB.html.limpar(pax.html));
+      html.appendChild(QOB.html.limpar(pax.html, pax.textos));
       ligasdohtml(html);
       html.querySelectorAll('.cltexto-tx').forEach((caixa) => caixa.setAttribute('tabindex', '0'));
       escena.appendChild(html);

@@ -1,10 +1,10 @@
 // The book's HTML (rich page texts, the menu page's entries, the pages the
-// export writes as HTML) comes from whoever wrote the book file. Each page's
-// is read in an inert template of its own, where nothing loads or runs and
-// whatever it leaves open ends with it, and only an allow-list of elements
-// and attributes is copied into the page: the formatting the rich-text
-// editor writes, lists, tables, links and pictures; no scripts, event
-// handlers, frames or addresses of other schemes.
+// export writes as HTML) comes from whoever wrote the book file. A page's
+// markup and each of its texts are read in an inert template of their own,
+// where nothing loads or runs and whatever one leaves open ends with it, and
+// only an allow-list of elements and attributes is copied into the page: the
+// formatting the rich-text editor writes, lists, tables, links and pictures;
+// no scripts, event handlers, frames or addresses of other schemes.
 'use strict';
 
 var QOB = window.QOB || {};
@@ -100,12 +100,27 @@ QOB.html = (() => {
     });
   };
 
-  // The book's HTML as nodes of this page, made safe.
-  const limpar = (html) => {
+  // HTML read on its own, in an inert template: whatever it leaves open ends
+  // with it.
+  const ler = (html) => {
     const modelo = document.createElement('template');
     modelo.innerHTML = html;
+    return modelo.content;
+  };
+
+  // The book's HTML as nodes of this page, made safe. A page the export
+  // writes comes as its markup, where each of the teacher's texts has only
+  // its box (data-texto, its place among textos), and the texts apart: each
+  // is read on its own before it goes to the start of its box, so that what
+  // one leaves open swallows none of the tabs, captions and pictures after it.
+  const limpar = (html, textos = []) => {
+    const marcado = ler(html);
+    marcado.querySelectorAll('[data-texto]').forEach((caixa) => {
+      const texto = textos[Number(caixa.getAttribute('data-texto'))];
+      if (typeof texto === 'string') caixa.prepend(ler(texto));
+    });
     const saida = document.createDocumentFragment();
-    copiar(modelo.content, saida);
+    copiar(marcado, saida);
     return saida;
   };
 
