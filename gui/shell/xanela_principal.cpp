@@ -339,9 +339,12 @@ void XanelaPrincipal::crearPestanas() {
   crearInicio();
   crearOrde();
   crearEngadir();
-  paneltipos_ = nomeado(new QWidget(tipaxinas_->widget(kEscoller)), "paneltipos");
+  QWidget* escoller = tipaxinas_->widget(kEscoller);
+  paneltipos_ = nomeado(new QWidget(escoller), "paneltipos");
   paneltipos_->setGeometry(0, 0, 730, 560);
   paneltipos_->setMinimumSize(730, 560);
+  // A window smaller than the palette scrolls the page area to every type.
+  escoller->setMinimumSize(paneltipos_->minimumSize());
   tipaxinas_->ponerManexadores(
       kEscoller,
       [this] {
