@@ -134,8 +134,8 @@ void AxusteImaxe::cambiaidioma() {
   btgrdc_->setText(textos_(sgardarcomo));
   btgrd_->setText(textos_(sgardar));
   btfixar_->setText(textos_(saplicar));
-  imxl_->etiqueta()->setText(textos_(saltura));
-  imxa_->etiqueta()->setText(textos_(sancho));
+  imxl_->ponerEtiqueta(textos_(saltura));
+  imxa_->ponerEtiqueta(textos_(sancho));
   btgrd_->setToolTip(textos_(sgardar));
   btgrdc_->setToolTip(textos_(sgardarcomo));
   btccel_->setToolTip(textos_(scancelar));

@@ -188,7 +188,7 @@ class Construtor {
     auto* e = new EditEtiquetada(corpo_);
     e->ponerNaDisposicion();
     e->setObjectName(q(c.control));
-    e->etiqueta()->setText(lenda(c.control));
+    e->ponerEtiqueta(lenda(c.control));
     return e;
   }
 
@@ -255,7 +255,7 @@ class Construtor {
       nome->ponerNaDisposicion();
       nome->setObjectName(q(c.nomeControl));
       nome->setReadOnly(true);
-      nome->etiqueta()->setText(lenda(c.nomeControl));
+      nome->ponerEtiqueta(lenda(c.nomeControl));
       fila->addWidget(nome->etiqueta());
       fila->addWidget(nome, 1);
     }

@@ -13,6 +13,11 @@ void EditEtiquetada::ponerNaDisposicion() {
   etiqueta_->setParent(nullptr);
 }
 
+void EditEtiquetada::ponerEtiqueta(const QString& texto) {
+  etiqueta_->setText(texto);
+  colocar();
+}
+
 void EditEtiquetada::colocar() {
   if (!propia_) return;
   etiqueta_->adjustSize();

@@ -1,6 +1,6 @@
 // An edit with its own label, kept above it as the edit moves and shown or
 // hidden with it, before the form is first shown too. The caption table
-// writes the label's text.
+// writes the label's text, through ponerEtiqueta.
 #pragma once
 
 #include <QLabel>
@@ -17,6 +17,10 @@ class EditEtiquetada : public QLineEdit {
   // label belongs to no widget, so it never lies unplaced over the form.
   void ponerNaDisposicion();
   QLabel* etiqueta() const { return etiqueta_; }
+  // A label of its own takes the width of its new text at once: a language
+  // switch while the edit is shown would otherwise leave it cut to the old
+  // text until the edit moved.
+  void ponerEtiqueta(const QString& texto);
   void setVisible(bool visible) override;
 
  protected:

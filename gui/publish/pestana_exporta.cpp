@@ -145,7 +145,7 @@ void PestanaExporta::crearOpcions(QWidget* pai) {
   txdimx = colocar(new QLineEdit(pai), "txdimx", 230, 180, 60, 22);
   txdimy = colocar(new QLineEdit(pai), "txdimy", 300, 180, 60, 22);
   txplant = colocar(new EditEtiquetada(pai), "txplant", 10, 230, 350, 22);
-  txplant->etiqueta()->setText("Plantilla");
+  txplant->ponerEtiqueta("Plantilla");
   auto* botplant = botonPequeno(pai, "botplant", "…", 364, 230);
   // Covers the HTML options while no HTML is produced.
   Panel2 = colocar(new QFrame(pai), "Panel2", 5, 158, 450, 100);
@@ -156,7 +156,7 @@ void PestanaExporta::crearOpcions(QWidget* pai) {
   txtempa = colocar(new QLineEdit(pai), "txtempa", 10, 300, 200, 22);
   chscorm = colocar(new QCheckBox("SCORM 1.2", pai), "chscorm", 230, 301, 120, 20);
   edlomes = colocar(new EditEtiquetada(pai), "edlomes", 10, 346, 300, 22);
-  edlomes->etiqueta()->setText("LOM");
+  edlomes->ponerEtiqueta("LOM");
   edlomes->setReadOnly(true);
   edlomes->installEventFilter(this);
   auto* btlomes = botonPequeno(pai, "btlomes", "…", 314, 346);

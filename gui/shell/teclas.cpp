@@ -1,6 +1,7 @@
 #include "shell/teclas.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +51,14 @@ bool editaTexto(const QWidget* control) {
   if (const auto* lista = qobject_cast<const QComboBox*>(control)) return lista->isEditable();
   return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
          qobject_cast<const QTextEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
+}
+
+void focoForaDoTexto(QWidget* antes, QWidget* paxina) {
+  if (!editaTexto(QApplication::focusWidget())) return;
+  if (antes && antes->isVisible() && antes->isEnabled())
+    antes->setFocus();
+  else if (paxina)
+    paxina->setFocus();
 }
 
 }  // namespace teclas

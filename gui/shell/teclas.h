@@ -36,4 +36,10 @@ Comando comandoDaTecla(int tecla, bool panelsonavega, bool notexto);
 // or not.
 bool editaTexto(const QWidget* control);
 
+// After a command that a key started outside a text. Hiding the old page's
+// editor hands the focus on, maybe to a text of the page shown, which would
+// keep the next page key: the focus then goes back to antes when it is
+// shown, else to paxina, the tab shown, which takes no text.
+void focoForaDoTexto(QWidget* antes, QWidget* paxina);
+
 }  // namespace teclas

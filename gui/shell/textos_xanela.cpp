@@ -516,7 +516,7 @@ void poner(QWidget* xanela, const Pestanas& tipaxinas, const std::vector<Destino
         control->setToolTip(texto);
         break;
       case kEtiqueta:
-        qobject_cast<EditEtiquetada*>(control)->etiqueta()->setText(texto);
+        qobject_cast<EditEtiquetada*>(control)->ponerEtiqueta(texto);
         break;
     }
   }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -339,9 +340,12 @@ void XanelaPrincipal::crearPestanas() {
   crearInicio();
   crearOrde();
   crearEngadir();
-  paneltipos_ = nomeado(new QWidget(tipaxinas_->widget(kEscoller)), "paneltipos");
+  QWidget* escoller = tipaxinas_->widget(kEscoller);
+  paneltipos_ = nomeado(new QWidget(escoller), "paneltipos");
   paneltipos_->setGeometry(0, 0, 730, 560);
   paneltipos_->setMinimumSize(730, 560);
+  // A window smaller than the palette scrolls the page area to every type.
+  escoller->setMinimumSize(paneltipos_->minimumSize());
   tipaxinas_->ponerManexadores(
       kEscoller,
       [this] {
@@ -609,7 +613,12 @@ void XanelaPrincipal::teclaPremida(int tecla) {
   };
   const auto accion =
       kAccions.find(teclas::comandoDaTecla(tecla, !panelsonavega_->isHidden(), false));
-  if (accion != kAccions.end()) protexido([&] { (this->*accion->second)(); });
+  if (accion == kAccions.end()) return;
+  // A command may delete the control that had the focus.
+  const QPointer<QWidget> foco = QApplication::focusWidget();
+  const bool foraDoTexto = !teclas::editaTexto(foco);
+  protexido([&] { (this->*accion->second)(); });
+  if (foraDoTexto) teclas::focoForaDoTexto(foco, tipaxinas_->currentWidget());
 }
 
 bool XanelaPrincipal::eventFilter(QObject* obxecto, QEvent* evento) {

@@ -1,9 +1,11 @@
 // Starts the main window in each of the twelve interface languages and checks
-// that the window, the start page and the palette speak that language.
+// that the window, the start page and the palette speak that language, and
+// that a switch while a tab is shown leaves every label readable.
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -50,6 +52,24 @@ QStringList barra(XanelaProba& x) {
     captions << x.control<QToolButton>(nome)->text();
   }
   return captions;
+}
+
+// The labelled edits on screen whose label does not show its whole text.
+QStringList etiquetasCortadas(XanelaPrincipal& xanela) {
+  QStringList cortadas;
+  for (EditEtiquetada* e : xanela.findChildren<EditEtiquetada*>()) {
+    const QLabel* etiqueta = e->etiqueta();
+    if (!e->isVisible() || etiqueta->text().isEmpty()) continue;
+    const QSize precisa = etiqueta->sizeHint();
+    const QRect enPai = etiqueta->parentWidget()->rect();
+    if (!etiqueta->isVisible() || etiqueta->width() < precisa.width() ||
+        etiqueta->height() < precisa.height() || !enPai.contains(etiqueta->geometry()))
+      cortadas << QString("%1 \"%2\" (%3 of %4 wide)")
+                      .arg(e->objectName(), etiqueta->text())
+                      .arg(etiqueta->width())
+                      .arg(precisa.width());
+  }
+  return cortadas;
 }
 
 }  // namespace
@@ -170,6 +190,41 @@ class IdiomasXanelaTest : public QObject {
         if (c.onde == kCaption) texto = qobject_cast<QAbstractButton*>(control)->text();
         QCOMPARE(texto, q(tovaru::mensaxe(idioma, c.texto)));
       }
+    }
+  }
+
+  // Each tab with labelled edits, shown as the teacher reaches it, stays
+  // shown while the title bar's menu goes through every language.
+  void labelsFollowTheirTextWhenTheLanguageChangesWhileShown_data() {
+    QTest::addColumn<int>("tipo");  // the page type whose editor is shown, or a tab below
+    QTest::addColumn<QString>("boton");  // the tool bar button that shows the tab
+    QTest::newRow("settings") << 0 << "bconf";
+    QTest::newRow("export") << 0 << "bgardarcomo";
+    QTest::newRow("import") << 0 << "btinserir";
+    for (const tovaru::TipoPaxina& t : tovaru::catalogo())
+      QTest::newRow(qPrintable(QString("%1 %2").arg(t.tipo).arg(q(t.nome)))) << t.tipo << QString();
+  }
+
+  void labelsFollowTheirTextWhenTheLanguageChangesWhileShown() {
+    QFETCH(int, tipo);
+    QFETCH(QString, boton);
+    XanelaProba x;
+    x.novoLibroConPaxina(tipo == 0 ? 0 : tipo - 1);
+    if (!boton.isEmpty()) x.control<QToolButton>(qPrintable(boton))->click();
+    // The page properties lie over every editor.
+    if (tipo != 0) x.control<QToolButton>("btproppax")->click();
+    const int pestana = x->tipaxinas()->seleccionada();
+    QCoreApplication::processEvents();
+    QCOMPARE(etiquetasCortadas(*x), QStringList());
+    const QList<QAction*> idiomas = x.control<QMenu>("popm")->actions().mid(0, tovaru::kNumIdiomas);
+    // Spanish last: the window started in it.
+    for (int i = 1; i <= tovaru::kNumIdiomas; ++i) {
+      idiomas[i % tovaru::kNumIdiomas]->trigger();
+      QCoreApplication::processEvents();
+      QCOMPARE(x->tipaxinas()->seleccionada(), pestana);
+      const QStringList cortadas = etiquetasCortadas(*x);
+      QVERIFY2(cortadas.isEmpty(), qPrintable(q(tovaru::codigosidioma[i % tovaru::kNumIdiomas]) +
+                                               ": " + cortadas.join(", ")));
     }
   }
 

@@ -1,8 +1,12 @@
 #include <QLabel>
+#include <QScrollArea>
 #include <QtTest>
 #include <set>
 
+#include "book/catalogo.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/panel_boton.h"
+#include "platform/pestanas.h"
 #include "shell/paleta.h"
 #include "xanela_proba.h"
 
@@ -75,6 +79,42 @@ class PaletaTest : public QObject {
     QCOMPARE(simple->corPintada(), kActivo);
     QApplication::sendEvent(simple, &sair);
     QCOMPARE(simple->corPintada(), kNormalTipo);
+  }
+
+  // At the smallest window the program allows, every type button can be
+  // scrolled whole into the page area, shows its whole caption there and
+  // takes the teacher's click, which inserts a page of its type.
+  void everyTypeCanBeChosenAtTheSmallestWindow_data() {
+    QTest::addColumn<QByteArray>("codigo");
+    for (std::string_view codigo : tovaru::codigosidioma)
+      QTest::newRow(codigo.data()) << QByteArray(codigo.data(), qsizetype(codigo.size()));
+  }
+
+  void everyTypeCanBeChosenAtTheSmallestWindow() {
+    QFETCH(QByteArray, codigo);
+    XanelaProba x(codigo);
+    x->resize(x->minimumSize());
+    x->SpeedButton135Click();
+    QVERIFY(x.control("Panel1")->isVisible());
+    auto* rolo = x.control<QScrollArea>("modelos");
+    for (int k = 0; k < tovaru::kNumTipos; ++k) {
+      x->SpeedButton11Click();
+      QCoreApplication::processEvents();
+      QCOMPARE(x->size(), QSize(790, 560));
+      PanelBoton* boton = x->paleta().botonestipo()[size_t(k)];
+      const QString nome = QString("%1 \"%2\"").arg(boton->objectName(), boton->text());
+      QVERIFY2(boton->sizeHint().width() <= boton->width(), qPrintable(nome + " cuts its caption"));
+      rolo->ensureWidgetVisible(boton, 0, 0);
+      QCoreApplication::processEvents();
+      const QRect enVista(boton->mapTo(rolo->viewport(), QPoint(0, 0)), boton->size());
+      QVERIFY2(rolo->viewport()->rect().contains(enVista),
+               qPrintable(nome + " cannot be scrolled whole into view"));
+      QWidget* alcanzado = x->childAt(boton->mapTo(x.xanela.get(), boton->rect().center()));
+      QVERIFY2(alcanzado == boton, qPrintable(nome + " takes no click"));
+      QTest::mouseClick(alcanzado, Qt::LeftButton);
+      QCOMPARE(x->libro().paxinas[size_t(x->libro().paxactual)][0], std::to_string(k + 1));
+      QCOMPARE(x->tipaxinas()->seleccionada(), tovaru::tipopaxina(k + 1)->tab);
+    }
   }
 
   void aLanguageChangeRebuildsThePaletteWithoutHighlights() {

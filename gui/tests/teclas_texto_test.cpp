@@ -3,6 +3,7 @@
 // they leave the page where it was, and what the author types next lands
 // in that text, not in another page.
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "platform/pestanas.h"
 #include "platform/visor_html.h"
 #include "shell/medios.h"
+#include "shell/teclas.h"
 #include "xanela_proba.h"
 
 using tovaru::Tipo;
@@ -30,19 +32,28 @@ std::string& fonte(XanelaProba& x, int paxina, int fonte) {
                    : libro.paxinas[static_cast<size_t>(paxina)][static_cast<size_t>(fonte)];
 }
 
+// A new book of one page of each of tipos, in that order, the window active.
+void novoLibro(XanelaProba& x, const QList<int>& tipos) {
+  x->SpeedButton135Click();
+  for (int tipo : tipos) {
+    x->SpeedButton11Click();
+    x->iniciatipo(tipo - 1);
+  }
+  x->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+}
+
 // A book of three pages of type tipo whose fonte holds valores, page 2 open
 // in its editor, the window active.
 void libroDeTres(XanelaProba& x, Tipo tipo, int fonteValores, const QStringList& valores) {
-  x->SpeedButton135Click();
-  for (int n = 0; n < 3; ++n) {
-    x->SpeedButton11Click();
-    x->iniciatipo(tovaru::numero(tipo) - 1);
-  }
+  novoLibro(x, QList<int>(3, tovaru::numero(tipo)));
   x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
   for (int n = 1; n <= 3; ++n) fonte(x, n, fonteValores) = valores[n - 1].toStdString();
   x->saltaapaxina(2);
-  x->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+}
+
+QString describir(const QWidget* w) {
+  return w ? QString("%1 (%2)").arg(w->objectName(), w->metaObject()->className()) : "nothing";
 }
 
 // The book stores what the editor holds; pages 1 and 3 hold what they held,
@@ -157,6 +168,86 @@ class TeclasTextoTest : public QObject {
       QTest::keyClick(boton, static_cast<Qt::Key>(c.tecla));
       QTRY_COMPARE(x->libro().paxactual, c.paxina);
     }
+  }
+
+  // From a control that takes no text, every press of a page key moves the
+  // page, however many follow: the focus never lands in a text of the page
+  // shown, where the next press would stay. A text the teacher then clicks
+  // into keeps the keys.
+  void pageKeysFromAControlThatTakesNoTextMovePageAfterPage_data() {
+    QTest::addColumn<QList<int>>("tipos");  // of the book's pages
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<QList<int>>("teclas");
+    QTest::addColumn<QList<int>>("paxinas");  // the page open after each key
+    const int imaxetext = tovaru::numero(Tipo::imaxetext);
+    const int textos = tovaru::numero(Tipo::textos);
+    const QList<int> iguais(5, imaxetext);
+    const QList<int> alternas = {imaxetext, textos, imaxetext, textos, imaxetext};
+    const QList<int> tresSeguintes(3, Qt::Key_PageUp);
+    // Every page type once, in the catalogue's order: every editor is left
+    // and shown in turn.
+    QList<int> todos, seguintes, anteriores;
+    for (int tipo = 1; tipo <= tovaru::kNumTipos; ++tipo) todos << tipo;
+    for (int paxina = 2; paxina <= tovaru::kNumTipos; ++paxina) seguintes << paxina;
+    for (int paxina = tovaru::kNumTipos - 1; paxina >= 1; --paxina) anteriores << paxina;
+    const struct {
+      const char* nome;
+      QList<int> tipos;
+      const char* control;
+      int desde;
+      QList<int> teclas;
+      QList<int> paxinas;
+    } casos[] = {
+        {"check box, pages of its type", iguais, "autoimx", 1, tresSeguintes, {2, 3, 4}},
+        {"check box, pages of other types between", alternas, "autoimx", 1, tresSeguintes,
+         {2, 3, 4}},
+        {"check box, backwards", alternas, "autoimx", 5, QList<int>(3, Qt::Key_PageDown),
+         {4, 3, 2}},
+        {"check box, last and first", alternas, "autoimx", 3,
+         {Qt::Key_End, Qt::Key_Home, Qt::Key_End}, {5, 1, 5}},
+        {"radio button", {textos, imaxetext, textos, imaxetext, textos}, "moddicta2", 1,
+         tresSeguintes, {2, 3, 4}},
+        {"check box, through every page type", todos, "chktest1", 1,
+         QList<int>(seguintes.size(), Qt::Key_PageUp), seguintes},
+        {"check box, back through every page type", todos, "chcadros2alea", tovaru::kNumTipos,
+         QList<int>(anteriores.size(), Qt::Key_PageDown), anteriores},
+        {"tool button", iguais, "SpeedButton22", 1, tresSeguintes, {2, 3, 4}},
+        {"page footer check box", alternas, "chpasa", 1, tresSeguintes, {2, 3, 4}},
+        {"page list", alternas, "numpaxinap", 1, tresSeguintes, {2, 3, 4}},
+    };
+    for (const auto& c : casos)
+      QTest::newRow(c.nome) << c.tipos << c.control << c.desde << c.teclas << c.paxinas;
+  }
+
+  void pageKeysFromAControlThatTakesNoTextMovePageAfterPage() {
+    QFETCH(QList<int>, tipos);
+    QFETCH(QString, control);
+    QFETCH(int, desde);
+    QFETCH(QList<int>, teclas);
+    QFETCH(QList<int>, paxinas);
+    XanelaProba x;
+    novoLibro(x, tipos);
+    x->saltaapaxina(desde);
+    QWidget* inicial = x.control(qPrintable(control));
+    inicial->setFocus();
+    QCOMPARE(QApplication::focusWidget(), inicial);
+    for (qsizetype i = 0; i < teclas.size(); ++i) {
+      // Pressed wherever the focus is, as on the keyboard.
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(teclas[i]));
+      QCoreApplication::processEvents();
+      QCOMPARE(x->libro().paxactual, paxinas[i]);
+      QWidget* foco = QApplication::focusWidget();
+      QVERIFY2(!teclas::editaTexto(foco), qPrintable("the focus is in " + describir(foco)));
+      // Shown again on the new page, the control keeps the focus.
+      if (inicial->isVisible()) QCOMPARE(foco, inicial);
+    }
+    auto* cabeceira = x.control<QLineEdit>("txtcabe");
+    QTest::mouseClick(cabeceira, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), cabeceira);
+    QTest::keyClick(cabeceira, Qt::Key_PageUp);
+    QCoreApplication::processEvents();
+    QCOMPARE(x->libro().paxactual, paxinas.last());
   }
 };
 

@@ -127,7 +127,7 @@ void conectarMoveimx(EditorTipo& e) {
   }
   // Pressing a picture also names it; the drag itself is Posicionamento's.
   auto* prema = new Prema(etiqimx, [&e, etiqimx, imxmovsel](int k) {
-    etiqimx->etiqueta()->setText(" " + QString::number(k) + " ");
+    etiqimx->ponerEtiqueta(" " + QString::number(k) + " ");
     ponerTexto(etiqimx, QString::fromStdString(
                             std::string(tovaru::nomesimple(e.fila()[static_cast<size_t>(k)]))));
     *imxmovsel = k;
@@ -154,7 +154,7 @@ void conectarMoveimx(EditorTipo& e) {
   e.despoisCargar([&e, &posicionamento, etiqimx, corx, cory, movil, placeholder, imxmovsel,
                    axustarFondo] {
     etiqimx->clear();
-    etiqimx->etiqueta()->clear();
+    etiqimx->ponerEtiqueta(QString());
     corx->clear();
     cory->clear();
     // The selection frame lies over the background, under the pictures.

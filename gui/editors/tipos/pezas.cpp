@@ -13,7 +13,7 @@ namespace pezas {
 
 EditEtiquetada* edit(QWidget* pai, const QString& nome, const QString& lenda) {
   auto* e = editNomeado(pai, nome);
-  e->etiqueta()->setText(lenda);
+  e->ponerEtiqueta(lenda);
   return e;
 }
 

@@ -27,7 +27,7 @@ EditEtiquetada* edit(QWidget* pai, const QString& nome, QBoxLayout* fila, const 
   auto* e = new EditEtiquetada(pai);
   e->ponerNaDisposicion();
   e->setObjectName(nome);
-  e->etiqueta()->setText(lenda);
+  e->ponerEtiqueta(lenda);
   if (fila) {
     fila->addWidget(e->etiqueta());
     fila->addWidget(e, 1);
