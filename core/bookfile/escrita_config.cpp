@@ -65,18 +65,22 @@ std::string EscritaConfig::adxuntos() const {
   return xunto;
 }
 
+// Without a skin of its own above, the two boxes choose a built-in skin:
+// the first is written as nothing, the second as "2", none as "0".
+// Published, the skins are named like every medium: by the name of their
+// copy, which may differ from the name the edit shows.
 void EscritaConfig::aspectos() {
-  if (!c_.aspectosup.empty()) {
-    // Published, the skins are named like every medium: by the name of
-    // their copy, which may differ from the name the edit shows.
+  const bool propiosup = !c_.aspectosup.empty();
+  const std::string integrado = c_.chskin2 ? "2" : "0";
+  if (propiosup)
     linas_.engadir(8, "<aspectosup >" + media(c_.aspectosup) + "</aspectosup>");
-    if (!c_.aspectoinf.empty())
-      linas_.engadir(8, "<aspectoinf >" + media(c_.aspectoinf) + "</aspectoinf>");
-  } else if (!c_.chskin1) {
-    std::string n = c_.chskin2 ? "2" : "0";
-    linas_.engadir(8, "<aspectosup >" + n + "</aspectosup>");
-    linas_.engadir(8, "<aspectoinf >" + n + "</aspectoinf>");
-  }
+  else if (!c_.chskin1)
+    linas_.engadir(8, "<aspectosup >" + integrado + "</aspectosup>");
+  // A skin of its own below is kept also under a built-in one above.
+  if (!c_.aspectoinf.empty())
+    linas_.engadir(8, "<aspectoinf >" + media(c_.aspectoinf) + "</aspectoinf>");
+  else if (!propiosup && !c_.chskin1)
+    linas_.engadir(8, "<aspectoinf >" + integrado + "</aspectoinf>");
 }
 
 // The help file is written while its edit holds text: a web address as

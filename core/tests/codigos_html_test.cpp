@@ -31,6 +31,19 @@ TEST(Cambiarcodigos, TurnsLinkAndImageCodesIntoHtmlAndBack) {
   }
 }
 
+// An address taken from elsewhere may hold what would end its code or the
+// attribute the code becomes; those characters go as percent escapes.
+TEST(Codigos, AnAddressFromElsewhereStaysWithinItsCode) {
+  const std::string enderezo = "https://x.example/?q=\"a\"[1]{2}&r=]]";
+  const std::string escapado = "https://x.example/?q=%22a%22%5B1%5D%7B2%7D&r=%5D%5D";
+  const std::string liga = abrirliga(enderezo) + "texto" + std::string(kPecharLiga);
+  EXPECT_EQ(liga, "[[" + escapado + "][texto]]");
+  EXPECT_EQ(cambiarcodigos(liga), "<a href=\"" + escapado + "\"  >texto</a>");
+  EXPECT_EQ(codigoimaxe(enderezo), "{{" + escapado + "}}");
+  EXPECT_EQ(cambiarcodigos(codigoimaxe(enderezo)), "<img src=\"" + escapado + "\"   >");
+  EXPECT_EQ(abrirliga("http://a.b/c d"), "[[http://a.b/c d][");
+}
+
 TEST(Ponercodigos, LeavesHtmlInAnyOtherFormAlone) {
   EXPECT_EQ(ponercodigos("<a href='x'>t</A>"), "<a href='x'>t</A>");
 }

@@ -149,6 +149,44 @@ TEST(Escritura, SettingsEdgeCases) {
   EXPECT_EQ(textolibro(libro, gardando()).find("aspecto"), std::string::npos);
 }
 
+// The skin lines: a skin of its own above or below, else the built-in one
+// the boxes choose, the first written as nothing.
+TEST(Escritura, SkinsOfTheirOwnAndBuiltIn) {
+  struct Caso {
+    std::string sup, inf;
+    bool chskin1, chskin2;
+    std::string linas;
+  };
+  const Caso casos[] = {
+      {"sup.png", "inf.png", false, false,
+       "<aspectosup >recursos\\sup.png</aspectosup>\n"
+       "<aspectoinf >recursos\\inf.png</aspectoinf>\n"},
+      {"sup.png", "", false, true, "<aspectosup >recursos\\sup.png</aspectosup>\n"},
+      {"", "", false, false, "<aspectosup >0</aspectosup>\n<aspectoinf >0</aspectoinf>\n"},
+      {"", "inf.png", false, false,
+       "<aspectosup >0</aspectosup>\n<aspectoinf >recursos\\inf.png</aspectoinf>\n"},
+      {"", "inf.png", false, true,
+       "<aspectosup >2</aspectosup>\n<aspectoinf >recursos\\inf.png</aspectoinf>\n"},
+      {"", "inf.png", true, false, "<aspectoinf >recursos\\inf.png</aspectoinf>\n"},
+  };
+  for (const Caso& caso : casos) {
+    Libro libro = libroBaleiro();
+    auto ruta = [](const std::string& nome) {
+      return nome.empty() ? nome : "/curso/recursos/" + nome;
+    };
+    libro.config.aspectosup = ruta(caso.sup);
+    libro.config.aspectoinf = ruta(caso.inf);
+    libro.config.chskin1 = caso.chskin1;
+    libro.config.chskin2 = caso.chskin2;
+    std::istringstream texto(textolibro(libro, gardando()));
+    std::string linas;
+    for (std::string lina; std::getline(texto, lina);)
+      if (lina.find("aspecto") != std::string::npos)
+        linas += lina.substr(lina.find('<'), lina.find('\r') - lina.find('<')) + "\n";
+    EXPECT_EQ(linas, caso.linas) << caso.sup << "|" << caso.inf << caso.chskin1 << caso.chskin2;
+  }
+}
+
 TEST(Escritura, PageFrame) {
   struct Caso {
     paxina fila;

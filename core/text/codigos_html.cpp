@@ -18,6 +18,23 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCodigos 
     {"}}", "\"   >"},
 }};
 
+// An address as a code holds it: the characters that would end the code or
+// the attribute it becomes go as percent escapes.
+std::string enderezocodigo(std::string_view enderezo) {
+  constexpr std::string_view kFora = "\"[]{}";
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string saida;
+  for (const char c : enderezo) {
+    if (kFora.find(c) == std::string_view::npos) {
+      saida += c;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    saida += {'%', kHex[byte >> 4], kHex[byte & 15]};
+  }
+  return saida;
+}
+
 }  // namespace
 
 std::string cambiaramemo(std::string_view texto) {
@@ -40,6 +57,14 @@ std::string ponercodigos(std::string_view texto) {
   std::string memo(texto);
   for (const auto& [codigo, etiqueta] : kCodigos) memo = Cambia(memo, etiqueta, codigo);
   return memo;
+}
+
+std::string abrirliga(std::string_view enderezo) {
+  return "[[" + enderezocodigo(enderezo) + "][";
+}
+
+std::string codigoimaxe(std::string_view fonte) {
+  return "{{" + enderezocodigo(fonte) + "}}";
 }
 
 }  // namespace tovaru

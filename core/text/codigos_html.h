@@ -22,4 +22,12 @@ std::string cambiarcodigos(std::string_view texto);
 // The HTML written by cambiarcodigos turned back into the codes.
 std::string ponercodigos(std::string_view texto);
 
+// The codes of a link and a picture whose address comes from elsewhere: a
+// double quote, bracket or brace in it, which would end the code or the
+// attribute it becomes, is written as its percent escape. A link is its
+// opening, its text and kPecharLiga.
+std::string abrirliga(std::string_view enderezo);
+inline constexpr std::string_view kPecharLiga = "]]";
+std::string codigoimaxe(std::string_view fonte);
+
 }  // namespace tovaru

@@ -16,6 +16,7 @@
 
 #include "languages/textos_idioma.h"
 #include "platform/dialogos.h"
+#include "platform/editor_rico.h"
 #include "platform/erros.h"
 #include "platform/texto_rico_qt.h"
 #include "platform/visor_html.h"
@@ -69,7 +70,7 @@ EditorVisual::EditorVisual(Dialogos& dialogos, std::function<QString(int)> texto
   paneleditor->setObjectName("paneleditor");
   auto* e = new QVBoxLayout(paneleditor);
   e->setContentsMargins(0, 0, 0, 0);
-  editorrtf_ = new QTextEdit(paneleditor);
+  editorrtf_ = new EditorRico(paneleditor);
   editorrtf_->setObjectName("editorrtf");
   editorrtf_->setLineWrapMode(QTextEdit::WidgetWidth);
   editorrtf_->setAutoFillBackground(true);

@@ -123,7 +123,10 @@ void Identif::crearTextos(QWidget* paxina) {
   });
 
   axuda = colocar(new EditEtiquetada(paxina), "axuda", 6, 396, 225, 22);
-  // A typed name or web address replaces a dropped file.
+  // The book has a help file while the edit names one; a typed name or web
+  // address replaces a dropped file.
+  connect(axuda, &QLineEdit::textChanged, this,
+          [this](const QString& texto) { config().txtaxuda = texto.toStdString(); });
   connect(axuda, &QLineEdit::textEdited, this,
           [this](const QString& texto) { config().axuda = texto.toStdString(); });
 }

@@ -289,8 +289,7 @@ void Identif::mostrarMedios() {
   mostrarFondo();
   ponerTexto(skin[0], nomeArquivo(config().aspectosup));
   ponerTexto(skin[1], nomeArquivo(config().aspectoinf));
-  ponerTexto(axuda, tovaru::esrecurso(config().axuda) ? nomeArquivo(config().axuda)
-                                                      : QString::fromStdString(config().axuda));
+  ponerTexto(axuda, QString::fromStdString(config().txtaxuda));
   c_.ranuras.quitarson(btsoncontinuo, soncontinuo, config().sonido, 1);
   c_.ranuras.quitarson(bnson, benson, config().sonben, 1);
   c_.ranuras.quitarson(mlson, malson, config().sonmal, 1);

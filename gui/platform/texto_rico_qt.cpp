@@ -4,7 +4,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <cmath>
+
+#include "text/codigos_html.h"
+#include "text/web.h"
 
 namespace {
 
@@ -31,6 +35,81 @@ void engadir(tovaru::Paragrafo& paragrafo, const QString& texto, const tovaru::F
   paragrafo.tramos.back().texto += texto.toStdString();
 }
 
+// A picture the page can show by its web address is kept as the image
+// code; one held only by the program it was copied from is left out.
+QString codigoDeImaxe(const QTextCharFormat& formato) {
+  const std::string fonte = formato.toImageFormat().name().toStdString();
+  if (!formato.isImageFormat() || !tovaru::esenderezoweb(fonte)) return {};
+  return QString::fromStdString(tovaru::codigoimaxe(fonte));
+}
+
+bool naTaboa(const QTextBlock& bloque) {
+  return bloque.isValid() && QTextCursor(bloque).currentTable();
+}
+
+// A table's cells are read as lines; the empty lines Qt keeps before and
+// after a table belong to its frame, not to the text.
+bool bordoDeTaboa(const QTextBlock& bloque) {
+  return bloque.text().isEmpty() && !naTaboa(bloque) &&
+         (naTaboa(bloque.previous()) || naTaboa(bloque.next()));
+}
+
+// Reads a document block by block into paragraphs. A link shows as the
+// link code around its text, as the editor shows the links of the texts it
+// opens.
+class Lector {
+ public:
+  Lector(tovaru::DocumentoRico& rico, const QTextDocument& documento)
+      : rico_(rico), documento_(documento) {}
+
+  void ler(const QTextBlock& bloque) {
+    tovaru::Paragrafo paragrafo;
+    paragrafo.alinamento = alinamentode(bloque.blockFormat().alignment());
+    paragrafo.puntos = bloque.textList() != nullptr;
+    rico_.paragrafos.push_back(paragrafo);
+    for (auto fragmento = bloque.begin(); !fragmento.atEnd(); ++fragmento)
+      ler(fragmento.fragment(), paragrafo);
+    ligar({});
+  }
+
+ private:
+  void ler(const QTextFragment& f, const tovaru::Paragrafo& paragrafo) {
+    const QTextCharFormat formato = f.charFormat();
+    const tovaru::Fonte fonte = fontedeformato(formato, documento_);
+    ligar(formato.isAnchor() ? formato.anchorHref() : QString(), fonte);
+    QString anaco;
+    for (const QChar c : f.text()) {
+      if (c == QChar::ObjectReplacementCharacter) {
+        anaco += codigoDeImaxe(formato);
+      } else if (c == QChar::LineSeparator) {
+        engadir(rico_.paragrafos.back(), anaco, fonte);
+        anaco.clear();
+        rico_.paragrafos.push_back(paragrafo);
+      } else {
+        anaco += c;
+      }
+    }
+    engadir(rico_.paragrafos.back(), anaco, fonte);
+    fonte_ = fonte;
+  }
+
+  // Closes the open link and opens the one at enderezo, empty for none.
+  void ligar(const QString& enderezo, const tovaru::Fonte& fonte = {}) {
+    if (enderezo == liga_) return;
+    if (!liga_.isEmpty())
+      engadir(rico_.paragrafos.back(), QString::fromUtf8(tovaru::kPecharLiga), fonte_);
+    if (!enderezo.isEmpty())
+      engadir(rico_.paragrafos.back(),
+              QString::fromStdString(tovaru::abrirliga(enderezo.toStdString())), fonte);
+    liga_ = enderezo;
+  }
+
+  tovaru::DocumentoRico& rico_;
+  const QTextDocument& documento_;
+  QString liga_;         // the address of the link being read
+  tovaru::Fonte fonte_;  // the font of the last characters read
+};
+
 }  // namespace
 
 QTextCharFormat formatodefonte(const tovaru::Fonte& fonte) {
@@ -54,6 +133,10 @@ tovaru::Fonte fontedeformato(const QTextCharFormat& formato, const QTextDocument
     puntos = formato.fontPointSize();
   else if (formato.hasProperty(QTextFormat::FontPixelSize))
     puntos = formato.intProperty(QTextFormat::FontPixelSize) * 0.75;
+  else if (formato.hasProperty(QTextFormat::FontSizeAdjustment) && formato.font().pointSizeF() > 0)
+    // A heading's size is a step from the document's font, which the
+    // document works out into the font of the formats it holds.
+    puntos = formato.font().pointSizeF();
   fonte.tamano = std::max(1, static_cast<int>(std::lround(puntos)));
   const QColor cor = formato.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
                                                                  : formato.foreground().color();
@@ -67,28 +150,9 @@ tovaru::Fonte fontedeformato(const QTextCharFormat& formato, const QTextDocument
 tovaru::DocumentoRico lerdocumento(const QTextDocument& documento) {
   tovaru::DocumentoRico rico;
   rico.fonte = fontedeformato(QTextCharFormat(), documento);
-  for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
-    tovaru::Paragrafo paragrafo;
-    paragrafo.alinamento = alinamentode(bloque.blockFormat().alignment());
-    paragrafo.puntos = bloque.textList() != nullptr;
-    rico.paragrafos.push_back(paragrafo);
-    for (auto fragmento = bloque.begin(); !fragmento.atEnd(); ++fragmento) {
-      const QTextFragment f = fragmento.fragment();
-      const tovaru::Fonte fonte = fontedeformato(f.charFormat(), documento);
-      QString anaco;
-      for (const QChar c : f.text()) {
-        if (c == QChar::ObjectReplacementCharacter) continue;
-        if (c == QChar::LineSeparator) {
-          engadir(rico.paragrafos.back(), anaco, fonte);
-          anaco.clear();
-          rico.paragrafos.push_back(paragrafo);
-          continue;
-        }
-        anaco += c;
-      }
-      engadir(rico.paragrafos.back(), anaco, fonte);
-    }
-  }
+  Lector lector(rico, documento);
+  for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next())
+    if (!bordoDeTaboa(bloque)) lector.ler(bloque);
   return rico;
 }
 

@@ -1,7 +1,11 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextList>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -46,6 +50,36 @@ struct Fixture {
     editorrtf()->setTextCursor(c);
   }
 };
+
+// What the teacher sees of the editor's text: each line's alignment, its
+// list and whether it stands in a table, and each run of characters with
+// its font, size, colour, styles and link; a picture by its source.
+QString vista(const QTextDocument& documento) {
+  QStringList linas;
+  for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
+    const Qt::Alignment alinamento =
+        bloque.blockFormat().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+    QString lina = QString("align %1").arg(int(alinamento));
+    if (const QTextList* lista = bloque.textList())
+      lina += QString(" list %1").arg(int(lista->format().style()));
+    if (QTextCursor(bloque).currentTable()) lina += " table";
+    for (auto i = bloque.begin(); !i.atEnd(); ++i) {
+      const QTextCharFormat formato = i.fragment().charFormat();
+      const QFont fonte = formato.font();
+      QString texto = i.fragment().text();
+      if (formato.isImageFormat())
+        texto.replace(QChar::ObjectReplacementCharacter,
+                      "<img " + formato.toImageFormat().name() + ">");
+      const QString estilos = QString(fonte.bold() ? "b" : "") + (fonte.italic() ? "i" : "") +
+                              (fonte.underline() ? "u" : "");
+      lina += " [" + texto + "|" + fonte.family() + " " + QString::number(fonte.pointSizeF()) +
+              " " + formato.foreground().color().name() + " " + estilos + " " +
+              (formato.isAnchor() ? formato.anchorHref() : QString()) + "]";
+    }
+    linas << lina;
+  }
+  return linas.join('\n');
+}
 
 }  // namespace
 
@@ -143,6 +177,54 @@ class EditoresTextoTest : public QObject {
     QCOMPARE(f.visor->texto(), "\r\n<p align=\"left\">\r\n" + kArial12 +
                                    "<li>uno</li>\r\n</font></p>\r\n<p align=\"left\">\r\n" +
                                    kArial12 + "dous</font></p>\r\n");
+  }
+
+  // Formatted text pasted shows only what applying keeps: headings by their
+  // size, links and pictures with an address as the codes the editor shows
+  // them by, table cells and numbered items as lines and bullets; pictures
+  // without an address are left out.
+  void aPasteShowsWhatApplyingKeeps() {
+    const struct {
+      const char* html;
+      QString amosado;  // the editor's text once pasted
+      QString gardado;  // what the applied text holds of it
+    } casos[] = {
+        {"<h1>T\xc3\xadtulo</h1>", "Título", "size=\"24\"><b>Título</b>"},
+        {"<p>Ver <a href=\"https://exemplo.org/a?b=1&amp;c=2\">o <b>sitio</b></a>.</p>",
+         "Ver [[https://exemplo.org/a?b=1&c=2][o sitio]].",
+         "<a href=\"https://exemplo.org/a?b=1&amp;c=2\"  >o <b>sitio</a>"},
+        {"<a href='https://x.example/?q=\"a\"[1]{2}'>x</a>",
+         "[[https://x.example/?q=%22a%22%5B1%5D%7B2%7D][x]]",
+         "<a href=\"https://x.example/?q=%22a%22%5B1%5D%7B2%7D\"  >x</a>"},
+        {"<p>a<img src=\"https://exemplo.org/foto.png\">b</p>",
+         "a{{https://exemplo.org/foto.png}}b", "a<img src=\"https://exemplo.org/foto.png\"   >b"},
+        {"<p>a<img src=\"data:image/png;base64,iVBORw0KGgo=\">b</p>", "ab", ">ab</font>"},
+        {"<table><tr><td>a</td><td>b</td></tr></table>", "a\nb", "a<br>"},
+        {"<ol><li>un</li><li>dous</li></ol>", "un\ndous", "<li>un</li>\r\n<li>dous</li>"},
+    };
+    QStringList fallos;
+    for (const auto& caso : casos) {
+      Fixture f;
+      f.feditor1().preparar(f.visor);
+      auto* pegado = new QMimeData;
+      pegado->setHtml(QString::fromUtf8(caso.html));
+      pegado->setText("llano");
+      QGuiApplication::clipboard()->setMimeData(pegado);
+      QTest::keyClick(f.editorrtf(), Qt::Key_V, Qt::ControlModifier);
+      const QString visto = vista(*f.editorrtf()->document());
+      if (f.editorrtf()->toPlainText() != caso.amosado)
+        fallos << caso.html + QString(" shows ") + f.editorrtf()->toPlainText();
+
+      f.premer("SpeedButton5");
+      if (!f.visor->texto().contains(caso.gardado))
+        fallos << caso.html + QString(" is kept as ") + f.visor->texto();
+      f.feditor1().preparar(f.visor);
+      if (vista(*f.editorrtf()->document()) != visto)
+        fallos << caso.html + QString(" showed\n") + visto + "\nand shows once applied\n" +
+                      vista(*f.editorrtf()->document());
+    }
+    for (const QString& fallo : fallos) qInfo().noquote() << fallo;
+    QVERIFY(fallos.isEmpty());
   }
 
   void aClickOnAViewerOpensTheRichTextEditorModally() {

@@ -41,12 +41,6 @@ QString ultima(const QStringList& lista) {
   return lista.value(lista.size() - 1);
 }
 
-// Opening a book makes its folder the current one; a test's folder goes.
-struct GardaCartafolActual {
-  const QString cartafol = QDir::currentPath();
-  ~GardaCartafolActual() { QDir::setCurrent(cartafol); }
-};
-
 QString mensaxeEn(int idioma, Mensaxe m, std::initializer_list<std::string_view> datos = {}) {
   return QString::fromStdString(tovaru::mensaxe(idioma, m, datos));
 }

@@ -5,47 +5,16 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "editors/galerias.h"
-#include "editors/identif.h"
-#include "editors/imaxe.h"
 #include "editors/soltar.h"
+#include "identif_proba.h"
 #include "platform/edit_etiquetada.h"
-#include "shell/medios.h"
+#include "platform/pestanas.h"
 #include "soltar_proba.h"
-#include "xanela_proba.h"
 
 class IdentifTest : public QObject {
   Q_OBJECT
 
-  struct Fixture {
-    XanelaProba x;
-    QTemporaryDir rec;
-    Identif* i;
-    Galerias* g;
-    tovaru::Config& config;
-    Fixture() : i(&x->medios().identif()), g(&x->medios().galerias()), config(x->libro().config) {
-      for (auto [nome, ancho, alto] :
-           {std::tuple{"fondo.png", 101, 61}, {"estreita.png", 3, 200}, {"barra.png", 40, 120}}) {
-        QImage imaxe(ancho, alto, QImage::Format_RGB32);
-        imaxe.fill(Qt::blue);
-        imaxe.save(rec.filePath(nome));
-      }
-      for (const char* nome : {"anim.swf", "son.mp3", "axuda.htm"}) {
-        QFile f(rec.filePath(nome));
-        f.open(QIODevice::WriteOnly);
-        f.write("x");
-      }
-      config.txtdirrec = rec.path().toStdString();
-      g->ponrecursos();
-    }
-    void elixir(int tipo, const char* nome) {
-      g->ALIMAXESClick(tipo);
-      const char* listas[] = {"flimaxe", "flsons", "flanima", "fltextos"};
-      auto* l = x.control<QListWidget>(listas[tipo - 1]);
-      l->setCurrentItem(l->findItems(nome, Qt::MatchExactly).value(0));
-    }
-    std::string camino(const char* nome) { return rec.filePath(nome).toStdString(); }
-  };
+  using Fixture = IdentifProba;
 
  private slots:
   void editsAndBoxesWriteTheSettings() {
@@ -109,11 +78,7 @@ class IdentifTest : public QObject {
 
     // Dragging the preview stores the full-size position, negative too.
     f.i->bimaxe->move(0, 0);
-    QTest::mousePress(f.i->imaxe, Qt::LeftButton, {}, QPoint(1, 1));
-    QMouseEvent mover(QEvent::MouseMove, QPointF(41, -9), QPointF(), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(f.i->imaxe, &mover);
-    QTest::mouseRelease(f.i->imaxe, Qt::LeftButton, {}, QPoint(41, -9));
+    f.arrastrarFondo(QPoint(1, 1), QPoint(41, -9));
     QCOMPARE(f.i->bimaxe->pos(), QPoint(40, -10));
     QCOMPARE(f.config.fondox, std::string("80"));
     QCOMPARE(f.config.fondoy, std::string("-20"));
@@ -131,7 +96,7 @@ class IdentifTest : public QObject {
     Fixture f;
     QImage grande(1000, 600, QImage::Format_RGB32);
     grande.fill(Qt::red);
-    QVERIFY(grande.save(f.rec.filePath("grande.jpg")));
+    QVERIFY(grande.save(f.recurso("grande.jpg")));
     f.config.logo = f.camino("grande.jpg");
     f.config.imaxefondo = f.camino("grande.jpg");
     f.config.imbarra = f.camino("barra.png");
@@ -174,6 +139,19 @@ class IdentifTest : public QObject {
     QCOMPARE(f.config.axuda, f.camino("axuda.htm"));
     QTest::keyClicks(f.i->axuda, "x");
     QCOMPARE(f.config.axuda, std::string("axuda.htmx"));
+  }
+
+  // A new book keeps no help file, and the tab shows none.
+  void aNewBookShowsNoHelpFile() {
+    Fixture f;
+    f.x->tipaxinas()->seleccionar(XanelaPrincipal::kIdentif);
+    f.elixir(4, "axuda.htm");
+    soltarEn(f.i->axuda);
+    f.x->SpeedButton135Click();
+    f.x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
+    f.x->tipaxinas()->seleccionar(XanelaPrincipal::kIdentif);
+    QCOMPARE(f.i->axuda->text(), QString());
+    QVERIFY(f.config.txtaxuda.empty());
   }
 
   void bookSounds() {

@@ -40,6 +40,12 @@ inline QByteArray libroDePaxinas(std::initializer_list<int> libros) {
   return texto + "</qob>";
 }
 
+// Opening a book makes its folder the current one; a test's folder goes.
+struct GardaCartafolActual {
+  const QString cartafol = QDir::currentPath();
+  ~GardaCartafolActual() { QDir::setCurrent(cartafol); }
+};
+
 // Answers questions from a queue (true = Yes/OK) and records what was asked.
 class DialogosProba : public Dialogos {
  public:
