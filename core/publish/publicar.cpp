@@ -46,18 +46,27 @@ bool dolibro(const fs::path& real, const std::string& dirlibro) {
 
 // The folder `cartafol`, created one level when the author agrees. A link
 // standing at its name is taken away first: publishing never writes where
-// a link points. A file standing there is no folder to create.
+// a link points. A file standing there is no folder to create, and a name
+// the system cannot look at (a loop of links, a folder the user cannot
+// enter) none to offer: it says why.
 bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, AvisoPublicar aviso,
                        VistaPublicar& vista, ResumoPublicacion& resumo, bool seguirligazon) {
   std::error_code erro;
   std::string sen = cartafol;
   while (sen.size() > 1 && (sen.back() == '/' || sen.back() == '\\')) sen.pop_back();
+  const auto noncrea = [&](std::error_code motivo) {
+    vista.avisar(aviso, sen, motivo);
+    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {sen}, true, motivo});
+    return false;
+  };
   if (!seguirligazon && fs::is_symlink(sen, erro)) fs::remove(sen, erro);
   if (fs::is_directory(cartafol, erro)) {
     limpartemporais(cartafol);
     return true;
   }
-  if (fs::exists(sen, erro)) {
+  const fs::file_status estado = fs::status(sen, erro);
+  if (!fs::status_known(estado)) return noncrea(erro);
+  if (fs::exists(estado)) {
     vista.avisar(AvisoPublicar::destinoArquivo, sen);
     resumo.fallos.push_back({Mensaxe::destinoArquivo, {sen}, true});
     return false;
@@ -68,11 +77,7 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
   }
   // A folder another program made meanwhile is as good as one made here.
   fs::create_directory(cartafol, erro);
-  if (erro) {
-    vista.avisar(aviso, sen, erro);
-    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {sen}, true, erro});
-    return false;
-  }
+  if (erro) return noncrea(erro);
   return true;
 }
 

@@ -54,11 +54,7 @@ struct FalloPublicacion {
   // table), its reason too: in brackets, so without its full stop.
   std::string texto(int indiceidioma) const {
     std::vector<std::string> todos = datos;
-    if (motivo) {
-      std::string porque = tovaru::motivo(indiceidioma, motivo, acceso);
-      if (porque.ends_with('.')) porque.pop_back();
-      todos.push_back(std::move(porque));
-    }
+    if (motivo) todos.push_back(motivodato(indiceidioma, motivo, acceso));
     const std::vector<std::string_view> vistas(todos.begin(), todos.end());
     return tovaru::mensaxe(indiceidioma, mensaxe, vistas);
   }

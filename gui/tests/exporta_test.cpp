@@ -299,6 +299,8 @@ class ExportaTest : public QObject {
            mensaxeEn(idioma, Mensaxe::motivoNomeLongo)},
           {f.destino.filePath("bucle/libro"), "", tovaru::texto::snoncreadestino,
            f.destino.filePath("bucle/libro"), mensaxeEn(idioma, Mensaxe::motivoBucleLigazons)},
+          {f.destino.filePath("bucle"), "", tovaru::texto::snoncreadestino,
+           f.destino.filePath("bucle"), mensaxeEn(idioma, Mensaxe::motivoBucleLigazons)},
       };
       for (const auto& caso : casos) {
         f.edit("donde")->setText(caso.donde);
