@@ -9,6 +9,7 @@
 #include "publish/gardaexporta.h"
 #include "publish/lista_exporta.h"
 #include "publish/nomes.h"
+#include "publish/nomes_escritos.h"
 #include "publish/nomes_exporta.h"
 #include "publish/paxina_flash.h"
 #include "publish/scorm.h"
@@ -91,6 +92,7 @@ class Camino {
 
  private:
   void recoller();
+  bool semusadosnodestino();
   void escolleralleos();
   void copiaarquivos();
   bool pasoflash();
@@ -133,6 +135,25 @@ void Camino::recoller() {
   for (const std::string& adxunto : libro_.config.adxuntos) lista_.copiarec(adxunto);
 }
 
+// Resources copied into the destination itself go beside the files the
+// publication writes there. One of them that is itself a file the book uses
+// lying where the publication writes would be lost: refused, naming both.
+bool Camino::semusadosnodestino() {
+  if (!e_.nalmacen.empty()) return true;
+  for (const NomeDado& nome : nomesescritos(e_)) {
+    if (nome.sozip) continue;
+    for (const std::string& escrito : nome.escritos) {
+      for (const std::string& arquivo : lista_.arquivos()) {
+        std::error_code erro;
+        if (!fs::equivalent(arquivo, fs::path(e_.donde) / escrito, erro)) continue;
+        fallo(Mensaxe::arquivoUsadoDestino, {arquivo, escrito});
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Files from outside the book's folder go only with the author's word, asked
 // before anything is copied; a file left out is missing from the page.
 void Camino::escolleralleos() {
@@ -156,6 +177,10 @@ void Camino::escolleralleos() {
 
 void Camino::copiaarquivos() {
   nomes_.baleirar();
+  // Resources beside the publication's own files take other names.
+  if (e_.nalmacen.empty())
+    for (const NomeDado& nome : nomesescritos(e_))
+      for (const std::string& escrito : nome.escritos) nomes_.reservar(escrito);
   const fs::path recursos = fs::path(e_.donde) / e_.nalmacen;
   // A file that already lies in the resource folder under its published name
   // keeps that name, so no other file of the same name is copied over it
@@ -225,6 +250,10 @@ ResumoPublicacion Camino::exportarlibro() {
   if (e_.txthtml.empty()) e_.sihtml = false;
 
   recoller();
+  if (!semusadosnodestino()) {
+    vista_.progreso(-1);
+    return resumo_;
+  }
   escolleralleos();
   copiaarquivos();
 
@@ -297,6 +326,11 @@ ResumoPublicacion publicacion(Libro& libro, Cartafoles& cartafoles, VistaPublica
     if (!aviso) continue;
     vista.avisar(*aviso, nome.dado);
     resumo.fallos.push_back({mensaxenome(*aviso), {nome.dado}, true});
+    return resumo;
+  }
+  // Nor may two of them, or one and a file of the program's own, be one file.
+  if (const std::optional<NomesIguais> iguais = nomesiguais(nomesescritos(e))) {
+    resumo.fallos.push_back({Mensaxe::nomesIguais, {iguais->un, iguais->outro, iguais->escrito}});
     return resumo;
   }
   if (e.donde.empty()) e.donde = fs::current_path().string();

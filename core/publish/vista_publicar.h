@@ -34,6 +34,7 @@ enum class AvisoPublicar {
   nomeConControl,   // a file or resource folder name typed in detalle holds a
                     // control character (a line break, a tab...)
   nomeLongo,        // ... is too long for the file system once published
+  nomeOculto,       // ... would make a hidden file once published
   libroAberto,      // the file in detalle, to be written, is the book's own file
 };
 
