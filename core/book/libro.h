@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "languages/mensaxes.h"
@@ -141,6 +142,9 @@ struct Lectura {
   // Why the file of the last failed read could not be taken, for the window
   // to word in the teacher's language; none when the book is not correct.
   std::optional<Mensaxe> motivoerro;
+  // The system's reason behind motivoerro, when it gave one: its message's
+  // datum after the file's name.
+  std::error_code motivosistema;
   int paxinasfora = 0;       // pages of the last whole book read that the table had no room for
   std::string nomerecursos;  // resource folder of the last opened book, when a bare name
 };

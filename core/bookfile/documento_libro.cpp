@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bookfile/envoltorio.h"
+#include "languages/motivos.h"
 #include "text/linas_texto.h"
 #include "text/utf8.h"
 
@@ -27,8 +28,12 @@ constexpr int kGalego = 1;
 
 }  // namespace
 
-ErroArquivo::ErroArquivo(Mensaxe motivo, const std::string& arquivo)
-    : ErroLibro(mensaxe(kGalego, motivo, {nomearquivo(arquivo)})), motivo(motivo) {}
+ErroArquivo::ErroArquivo(Mensaxe motivo, const std::string& arquivo, std::error_code sistema)
+    : ErroLibro(sistema ? mensaxe(kGalego, motivo,
+                                  {nomearquivo(arquivo), motivodato(kGalego, sistema, Acceso::ler)})
+                        : mensaxe(kGalego, motivo, {nomearquivo(arquivo)})),
+      motivo(motivo),
+      sistema(sistema) {}
 
 std::string textodelibro(std::string contido) {
   // A file this program wrote has CR LF everywhere and ends in one: it is its
@@ -89,6 +94,10 @@ void lerdocumentolibro(const std::string& arquivo, TXMLDoc& doc) {
   std::error_code erro;
   const std::filesystem::path camino(arquivo);
   const std::filesystem::file_status estado = std::filesystem::status(camino, erro);
+  // Only a name that is not there is a missing file: a loop of links, a path
+  // through a file, a name too long or a folder the user cannot enter say so.
+  if (erro && erro != std::errc::no_such_file_or_directory)
+    throw ErroArquivo(Mensaxe::arquivoNonSeAbre, arquivo, erro);
   if (!std::filesystem::exists(estado)) throw ErroArquivo(Mensaxe::arquivoNonExiste, arquivo);
   if (!std::filesystem::is_regular_file(estado)) throw ErroArquivo(Mensaxe::nonEUnArquivo, arquivo);
   const std::uintmax_t tamano = std::filesystem::file_size(camino, erro);
@@ -144,11 +153,13 @@ void anotarerro(Lectura& lectura, const std::string& arquivo, const std::excepti
   if (const auto* doarquivo = dynamic_cast<const ErroArquivo*>(&erro)) {
     lectura.erroarquivo = erro.what();
     lectura.motivoerro = doarquivo->motivo;
+    lectura.motivosistema = doarquivo->sistema;
     return;
   }
   lectura.erroarquivo =
       "O arquivo :: " + nomearquivo(arquivo) + " :: non é correcto. Comprobe a sintaxi";
   lectura.motivoerro.reset();
+  lectura.motivosistema.clear();
 }
 
 }  // namespace tovaru

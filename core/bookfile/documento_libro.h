@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "book/libro.h"
 #include "languages/mensaxes.h"
@@ -20,11 +21,13 @@ struct ErroLibro : std::runtime_error {
 };
 
 // The file itself could not be taken (missing, not a file, unreadable, too
-// large): motivo says why; what() is that reason in Galician, the language
-// of the reader's own texts.
+// large, out of the system's reach): motivo says why, with the system's
+// reason sistema when it gave one; what() is all of it in Galician, the
+// language of the reader's own texts.
 struct ErroArquivo : ErroLibro {
-  ErroArquivo(Mensaxe motivo, const std::string& arquivo);
+  ErroArquivo(Mensaxe motivo, const std::string& arquivo, std::error_code sistema = {});
   Mensaxe motivo;
+  std::error_code sistema;
 };
 
 // The largest book file the reader takes, in bytes; an encoded file is
@@ -59,7 +62,8 @@ const TXMLNode& raizlibro(const TXMLDoc& doc);
 
 // What the reader leaves in lectura when arquivo cannot be read because of
 // erro: in erroarquivo what went wrong with the file itself, or else the
-// syntax message; in motivoerro the reason the file could not be taken.
+// syntax message; in motivoerro and motivosistema the reason the file could
+// not be taken.
 void anotarerro(Lectura& lectura, const std::string& arquivo, const std::exception& erro);
 
 }  // namespace tovaru

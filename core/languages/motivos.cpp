@@ -74,4 +74,10 @@ std::string motivo(int indiceidioma, std::error_code erro, Acceso acceso) {
   return mensaxe(indiceidioma, Mensaxe::motivoOutro, {codigo});
 }
 
+std::string motivodato(int indiceidioma, std::error_code erro, Acceso acceso) {
+  std::string porque = motivo(indiceidioma, erro, acceso);
+  if (porque.ends_with('.')) porque.pop_back();
+  return porque;
+}
+
 }  // namespace tovaru

@@ -38,4 +38,8 @@ std::span<const MotivoSistema> motivossistema();
 // in the same language.
 std::string motivo(int indiceidioma, std::error_code erro, Acceso acceso = Acceso::escribir);
 
+// The reason as a datum of another message, which shows it in brackets: its
+// words without their full stop.
+std::string motivodato(int indiceidioma, std::error_code erro, Acceso acceso = Acceso::escribir);
+
 }  // namespace tovaru

@@ -44,6 +44,10 @@ class NomesPublicados {
   // Gives the file at camino its published name and returns it.
   std::string engadir(const std::string& camino);
 
+  // Keeps the name for a file the publication writes itself: a resource of
+  // that name takes a numbered one.
+  void reservar(const std::string& nome) { usados_.emplace(minusculas(nome), std::string()); }
+
   // The published name of camino: the one given by engadir, else
   // preparaexportar(camino).
   std::string nome(std::string_view camino) const;
@@ -52,7 +56,8 @@ class NomesPublicados {
 
  private:
   std::map<std::string, std::string> nomes_;   // key: path with "/" separators
-  std::map<std::string, std::string> usados_;  // published name without case -> key
+  std::map<std::string, std::string> usados_;  // published name without case -> key, or ""
+                                               // for a reserved name
 };
 
 }  // namespace tovaru

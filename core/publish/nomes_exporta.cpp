@@ -48,8 +48,10 @@ std::optional<AvisoPublicar> nomerexeitado(const NomeDado& nome) {
     return AvisoPublicar::nomeConCartafol;
   for (const char c : dado)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return AvisoPublicar::nomeConControl;
-  for (const std::string& escrito : nome.escritos)
+  for (const std::string& escrito : nome.escritos) {
     if (escrito.size() > NAME_MAX) return AvisoPublicar::nomeLongo;
+    if (!nome.cartafol && escrito.starts_with('.')) return AvisoPublicar::nomeOculto;
+  }
   return std::nullopt;
 }
 
@@ -64,6 +66,7 @@ bool eolibroaberto(const std::string& donde, const std::string& escrito,
 Mensaxe mensaxenome(AvisoPublicar aviso) {
   return aviso == AvisoPublicar::nomeConControl ? Mensaxe::nomeConControl
          : aviso == AvisoPublicar::nomeLongo    ? Mensaxe::nomeLongo
+         : aviso == AvisoPublicar::nomeOculto   ? Mensaxe::nomeOculto
                                                 : Mensaxe::nomeConCartafol;
 }
 

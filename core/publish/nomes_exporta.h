@@ -20,6 +20,7 @@ struct NomeDado {
   std::string dado;
   std::vector<std::string> escritos;
   bool cartafol = false;  // the resource folder: its separators become "_"
+  bool sozip = false;     // written into the archive only, never the destination
 };
 
 // Every name of the export options that publishing uses: the book file, the
@@ -33,7 +34,9 @@ std::vector<NomeDado> nomesdados(const Exporta& exporta);
 // ("/" or "\") and not "." or "..", so that the file is written into the
 // destination, never beside or above it. No name may hold a control
 // character (a line break, a tab, a NUL that would cut the name short), and
-// each name written of it must fit the file system's NAME_MAX.
+// each name written of it must fit the file system's NAME_MAX. A file's
+// name, once its extension is added, must not begin with a dot: a hidden
+// file is left out of sight by file managers and refused by many servers.
 std::optional<AvisoPublicar> nomerexeitado(const NomeDado& nome);
 
 // The file publishing would write in the folder donde under the name

@@ -9,6 +9,7 @@
 #include "publish/gardaexporta.h"
 #include "publish/lista_exporta.h"
 #include "publish/nomes.h"
+#include "publish/nomes_escritos.h"
 #include "publish/nomes_exporta.h"
 #include "publish/paxina_flash.h"
 #include "publish/scorm.h"
@@ -46,18 +47,27 @@ bool dolibro(const fs::path& real, const std::string& dirlibro) {
 
 // The folder `cartafol`, created one level when the author agrees. A link
 // standing at its name is taken away first: publishing never writes where
-// a link points. A file standing there is no folder to create.
+// a link points. A file standing there is no folder to create, and a name
+// the system cannot look at (a loop of links, a folder the user cannot
+// enter) none to offer: it says why.
 bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, AvisoPublicar aviso,
                        VistaPublicar& vista, ResumoPublicacion& resumo, bool seguirligazon) {
   std::error_code erro;
   std::string sen = cartafol;
   while (sen.size() > 1 && (sen.back() == '/' || sen.back() == '\\')) sen.pop_back();
+  const auto noncrea = [&](std::error_code motivo) {
+    vista.avisar(aviso, sen, motivo);
+    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {sen}, true, motivo});
+    return false;
+  };
   if (!seguirligazon && fs::is_symlink(sen, erro)) fs::remove(sen, erro);
   if (fs::is_directory(cartafol, erro)) {
     limpartemporais(cartafol);
     return true;
   }
-  if (fs::exists(sen, erro)) {
+  const fs::file_status estado = fs::status(sen, erro);
+  if (!fs::status_known(estado)) return noncrea(erro);
+  if (fs::exists(estado)) {
     vista.avisar(AvisoPublicar::destinoArquivo, sen);
     resumo.fallos.push_back({Mensaxe::destinoArquivo, {sen}, true});
     return false;
@@ -68,11 +78,7 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
   }
   // A folder another program made meanwhile is as good as one made here.
   fs::create_directory(cartafol, erro);
-  if (erro) {
-    vista.avisar(aviso, sen, erro);
-    resumo.fallos.push_back({Mensaxe::nonCreaCartafol, {sen}, true, erro});
-    return false;
-  }
+  if (erro) return noncrea(erro);
   return true;
 }
 
@@ -86,6 +92,7 @@ class Camino {
 
  private:
   void recoller();
+  bool semusadosnodestino();
   void escolleralleos();
   void copiaarquivos();
   bool pasoflash();
@@ -128,6 +135,25 @@ void Camino::recoller() {
   for (const std::string& adxunto : libro_.config.adxuntos) lista_.copiarec(adxunto);
 }
 
+// Resources copied into the destination itself go beside the files the
+// publication writes there. One of them that is itself a file the book uses
+// lying where the publication writes would be lost: refused, naming both.
+bool Camino::semusadosnodestino() {
+  if (!e_.nalmacen.empty()) return true;
+  for (const NomeDado& nome : nomesescritos(e_)) {
+    if (nome.sozip) continue;
+    for (const std::string& escrito : nome.escritos) {
+      for (const std::string& arquivo : lista_.arquivos()) {
+        std::error_code erro;
+        if (!fs::equivalent(arquivo, fs::path(e_.donde) / escrito, erro)) continue;
+        fallo(Mensaxe::arquivoUsadoDestino, {arquivo, escrito});
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Files from outside the book's folder go only with the author's word, asked
 // before anything is copied; a file left out is missing from the page.
 void Camino::escolleralleos() {
@@ -151,6 +177,10 @@ void Camino::escolleralleos() {
 
 void Camino::copiaarquivos() {
   nomes_.baleirar();
+  // Resources beside the publication's own files take other names.
+  if (e_.nalmacen.empty())
+    for (const NomeDado& nome : nomesescritos(e_))
+      for (const std::string& escrito : nome.escritos) nomes_.reservar(escrito);
   const fs::path recursos = fs::path(e_.donde) / e_.nalmacen;
   // A file that already lies in the resource folder under its published name
   // keeps that name, so no other file of the same name is copied over it
@@ -220,6 +250,10 @@ ResumoPublicacion Camino::exportarlibro() {
   if (e_.txthtml.empty()) e_.sihtml = false;
 
   recoller();
+  if (!semusadosnodestino()) {
+    vista_.progreso(-1);
+    return resumo_;
+  }
   escolleralleos();
   copiaarquivos();
 
@@ -292,6 +326,11 @@ ResumoPublicacion publicacion(Libro& libro, Cartafoles& cartafoles, VistaPublica
     if (!aviso) continue;
     vista.avisar(*aviso, nome.dado);
     resumo.fallos.push_back({mensaxenome(*aviso), {nome.dado}, true});
+    return resumo;
+  }
+  // Nor may two of them, or one and a file of the program's own, be one file.
+  if (const std::optional<NomesIguais> iguais = nomesiguais(nomesescritos(e))) {
+    resumo.fallos.push_back({Mensaxe::nomesIguais, {iguais->un, iguais->outro, iguais->escrito}});
     return resumo;
   }
   if (e.donde.empty()) e.donde = fs::current_path().string();

@@ -34,6 +34,7 @@ enum class AvisoPublicar {
   nomeConControl,   // a file or resource folder name typed in detalle holds a
                     // control character (a line break, a tab...)
   nomeLongo,        // ... is too long for the file system once published
+  nomeOculto,       // ... would make a hidden file once published
   libroAberto,      // the file in detalle, to be written, is the book's own file
 };
 
@@ -54,11 +55,7 @@ struct FalloPublicacion {
   // table), its reason too: in brackets, so without its full stop.
   std::string texto(int indiceidioma) const {
     std::vector<std::string> todos = datos;
-    if (motivo) {
-      std::string porque = tovaru::motivo(indiceidioma, motivo, acceso);
-      if (porque.ends_with('.')) porque.pop_back();
-      todos.push_back(std::move(porque));
-    }
+    if (motivo) todos.push_back(motivodato(indiceidioma, motivo, acceso));
     const std::vector<std::string_view> vistas(todos.begin(), todos.end());
     return tovaru::mensaxe(indiceidioma, mensaxe, vistas);
   }

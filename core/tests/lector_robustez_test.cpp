@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "bookfile/abrir_libro.h"
 #include "bookfile/documento_libro.h"
 #include "bookfile/engadir.h"
+#include "languages/motivos.h"
 #include "executar_probe.h"
 #include "lector_libro_proba.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 using LerRoto = LectorProba;
 using ProbeRead = LectorProba;
+
+constexpr int kGalego = 1;
 
 // A book with settings, media, CDATA, escaped values and several page kinds.
 std::string librocompleto(const std::string& recursos) {
@@ -125,6 +129,45 @@ TEST_F(LerRoto, EachFailureSaysWhatReallyHappened) {
     EXPECT_EQ(libro_->lectura.erroarquivo, caso.texto);
     EXPECT_EQ(libro_->lectura.motivoerro, caso.motivo);
   }
+}
+
+// A file the system cannot even look at is not said to be missing: its
+// reason, in the reader's language, the teacher's in the window.
+TEST_F(LerRoto, AFileThatCannotBeReachedSaysTheSystemsReason) {
+  const std::string bucle = cartafol() + "bucle.qobe";
+  std::filesystem::create_symlink(bucle, bucle);
+  const std::string arquivo = escribir("arquivo", "");
+  const std::string longo(NAME_MAX + 1, 'l');
+  std::filesystem::create_directory(cartafol() + "pechado");
+  escribir("pechado/libro.qobe", librocompleto(recursos()));
+  std::filesystem::permissions(cartafol() + "pechado", std::filesystem::perms::none);
+  struct Caso {
+    std::string arquivo, nome;
+    std::errc motivo;
+  };
+  std::vector<Caso> casos{
+      {bucle, "bucle.qobe", std::errc::too_many_symbolic_link_levels},
+      {arquivo + "/libro.qobe", "libro.qobe", std::errc::not_a_directory},
+      {cartafol() + longo, longo, std::errc::filename_too_long},
+  };
+  // root enters whatever the permissions say: then the folder is no such case.
+  std::error_code erro;
+  if (!std::filesystem::status_known(
+          std::filesystem::status(cartafol() + "pechado/libro.qobe", erro)))
+    casos.push_back({cartafol() + "pechado/libro.qobe", "libro.qobe", std::errc::permission_denied});
+  for (const Caso& caso : casos) {
+    std::string porque = motivo(kGalego, std::make_error_code(caso.motivo), Acceso::ler);
+    porque.pop_back();  // its full stop, inside the brackets
+    const std::string texto = "O arquivo :: " + caso.nome + " :: non se pode abrir (" + porque + ")";
+    EXPECT_FALSE(cargar(*libro_, cartafoles_, caso.arquivo));
+    EXPECT_EQ(libro_->lectura.erroarquivo, texto);
+    EXPECT_EQ(libro_->lectura.motivoerro, Mensaxe::arquivoNonSeAbre);
+    EXPECT_FALSE(engadir(*libro_, caso.arquivo, 1, 1).ok);
+    EXPECT_EQ(libro_->lectura.erroarquivo, texto);
+    EXPECT_EQ(paraengadir(*libro_, caso.arquivo), std::nullopt);
+    EXPECT_EQ(libro_->lectura.erroarquivo, texto);
+  }
+  std::filesystem::permissions(cartafol() + "pechado", std::filesystem::perms::owner_all);
 }
 
 TEST_F(ProbeRead, PrintsTheDumpOrTheReadError) {

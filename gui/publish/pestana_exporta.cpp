@@ -347,6 +347,7 @@ void PestanaExporta::avisar(tovaru::AvisoPublicar aviso, const std::string& deta
     case AvisoPublicar::nomeConCartafol:
     case AvisoPublicar::nomeConControl:
     case AvisoPublicar::nomeLongo:
+    case AvisoPublicar::nomeOculto:
       c_.dialogos.aviso(c_.mensaxes(tovaru::mensaxenome(aviso), {controisVisibles(mais)}));
       break;
   }

@@ -25,7 +25,11 @@ QString XanelaPrincipal::erroLectura(const QString& arquivo) const {
   const tovaru::Lectura& lectura = libro_.lectura;
   // A book that is not correct is told in the reader's fixed words.
   if (!lectura.motivoerro) return QString::fromStdString(lectura.erroarquivo);
-  return mensaxe(*lectura.motivoerro, {QFileInfo(arquivo).fileName()});
+  QStringList datos{QFileInfo(arquivo).fileName()};
+  if (lectura.motivosistema)
+    datos << QString::fromStdString(
+        tovaru::motivodato(mensaxes_.idioma(), lectura.motivosistema, tovaru::Acceso::ler));
+  return mensaxe(*lectura.motivoerro, datos);
 }
 
 void XanelaPrincipal::SpeedButton137Click() {

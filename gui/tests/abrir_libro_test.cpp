@@ -8,6 +8,7 @@
 #include "bookfile/documento_libro.h"
 #include "bookfile/volcado.h"
 #include "languages/idiomas.h"
+#include "languages/motivos.h"
 #include "languages/taboa_idiomas.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
@@ -94,6 +95,39 @@ class AbrirLibroTest : public QObject {
     QCOMPARE(x->libro().numpaxinas, 1);
     QCOMPARE(x->tipaxinas()->seleccionada(), 2 + 6);
     QCOMPARE(x.control<QLineEdit>("txtcabe")->text(), QString("O meu libro"));
+  }
+
+  // A book the system cannot even look at, through a loop of links, a path
+  // through a file or a name too long, is not said to be missing: the
+  // system's reason is told in the teacher's language, opened or imported.
+  void aBookThatCannotBeReachedSaysTheSystemsReason() {
+    XanelaProba x;
+    const QString bucle = x.cartafol.filePath("bucle.qobe");
+    QVERIFY(QFile::link(bucle, bucle));
+    escribir(x.cartafol.filePath("arquivo"), "");
+    const QString longo(300, 'l');
+    const struct {
+      QString arquivo, nome;
+      std::errc motivo;
+    } casos[] = {
+        {bucle, "bucle.qobe", std::errc::too_many_symbolic_link_levels},
+        {x.cartafol.filePath("arquivo/libro.qobe"), "libro.qobe", std::errc::not_a_directory},
+        {x.cartafol.filePath(longo), longo, std::errc::filename_too_long},
+    };
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->idiomas().ponidioma(idioma);
+      for (const auto& caso : casos) {
+        std::string porque =
+            tovaru::motivo(idioma, std::make_error_code(caso.motivo), tovaru::Acceso::ler);
+        porque.pop_back();  // its full stop, inside the brackets
+        const QString esperado = QString::fromStdString(tovaru::mensaxe(
+            idioma, tovaru::Mensaxe::arquivoNonSeAbre, {caso.nome.toStdString(), porque}));
+        x.dialogos->avisos.clear();
+        abrir(x, caso.arquivo);
+        x->paraengadir(caso.arquivo);
+        QCOMPARE(x.dialogos->avisos, QStringList({esperado, esperado}));
+      }
+    }
   }
 
   void whyABookCannotBeOpenedIsToldInTheTeachersLanguage() {

@@ -293,6 +293,8 @@ class ExportaTest : public QObject {
            mensaxeEn(idioma, Mensaxe::motivoNomeLongo)},
           {f.destino.filePath("bucle/libro"), "", tovaru::texto::snoncreadestino,
            f.destino.filePath("bucle/libro"), mensaxeEn(idioma, Mensaxe::motivoBucleLigazons)},
+          {f.destino.filePath("bucle"), "", tovaru::texto::snoncreadestino,
+           f.destino.filePath("bucle"), mensaxeEn(idioma, Mensaxe::motivoBucleLigazons)},
       };
       for (const auto& caso : casos) {
         f.edit("donde")->setText(caso.donde);
@@ -343,6 +345,89 @@ class ExportaTest : public QObject {
                  qPrintable(caso.visto));
       }
     }
+  }
+
+  // Two names that would be published as one file, and a name that would
+  // make a hidden file, are refused before anything is written: in a notice
+  // in the teacher's language naming both, or the hidden name, and in the
+  // title bar.
+  void namesThatWouldBeOneFileOrHiddenAreRefused() {
+    Fixture f;
+    f.amosar();
+    f.edit("donde")->setText(f.destino.path());
+    f.x.control<QCheckBox>("empa")->click();
+    auto* titular = f.x.control<QLabel>("titular");
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      f.x->idiomas().ponidioma(idioma);
+      const struct {
+        const char* campo;
+        QString nome, aviso;
+      } casos[] = {
+          {"txthtml", "Mates.QOB",
+           QStringList({mensaxeEn(idioma, Mensaxe::fallosPublicacion),
+                        "  " + mensaxeEn(idioma, Mensaxe::nomesIguais,
+                                         {"mates.qob", "Mates.QOB", "mates.qob"})})
+               .join('\n')},
+          {"nalmacen", "mates.zip",
+           QStringList({mensaxeEn(idioma, Mensaxe::fallosPublicacion),
+                        "  " + mensaxeEn(idioma, Mensaxe::nomesIguais,
+                                         {"mates.zip", "mates.zip", "mates.zip"})})
+               .join('\n')},
+          {"txthtml", ".", mensaxeEn(idioma, Mensaxe::nomeOculto, {"..html"})},
+      };
+      for (const auto& caso : casos) {
+        f.edit("nlibro")->setText("mates.qob");
+        f.edit("txthtml")->setText("mates.html");
+        f.edit("txtempa")->setText("mates.zip");
+        f.edit("nalmacen")->clear();
+        f.publicar();
+        QCOMPARE(titular->text(), f.x->texto(tovaru::texto::sfinalizada));
+        QDir(f.destino.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(f.destino.path()));
+        f.edit(caso.campo)->setText(caso.nome);
+        f.publicar();
+        QCOMPARE(ultima(f.x.dialogos->avisos), caso.aviso);
+        QCOMPARE(titular->text(), f.x->texto(tovaru::texto::serrolibro));
+        QVERIFY2(QDir(f.destino.path())
+                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 qPrintable(caso.nome));
+      }
+    }
+  }
+
+  // The tab proposes a numbered book file name beside the open book; an
+  // attachment from elsewhere named as the book's own file or as the
+  // proposed name takes a further number, and the title bar's "finished"
+  // tells the truth.
+  void anAttachmentNamedAsAPublishedFileTakesAFreeNumber() {
+    const GardaCartafolActual actual;
+    XanelaProba x;
+    const QDir base(x.cartafol.path());
+    const QString libro = base.filePath("curso.qob");
+    escribir(libro,
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
+             "</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>3</tipo></paxina>\r\n</libro>\r\n"
+             "</qob>\r\n");
+    QTemporaryDir fora;
+    escribir(fora.filePath("curso.qob"), "ADX 1");
+    escribir(fora.filePath("curso_2.qob"), "ADX 2");
+    x.dialogos->arquivos = {libro};
+    x.control<QToolButton>("SpeedButton137")->click();
+    x->bgardarcomoClick();
+    QCOMPARE(x.control<QLineEdit>("nlibro")->text(), QString("curso_2.qob"));
+    x.control<QLineEdit>("nalmacen")->clear();
+    x.dialogos->arquivos = {fora.filePath("curso.qob"), fora.filePath("curso_2.qob")};
+    x.control<QToolButton>("btadxuntosad")->click();
+    // They lie outside the book's folder: the teacher agrees to publish them.
+    x.dialogos->respostas = {true};
+    x.control<QToolButton>("SpeedButton83")->click();
+    QCOMPARE(x.control<QLabel>("titular")->text(), x->texto(tovaru::texto::sfinalizada));
+    const QByteArray publicado = ler(base.filePath("curso_2.qob"));
+    QVERIFY(publicado.startsWith("<?xml"));
+    QCOMPARE(ler(base.filePath("curso_3.qob")), QByteArray("ADX 1"));
+    QCOMPARE(ler(base.filePath("curso_2_2.qob")), QByteArray("ADX 2"));
+    QVERIFY(publicado.contains("curso_3.qob"));
+    QVERIFY(publicado.contains("curso_2_2.qob"));
   }
 
   // A book opened from a published file in its folder: the tab proposes

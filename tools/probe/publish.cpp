@@ -44,6 +44,7 @@ class VistaProbe : public tovaru::VistaPublicar {
         {AvisoPublicar::nomeConCartafol, "folderpart"},
         {AvisoPublicar::nomeConControl, "controlchar"},
         {AvisoPublicar::nomeLongo, "toolong"},
+        {AvisoPublicar::nomeOculto, "hidden"},
         {AvisoPublicar::libroAberto, "openbook"}};
     // The page that cannot be written keeps its fixed notice; its path and
     // why are on its error line.
