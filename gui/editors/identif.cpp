@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <climits>
+#include <utility>
 
 #include "editors/colocar.h"
 #include "editors/imaxe.h"
@@ -70,6 +71,25 @@ constexpr CampoMarca kMarcas[] = {
     {"chskin2", "", &Config::chskin2, 511, 513, 20},
 };
 
+// Pairs of boxes that hold one choice between them, or none: the menu's
+// mode, the built-in skin. Ticking one unticks the other. Of a pair both
+// ticked, as a book file may give them, the writers keep the first.
+struct Escolla {
+  bool Config::*primeira;
+  bool Config::*segunda;
+};
+
+constexpr Escolla kEscollas[] = {
+    {&Config::chhorizontal, &Config::chdereita},
+    {&Config::chskin1, &Config::chskin2},
+};
+
+const char* nomeMarca(bool Config::*membro) {
+  for (const auto& campo : kMarcas)
+    if (campo.membro == membro) return campo.nome;
+  return "";
+}
+
 }  // namespace
 
 Identif::Identif(ContextoEditores contexto, QWidget* paxina, QWidget* xanela, QLineEdit* txtcabe,
@@ -106,6 +126,14 @@ void Identif::crearTextos(QWidget* paxina) {
     const auto membro = campo.membro;
     connect(marca, &QCheckBox::toggled, this, [this, membro](bool si) { config().*membro = si; });
   }
+  for (const auto& escolla : kEscollas) {
+    auto* primeira = paxina->findChild<QCheckBox*>(nomeMarca(escolla.primeira));
+    auto* segunda = paxina->findChild<QCheckBox*>(nomeMarca(escolla.segunda));
+    for (auto [marca, outra] : {std::pair{primeira, segunda}, {segunda, primeira}})
+      connect(marca, &QCheckBox::toggled, outra, [outra](bool si) {
+        if (si) outra->setChecked(false);
+      });
+  }
   auto* grupo = colocar(new QGroupBox(paxina), "GroupBox58", 544, 156, 176, 196);
   grupo->lower();
 
@@ -140,22 +168,50 @@ void Identif::crearMenu(QWidget* paxina) {
   colocar(new QLabel(panelmenu), "Label51", 110, 8, 190, 18);
   for (int i = 0; i < tovaru::kLigasMenu; ++i) {
     const auto n = static_cast<size_t>(i);
-    auto* txmenu = colocar(new QLineEdit(panelmenu), "", 10, 28 * i + 30, 90, 22);
-    txmenu->setObjectName(QString("txmenu%1").arg(i));
-    auto* txliga = colocar(new QLineEdit(panelmenu), "", 110, 28 * i + 30, 190, 22);
-    txliga->setObjectName(QString("txliga%1").arg(i));
-    connect(txmenu, &QLineEdit::textChanged, this,
+    txmenu[n] = colocar(new QLineEdit(panelmenu), "", 10, 28 * i + 30, 90, 22);
+    txmenu[n]->setObjectName(QString("txmenu%1").arg(i));
+    txliga[n] = colocar(new QLineEdit(panelmenu), "", 110, 28 * i + 30, 190, 22);
+    txliga[n]->setObjectName(QString("txliga%1").arg(i));
+    connect(txmenu[n], &QLineEdit::textChanged, this,
             [this, n](const QString& t) { config().txmenu[n] = t.toStdString(); });
-    connect(txliga, &QLineEdit::textChanged, this,
+    connect(txliga[n], &QLineEdit::textChanged, this,
             [this, n](const QString& t) { config().txliga[n] = t.toStdString(); });
   }
   // Right of the menu panel, so that it closes the panel it opened.
   auto* btmenu = botonPequeno(paxina, "btmenu", "[+]", 686, 445);
   btmenu->setFixedWidth(34);
   connect(btmenu, &QToolButton::clicked, this, [this] {
-    panelmenu->setVisible(panelmenu->isHidden());
+    const bool cerrar = !panelmenu->isHidden();
+    if (cerrar) fecharLigas();
+    panelmenu->setVisible(!cerrar);
     panelmenu->raise();
   });
+}
+
+// The book keeps a link per caption, in order, and publishes a menu only
+// when the first row has one: once the teacher is done with the panel, the
+// rows show the links as a saved book gives them back. A target with no
+// caption is no link: it goes rather than stay on show unkept. The book's
+// own links are closed up, not the edits: when another book is shown, the
+// edits still hold the previous one's until the tab shows again.
+void Identif::fecharLigas() {
+  std::array<std::string, tovaru::kLigasMenu> textos, destinos;
+  size_t fila = 0;
+  for (size_t n = 0; n < textos.size(); ++n) {
+    if (config().txmenu[n].empty()) continue;
+    textos[fila] = config().txmenu[n];
+    destinos[fila++] = config().txliga[n];
+  }
+  config().txmenu = std::move(textos);
+  config().txliga = std::move(destinos);
+  mostrarLigas();
+}
+
+void Identif::mostrarLigas() {
+  for (size_t n = 0; n < txmenu.size(); ++n) {
+    ponerTexto(txmenu[n], QString::fromStdString(config().txmenu[n]));
+    ponerTexto(txliga[n], QString::fromStdString(config().txliga[n]));
+  }
 }
 
 void Identif::txtlibroChange() {
@@ -169,16 +225,14 @@ void Identif::mostrar() {
   for (const auto& campo : kTextos)
     ponerTexto(paxina->findChild<QLineEdit*>(campo.nome),
                QString::fromStdString(config().*campo.membro));
+  // A book file may tick both boxes of a pair: the tab shows the one the
+  // writers keep, whatever the boxes showed before.
+  for (const auto& escolla : kEscollas)
+    if (config().*escolla.primeira) config().*escolla.segunda = false;
   for (const auto& campo : kMarcas)
     paxina->findChild<QCheckBox*>(campo.nome)->setChecked(config().*campo.membro);
   ponerTexto(txtdirrec, QString::fromStdString(config().txtdirrec));
-  for (int i = 0; i < tovaru::kLigasMenu; ++i) {
-    const auto n = static_cast<size_t>(i);
-    ponerTexto(panelmenu->findChild<QLineEdit*>(QString("txmenu%1").arg(i)),
-               QString::fromStdString(config().txmenu[n]));
-    ponerTexto(panelmenu->findChild<QLineEdit*>(QString("txliga%1").arg(i)),
-               QString::fromStdString(config().txliga[n]));
-  }
+  mostrarLigas();
   mostrarMedios();
   pintarMostrasCores();
   colorcape();

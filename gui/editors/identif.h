@@ -44,6 +44,8 @@ class Identif : public QObject, public tovaru::VistaInicializar {
   void noskinClick(int n);
   void brsoncontinuoClick();
   void txtlibroChange();
+  // The menu rows close up: the teacher leaves the menu panel or the tab.
+  void fecharLigas();
   void imaxeMouseUp();
   // Colour pickers by member: corfondo, cortexto, corbanda, cornavega, cormensaxes.
   void escollerCor(std::string tovaru::Config::*membro);
@@ -73,6 +75,7 @@ class Identif : public QObject, public tovaru::VistaInicializar {
   void crearCores(QWidget* paxina);
   void crearMenu(QWidget* paxina);
   void conectarMedios();
+  void mostrarLigas();
   void mostrarMedios();
   void mostrarFondo();
   // The bar control widens for a picture of that own size.
@@ -119,6 +122,8 @@ class Identif : public QObject, public tovaru::VistaInicializar {
   EditEtiquetada* malson = nullptr;
   QToolButton* mlson = nullptr;
   QFrame* panelmenu = nullptr;
+  std::array<QLineEdit*, tovaru::kLigasMenu> txmenu{};
+  std::array<QLineEdit*, tovaru::kLigasMenu> txliga{};
   std::vector<BotonCor> botonscor;
   QCheckBox* chbanda = nullptr;
   QCheckBox* chbarra = nullptr;

@@ -107,6 +107,7 @@ Medios::Medios(XanelaPrincipal& xanela, std::unique_ptr<MotorSon> motor)
   connect(&x_, &XanelaPrincipal::refresca, galerias_, &Galerias::refresca);
   connect(&x_, &XanelaPrincipal::identifAmosada, identif_, &Identif::mostrar);
   connect(&x_, &XanelaPrincipal::identifOcultada, galerias_, &Galerias::ponrecursos);
+  connect(&x_, &XanelaPrincipal::identifOcultada, identif_, &Identif::fecharLigas);
   connect(identif_, &Identif::ponrecursos, galerias_, &Galerias::ponrecursos);
   connect(galerias_, &Galerias::recursosPostos, identif_, [this] {
     ponerTexto(identif_->txtdirrec, QString::fromStdString(x_.libro().config.txtdirrec));

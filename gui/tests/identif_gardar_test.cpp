@@ -148,6 +148,33 @@ std::vector<Caso> casos() {
     c.push_back({"txmenu" + QByteArray::number(k), encher, QString("Tema %1").arg(k), publicado});
     c.push_back({"txliga" + QByteArray::number(k), encher, QString::number(k + 1), publicado});
   }
+  // A link typed in a later row, the rows above it empty, is the menu's
+  // first; a target typed with no caption is no link.
+  auto abrirMenu = [](IdentifProba& f) { f.x.control<QToolButton>("btmenu")->click(); };
+  const Accion salteada =
+      unhaTrasOutra({abrirMenu, teclear("txmenu5", "Tema"), teclear("txliga5", "6")});
+  const QString menu = R"("menu":["Tema||6"])";
+  for (const auto& [control, amosado] :
+       {std::pair{"txmenu0", "Tema"}, {"txliga0", "6"}, {"txmenu5", ""}, {"txliga5", ""}})
+    c.push_back({control, salteada, amosado, menu});
+  c.push_back({"txliga0", unhaTrasOutra({abrirMenu, teclear("txliga0", "3")}), "", ""});
+  // Each pair of boxes is one choice: of the two ticked in turn, the later
+  // one holds.
+  const struct {
+    const char* primeira;
+    const char* despois;
+    const char* publicado;
+  } escollas[] = {
+      {"chhorizontal", "chdereita", R"("modomenu":"2")"},
+      {"chdereita", "chhorizontal", R"("modomenu":"1")"},
+      {"chskin1", "chskin2", ""},
+      {"chskin2", "chskin1", ""},
+  };
+  for (const auto& e : escollas) {
+    const Accion ambas = unhaTrasOutra({marcar(e.primeira), marcar(e.despois)});
+    c.push_back({e.despois, ambas, "marcada", e.publicado});
+    c.push_back({e.primeira, ambas, "sen marcar", e.publicado});
+  }
   return c;
 }
 
@@ -158,8 +185,9 @@ class IdentifGardarTest : public QObject {
 
  private slots:
   // Every control of the settings tab: what the teacher sets in it is saved,
-  // shows in it again when the book is opened, and reaches the published
-  // page where the book publishes it.
+  // shows in it again when the book is opened, as it showed in the window
+  // that saved it, and reaches the published page where the book publishes
+  // it.
   void whatTheTeacherSetsIsSavedOpenedAgainAndPublished() {
     QSet<QString> probados;
     QStringList fallos;
@@ -193,6 +221,10 @@ class IdentifGardarTest : public QObject {
       if (visto != esperado)
         fallos
             << QString("%1 shows \"%2\" once opened again, not \"%3\"").arg(nome, visto, esperado);
+      const QString antes = amosa(f.x.control(caso.control.constData()));
+      if (antes != esperado)
+        fallos << QString("%1 shows \"%2\" in the window that saved it, not \"%3\"")
+                      .arg(nome, antes, esperado);
     }
     QVERIFY2(fallos.isEmpty(), qPrintable("\n" + fallos.join("\n")));
 

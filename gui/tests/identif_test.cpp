@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 #include "editors/soltar.h"
 #include "identif_proba.h"
@@ -152,6 +153,91 @@ class IdentifTest : public QObject {
     f.x->tipaxinas()->seleccionar(XanelaPrincipal::kIdentif);
     QCOMPARE(f.i->axuda->text(), QString());
     QVERIFY(f.config.txtaxuda.empty());
+  }
+
+  // Closing the menu panel closes up its rows: the links with a caption
+  // move up in order, each with its target, as the book keeps them; a
+  // target with no caption is no link and goes.
+  void closingTheMenuPanelClosesUpItsRows() {
+    Fixture f;
+    f.x->tipaxinas()->seleccionar(XanelaPrincipal::kIdentif);
+    auto* btmenu = f.x.control<QToolButton>("btmenu");
+    btmenu->click();
+    const struct {
+      size_t fila;
+      const char* texto;
+      const char* destino;
+    } tecleadas[] = {{1, "", "9"}, {3, "Inicio", "1"}, {6, "Sumas", ""}, {8, "Restas", "3"}};
+    for (const auto& t : tecleadas) {
+      QTest::keyClicks(f.i->txmenu[t.fila], t.texto);
+      QTest::keyClicks(f.i->txliga[t.fila], t.destino);
+    }
+    btmenu->click();
+
+    const std::pair<const char*, const char*> filas[] = {
+        {"Inicio", "1"}, {"Sumas", ""}, {"Restas", "3"}};
+    for (size_t n = 0; n < tovaru::kLigasMenu; ++n) {
+      const auto [texto, destino] = n < std::size(filas) ? filas[n] : std::pair{"", ""};
+      QCOMPARE(f.i->txmenu[n]->text(), QString(texto));
+      QCOMPARE(f.i->txliga[n]->text(), QString(destino));
+      QCOMPARE(f.config.txmenu[n], std::string(texto));
+      QCOMPARE(f.config.txliga[n], std::string(destino));
+    }
+  }
+
+  // Leaving the tab to show another book there closes up the rows of that
+  // book, not those the previous one left on show.
+  void anotherBookKeepsItsOwnMenu() {
+    const GardaCartafolActual actual;
+    Fixture f;
+    const QString arquivo = f.libro.filePath("menu.qobe");
+    escribir(arquivo,
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\"><config>"
+             "<liga ir=\"2\">Novo</liga></config><libro></libro></qob>");
+    const struct {
+      const char* como;
+      std::function<void()> mostrar;
+      const char* texto;
+      const char* destino;
+    } casos[] = {
+        {"opened", [&] { QVERIFY(f.x->cargar(arquivo)); }, "Novo", "2"},
+        {"new", [&] { f.x->SpeedButton135Click(); }, "", ""},
+    };
+    for (const auto& caso : casos) {
+      f.x->tipaxinas()->seleccionar(XanelaPrincipal::kIdentif);
+      f.x.control<QToolButton>("btmenu")->click();
+      QTest::keyClicks(f.x.control<QLineEdit>("txmenu3"), "Vello");
+      caso.mostrar();
+      const std::pair<const char*, const char*> vistos[] = {
+          {"txmenu0", caso.texto}, {"txliga0", caso.destino}, {"txmenu3", ""}};
+      for (const auto& [control, esperado] : vistos)
+        QVERIFY2(f.x.control<QLineEdit>(control)->text() == esperado, caso.como);
+      QVERIFY2(f.config.txmenu[0] == caso.texto && f.config.txliga[0] == caso.destino, caso.como);
+      QVERIFY2(f.config.txmenu[3].empty(), caso.como);
+    }
+  }
+
+  // A book file may tick both boxes of a pair that holds one choice (two
+  // modomenu elements; the lower skin built in, the upper not named): the
+  // tab shows the one the book keeps when saved, whatever it showed before.
+  void aBookThatTicksBothBoxesOfAChoiceShowsTheOneItKeeps() {
+    const GardaCartafolActual actual;
+    Fixture f;
+    f.x.control<QCheckBox>("chhorizontal")->click();
+    f.x.control<QCheckBox>("chskin1")->click();
+    const QString arquivo = f.libro.filePath("ambas.qobe");
+    escribir(arquivo,
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\"><config>"
+             "<aspectoinf >2</aspectoinf><modomenu>1</modomenu><modomenu>2</modomenu>"
+             "</config><libro></libro></qob>");
+    QVERIFY(f.x->cargar(arquivo));
+    for (const auto& [nome, marcada] : {std::pair{"chhorizontal", true},
+                                        {"chdereita", false},
+                                        {"chskin1", true},
+                                        {"chskin2", false}})
+      QVERIFY2(f.x.control<QCheckBox>(nome)->isChecked() == marcada, nome);
+    QVERIFY(f.config.chhorizontal && !f.config.chdereita);
+    QVERIFY(f.config.chskin1 && !f.config.chskin2);
   }
 
   void bookSounds() {
