@@ -8,6 +8,14 @@
 
 namespace tovaru {
 
+// The program's own files in a publication, beside the author's: the HTML5
+// player's folder beside the page, the Flash player beside the Flash page,
+// and the SCORM script and manifest in a package.
+inline constexpr std::string_view kCartafolReprodutor = "scqob";
+inline constexpr std::string_view kReprodutorFlash = "qob.swf";
+inline constexpr std::string_view kScriptScorm = "scormqob.js";
+inline constexpr std::string_view kManifestoScorm = "imsmanifest.xml";
+
 // The text with blanks and accented letters turned into plain ASCII
 // sequences ("mi foto ó.jpg" gives "mi_foto__o.jpg"); every other byte stays.
 std::string cambia_car(std::string_view texto);

@@ -9,15 +9,15 @@ namespace tovaru {
 
 std::vector<NomeDado> nomesescritos(const Exporta& exporta) {
   std::vector<NomeDado> nomes = nomesdados(exporta);
-  const auto doprograma = [&nomes](const std::string& nome, bool sozip = false) {
-    nomes.push_back({nome, {nome}, false, sozip});
+  const auto doprograma = [&nomes](std::string_view nome, bool sozip = false) {
+    nomes.push_back({std::string(nome), {std::string(nome)}, false, sozip});
   };
   if (exporta.txthtml.empty()) return nomes;
-  doprograma("scqob");
-  if (exporta.sihtml && exporta.chkflash) doprograma("qob.swf");
+  doprograma(kCartafolReprodutor);
+  if (exporta.sihtml && exporta.chkflash) doprograma(kReprodutorFlash);
   if (exporta.empa && !exporta.txtempa.empty() && exporta.chscorm) {
-    doprograma("scormqob.js", true);
-    doprograma("imsmanifest.xml", true);
+    doprograma(kScriptScorm, true);
+    doprograma(kManifestoScorm, true);
     if (!exporta.edlomes.empty())
       nomes.push_back({exporta.edlomes, {std::string(nomesimple(exporta.edlomes))}, false, true});
   }

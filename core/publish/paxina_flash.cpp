@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "bookfile/entidades.h"
+#include "publish/nomes.h"
 #include "publish/plantilla.h"
 #include "text/linas_texto.h"
 #include "text/substitucion.h"
@@ -161,13 +162,13 @@ ResultadoFlash escribirpaxinaflash(const Libro& libro, const Cartafoles& cartafo
     return resultado;
   }
   resultado.paxina = nome;
-  const fs::path reprodutor = fs::path(cartafoles.dirprograma) / "qob.swf";
+  const fs::path reprodutor = fs::path(cartafoles.dirprograma) / kReprodutorFlash;
   std::error_code erro;
   if (fs::is_regular_file(reprodutor, erro)) {
     if (const std::optional<MotivoFallo> fallou =
-            copiarsubstituindo(reprodutor, donde / "qob.swf")) {
+            copiarsubstituindo(reprodutor, donde / kReprodutorFlash)) {
       resultado.fallo = {Mensaxe::nonCopiaArquivo,
-                         {reprodutor.string(), (donde / "qob.swf").string()},
+                         {reprodutor.string(), (donde / kReprodutorFlash).string()},
                          false,
                          fallou->erro,
                          fallou->acceso};

@@ -167,9 +167,9 @@ bool exportarplantilla(const DestinoPlantilla& d, const TextosHtml5& t, const Li
     vista.avisar(AvisoPublicar::erroHtml, (destino / d.paxina).string(), motivo);
     return false;
   }
-  const fs::path scqob = destino / "scqob";
+  const fs::path scqob = destino / kCartafolReprodutor;
   const fs::path fonte =
-      (d.cartafolplantilla.empty() ? tpl : fs::path(d.cartafolplantilla)) / "scqob";
+      (d.cartafolplantilla.empty() ? tpl : fs::path(d.cartafolplantilla)) / kCartafolReprodutor;
   if (!cartafolpropio(scqob) || !copiarcartafol(fonte.string(), scqob.string()).empty()) {
     vista.avisar(AvisoPublicar::plantilla, "Error copiar scqob en" + d.destino);
     return false;
@@ -179,7 +179,7 @@ bool exportarplantilla(const DestinoPlantilla& d, const TextosHtml5& t, const Li
       vista.avisar(AvisoPublicar::plantilla, "Error crear ZIP en" + d.destino);
       return false;
     }
-    copiacartafolenzip(*d.zip, (tpl / "scqob").string(), "scqob");
+    copiacartafolenzip(*d.zip, (tpl / kCartafolReprodutor).string(), std::string(kCartafolReprodutor));
   }
   return true;
 }

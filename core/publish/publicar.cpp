@@ -293,7 +293,7 @@ ResumoPublicacion Camino::exportarlibro() {
       if (e_.chkflash && !flash_.paxina.empty())
         empaquetar(e_.donde + flash_.paxina, flash_.paxina);
       if (gardado) empaquetar(libro, e_.nlibro);
-      if (e_.chkflash && flash_.reprodutor) empaquetar(e_.donde + "qob.swf", "qob.swf");
+      if (e_.chkflash && flash_.reprodutor) empaquetar(e_.donde + std::string(kReprodutorFlash), std::string(kReprodutorFlash));
       if (scorm_) {
         const std::string titulo = !e_.sihtml                         ? ""
                                    : !libro_.config.txttitulo.empty() ? libro_.config.txttitulo

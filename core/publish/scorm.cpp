@@ -60,22 +60,22 @@ std::optional<FalloPublicacion> crearscorm(ArquivoZip& zip, const Libro& libro,
                                            const std::string& tituloflash) {
   const fs::path scorm = fs::path(cartafoles.dirprograma) / "tpl" / "scorm";
   std::error_code erro;
-  const fs::path script = scorm / "scormqob.js";
+  const fs::path script = scorm / kScriptScorm;
   if (fs::is_regular_file(script, erro))
-    zip.engadirarquivo(script.string(), "scormqob.js");
+    zip.engadirarquivo(script.string(), std::string(kScriptScorm));
   else
-    zip.engadirdatos(std::string(qobscorm()), "scormqob.js");
+    zip.engadirdatos(std::string(qobscorm()), std::string(kScriptScorm));
   const std::string& edlomes = libro.exporta.edlomes;
   if (!edlomes.empty() && !zip.engadirarquivo(edlomes, std::string(nomesimple(edlomes))))
     return FalloPublicacion{Mensaxe::nonEngadeZip, {edlomes}};
   std::string plantilla(qobxml());
-  if (fs::is_regular_file(scorm / "imsmanifest.xml", erro)) {
-    const std::optional<std::string> lido = lerarquivo(scorm / "imsmanifest.xml");
+  if (fs::is_regular_file(scorm / kManifestoScorm, erro)) {
+    const std::optional<std::string> lido = lerarquivo(scorm / kManifestoScorm);
     if (!lido)
-      return FalloPublicacion{Mensaxe::nonLeArquivo, {(scorm / "imsmanifest.xml").string()}};
+      return FalloPublicacion{Mensaxe::nonLeArquivo, {(scorm / kManifestoScorm).string()}};
     plantilla = *lido;
   }
-  zip.engadirdatos(manifesto(plantilla, zip, libro, tituloflash), "imsmanifest.xml");
+  zip.engadirdatos(manifesto(plantilla, zip, libro, tituloflash), std::string(kManifestoScorm));
   return std::nullopt;
 }
 
