@@ -50,7 +50,7 @@ std::optional<AvisoPublicar> nomerexeitado(const NomeDado& nome) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return AvisoPublicar::nomeConControl;
   for (const std::string& escrito : nome.escritos) {
     if (escrito.size() > NAME_MAX) return AvisoPublicar::nomeLongo;
-    if (!nome.cartafol && escrito.starts_with('.')) return AvisoPublicar::nomeOculto;
+    if (escrito.starts_with('.')) return AvisoPublicar::nomeOculto;
   }
   return std::nullopt;
 }

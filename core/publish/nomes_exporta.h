@@ -34,9 +34,11 @@ std::vector<NomeDado> nomesdados(const Exporta& exporta);
 // ("/" or "\") and not "." or "..", so that the file is written into the
 // destination, never beside or above it. No name may hold a control
 // character (a line break, a tab, a NUL that would cut the name short), and
-// each name written of it must fit the file system's NAME_MAX. A file's
-// name, once its extension is added, must not begin with a dot: a hidden
-// file is left out of sight by file managers and refused by many servers.
+// each name written of it must fit the file system's NAME_MAX. No name
+// written, a file's once its extension is added or the resource folder's,
+// may begin with a dot: a hidden file or folder is left out of sight by file
+// managers and refused by many servers, and the pages would miss what it
+// holds.
 std::optional<AvisoPublicar> nomerexeitado(const NomeDado& nome);
 
 // The file publishing would write in the folder donde under the name

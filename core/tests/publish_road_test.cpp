@@ -142,14 +142,27 @@ TEST_F(Camino, FilesOutsideTheBookAreListed) {
 }
 
 TEST_F(Camino, ResourceFolderNameCannotLeaveTheDestination) {
-  libro_.exporta.nalmacen = "../../fora";
+  libro_.exporta.nalmacen = "x/../../fora";
   libro_.exporta.empa = true;
   libro_.exporta.txtempa = "p.zip";
   ASSERT_TRUE(publicar_().correcto);
   EXPECT_FALSE(fs::exists(base_.parent_path() / "fora"));
-  EXPECT_TRUE(fs::exists(base_ / "dest" / ".._.._fora" / "son.mp3"));
+  EXPECT_TRUE(fs::exists(base_ / "dest" / "x_.._.._fora" / "son.mp3"));
   for (const std::string& nome : entradaszip(base_ / "dest" / "p.zip"))
-    EXPECT_EQ(nome.find(".."), nome.find(".._.._fora/")) << nome;
+    if (nome.find("..") != std::string::npos) EXPECT_TRUE(nome.starts_with("x_.._.._fora/")) << nome;
+}
+
+// A resource folder whose name begins with a dot would hide the pages'
+// media from servers that refuse hidden folders: it is refused, and nothing
+// is written.
+TEST_F(Camino, AResourceFolderThatWouldBeHiddenIsRefused) {
+  for (const std::string nome : {"../../fora", ".recursos"}) {
+    SCOPED_TRACE(nome);
+    libro_.exporta.nalmacen = nome;
+    EXPECT_FALSE(publicar_().correcto);
+    EXPECT_FALSE(fs::exists(base_.parent_path() / "fora"));
+    EXPECT_TRUE(fs::is_empty(base_ / "dest"));
+  }
 }
 
 TEST_F(Camino, EmptyHtmlNameSkipsTheHtml5Export) {
