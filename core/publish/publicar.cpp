@@ -162,7 +162,12 @@ void Camino::escolleralleos() {
     if (!esarquivo(arquivo)) continue;
     std::error_code erro;
     const std::string real = fs::weakly_canonical(arquivo, erro).string();
-    if (dolibro(real, cartafoles_.dirlibro)) continue;
+    // A new book has the start folder for its own until it is opened again;
+    // the folder it was saved to is its own already.
+    if (dolibro(real, cartafoles_.dirlibro) ||
+        (!cartafoles_.arquivolibro.empty() &&
+         dolibro(real, fs::path(cartafoles_.arquivolibro).parent_path().string())))
+      continue;
     listados.push_back(arquivo);
     if (std::find(alleos.begin(), alleos.end(), real) == alleos.end()) alleos.push_back(real);
   }

@@ -141,6 +141,16 @@ TEST_F(Camino, FilesOutsideTheBookAreListed) {
             (std::vector<std::string>{camino("outro/mi_foto.jpg"), camino("outro/segredo")}));
 }
 
+// A new book made in the start folder and saved into a folder of its own
+// has its media there: they are the book's, as they are once it is opened.
+TEST_F(Camino, TheFolderTheBookWasSavedToIsTheBooks) {
+  fs::create_directories(base_ / "inicio");
+  cartafoles_.dirlibro = camino("inicio") + "/";
+  cartafoles_.arquivolibro = camino("libro/curso.qobe");
+  EXPECT_EQ(publicar_().alleos,
+            (std::vector<std::string>{camino("outro/mi_foto.jpg"), camino("outro/segredo")}));
+}
+
 TEST_F(Camino, ResourceFolderNameCannotLeaveTheDestination) {
   libro_.exporta.nalmacen = "x/../../fora";
   libro_.exporta.empa = true;
