@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "book/catalogo.h"
+#include "book/columnas.h"
 #include "bookfile/estado_lectura.h"
 #include "editors/carga.h"
 #include "editors/descricions.h"
@@ -213,13 +214,17 @@ PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma) {
     // What the file moved up only seems lost in its places, and is then
     // set beside its own; the page's last items always seem lost then, so
     // a page where nothing seems lost loses nothing.
-    if (!perde(antes, ver(descricion, volta.enlugar, *borrador), tipo)) continue;
+    const Vista lida = ver(descricion, volta.lida, *borrador);
+    if (!perde(antes, lida, tipo)) continue;
     seguirrastro(volta, paxina, forma);
     const Vista despois = ver(descricion, volta.enlugar, *borrador);
     std::vector<Perda> dapaxina;
     std::optional<Items> items;
     for (const Dado& d : dados(tipo)) {
-      const std::optional<Contido> contido = perdido(d, antes, despois);
+      std::optional<Contido> contido = perdido(d, antes, despois);
+      // A list's item moved up means what it meant; a number of an
+      // operation moved up is another number.
+      if (!contido && columnadelugar(tipo, d.fonte)) contido = perdido(d, antes, lida);
       if (!contido) continue;
       if (!items) items = itemspaxina(paxina, forma);
       engadir(dapaxina, i, (*items)[static_cast<size_t>(d.fonte - kPrimeiraFonte)], *contido);
