@@ -440,6 +440,28 @@ TEST(Perdas, EachItemIsNamedWithWhatItLoses) {
   }
 }
 
+// A book file keeps a medium's path with "\" between its folders, so a file
+// whose name holds a "\" comes back from a saved book as another file that
+// is not there: the save names it. Blanks and marks in a name come back;
+// a publication keeps the names it gives its media.
+TEST(Perdas, AMediumWhoseNameTheSavedFileCannotHoldIsNamed) {
+  using enum Contido;
+  const struct {
+    paxina fila;
+    std::vector<Perda> perdas;
+  } casos[] = {
+      {fila(2, {{col::imaxe, "/r/a\\b.png"}}), {{1, 0, {imaxe}}}},
+      {fila(21, {{1, "/r/a.png"}, {13, "/r/c\\d.mp3"}}), {{1, 1, {son}}}},
+      {fila(2, {{col::imaxe, "/r\\s/a.png"}}), {{1, 0, {imaxe}}}},
+      {fila(2, {{col::imaxe, "/r/a b & c:d.png"}}), {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fila[col::imaxe] + caso.fila[13]);
+    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas, caso.perdas);
+    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::publicar).perdas, std::vector<Perda>());
+  }
+}
+
 // Nothing is news where nothing is lost: an item the file writes, a text of
 // blanks, places the editor itself resets, a flag the file keeps folded into
 // a mode, an outline kept with "|" for its lines, line breaks of another
