@@ -42,6 +42,37 @@ paxina fila(int tipo, std::initializer_list<std::pair<int, std::string>> columna
   return p;
 }
 
+// What the check names of a page, item by item: each kind once, in order,
+// whatever captions name them.
+struct Resumo {
+  int paxina;
+  int item;
+  std::vector<Contido> contidos;
+
+  bool operator==(const Resumo&) const = default;
+  friend void PrintTo(const Resumo& r, std::ostream* os) {
+    *os << "page " << r.paxina << " item " << r.item << ":";
+    for (Contido c : r.contidos) *os << " " << static_cast<int>(c);
+  }
+};
+
+std::vector<Resumo> resumo(const std::vector<Perda>& perdas) {
+  std::vector<Resumo> saida;
+  for (const Perda& p : perdas) {
+    Resumo r{p.paxina, p.item, {}};
+    for (const Perdido& perdido : p.perdidos)
+      if (std::find(r.contidos.begin(), r.contidos.end(), perdido.contido) == r.contidos.end())
+        r.contidos.push_back(perdido.contido);
+    saida.push_back(std::move(r));
+  }
+  return saida;
+}
+
+bool nomea(const Perda& p, Contido contido) {
+  return std::any_of(p.perdidos.begin(), p.perdidos.end(),
+                     [&](const Perdido& perdido) { return perdido.contido == contido; });
+}
+
 // The controls a page-type editor takes a value in, and what each loses
 // when it does not come back.
 std::optional<Contido> contidoDe(const Campo& c) {
@@ -271,11 +302,10 @@ TEST_F(PerdasProba, EveryValueOfEveryControlComesBackOrIsNamed) {
                                 reaberto->paxinas[i], unico);
       std::vector<Perda> nomeados;
       for (const Perda& p : perdas.perdas)
-        if (p.paxina == i) nomeados.push_back({1, p.item, p.contidos});
+        if (p.paxina == i) nomeados.push_back({1, p.item, p.perdidos});
       if (!volve) {
-        EXPECT_TRUE(std::any_of(nomeados.begin(), nomeados.end(), [&](const Perda& p) {
-          return std::find(p.contidos.begin(), p.contidos.end(), *contidoDe(c)) != p.contidos.end();
-        }));
+        EXPECT_TRUE(std::any_of(nomeados.begin(), nomeados.end(),
+                                [&](const Perda& p) { return nomea(p, *contidoDe(c)); }));
       } else if (!caso.chea && !nomeados.empty()) {
         // Only what the page lost before the value was put.
         const auto base = libroDe({caso.base.fila});
@@ -332,10 +362,8 @@ TEST_F(PerdasProba, ANumberTheFileGivesBackInAnotherPlaceIsNamed) {
       const int i = static_cast<int>(k - primeiro) + 1;
       const Estado volto = mostrado(*caso.d, *reaberto, i);
       const bool nomeada =
-          std::any_of(perdas.perdas.begin(), perdas.perdas.end(), [&](const Perda& p) {
-            return p.paxina == i && std::find(p.contidos.begin(), p.contidos.end(),
-                                              Contido::texto) != p.contidos.end();
-          });
+          std::any_of(perdas.perdas.begin(), perdas.perdas.end(),
+                      [&](const Perda& p) { return p.paxina == i && nomea(p, Contido::texto); });
       for (const Campo& c : caso.d->campos()) {
         if (!numerica(*caso.d, c) || !caso.sen.contains(c.control)) continue;
         const std::string& dado = caso.sen.at(c.control);
@@ -363,7 +391,7 @@ TEST_F(PerdasProba, ProbeWriteNamesWhatTheFileLeavesOutAndWrites) {
   EXPECT_EQ(probe.codigo, 0);
   EXPECT_EQ(probe.texto,
             "lost: Páxina 1, elemento 1: texto\nlost: Páxina 2, elemento 4: texto\n"
-            "lost: Páxina 3, elemento 2: texto\n");
+            "lost: Páxina 3, elemento 2: Cifras\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(arquivo));
 }
 
@@ -386,7 +414,7 @@ TEST(Perdas, EachItemIsNamedWithWhatItLoses) {
   using enum Contido;
   const struct {
     paxina fila;
-    std::vector<Perda> perdas;
+    std::vector<Resumo> perdas;
   } casos[] = {
       // Identify images: the name of image 2.
       {fila(11, {{7, "Can"}}), {{1, 2, {texto}}}},
@@ -436,7 +464,50 @@ TEST(Perdas, EachItemIsNamedWithWhatItLoses) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila[col::tipo]);
-    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas, caso.perdas);
+    EXPECT_EQ(resumo(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas), caso.perdas);
+  }
+}
+
+// Each line names what is lost by the caption of the control the editor
+// shows it in, in the teacher's language, and by item where there are
+// items: a picture cleared on a text and image page whose alternative text
+// and "own size" tick stay loses those two, not its text. What the window
+// shows by no word of its own is named by its kind.
+TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
+  constexpr int kEspanol = 0, kGalego = 1, kAleman = 9;
+  const struct {
+    paxina fila;
+    int idioma;
+    std::vector<std::string> linas;
+  } casos[] = {
+      {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
+       kEspanol,
+       {"Página 1: Tamaño real de la página", "Página 1: Alt de la página"}},
+      {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
+       kGalego,
+       {"Páxina 1: Tamaño orixinal da páxina", "Páxina 1: Alt da páxina"}},
+      {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
+       kAleman,
+       {"Seite 1: Originalgröße der Seite", "Seite 1: Alt der Seite"}},
+      // The "more" link's target, a field outside the editor.
+      {fila(29, {{col::maisir, "4"}}), kEspanol, {"Página 1: Enlace de la página"}},
+      // An image gallery's third item: its large image, its caption, and
+      // its sound, whose slot shows no word.
+      {fila(12, {{9, "/r/grande.png"}, {15, "/r/son.mp3"}, {21, "Lenda"}}),
+       kAleman,
+       {"Seite 1, Element 3: Großes Bild", "Seite 1, Element 3: Beschriftung",
+        "Seite 1, Element 3: Ton"}},
+      // A second answer's feedback and its tick under "Respuesta correcta",
+      // without the answer.
+      {fila(1, {{7, "Ben"}, {20, "1"}}),
+       kEspanol,
+       {"Página 1, elemento 2: texto", "Página 1, elemento 2: Respuesta correcta"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fila[col::tipo] + " in language " + std::to_string(caso.idioma));
+    EXPECT_EQ(
+        linasperdas(caso.idioma, perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas),
+        caso.linas);
   }
 }
 
@@ -448,7 +519,7 @@ TEST(Perdas, AMediumWhoseNameTheSavedFileCannotHoldIsNamed) {
   using enum Contido;
   const struct {
     paxina fila;
-    std::vector<Perda> perdas;
+    std::vector<Resumo> perdas;
   } casos[] = {
       {fila(2, {{col::imaxe, "/r/a\\b.png"}}), {{1, 0, {imaxe}}}},
       {fila(21, {{1, "/r/a.png"}, {13, "/r/c\\d.mp3"}}), {{1, 1, {son}}}},
@@ -457,8 +528,9 @@ TEST(Perdas, AMediumWhoseNameTheSavedFileCannotHoldIsNamed) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila[col::imaxe] + caso.fila[13]);
-    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas, caso.perdas);
-    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::publicar).perdas, std::vector<Perda>());
+    EXPECT_EQ(resumo(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas), caso.perdas);
+    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::publicar).perdas,
+              std::vector<Perda>());
   }
 }
 
