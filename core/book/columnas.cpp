@@ -56,13 +56,38 @@ const std::vector<Numeros>& taboa() {
   return kTaboa;
 }
 
-}  // namespace
+// The book file writes an operation's numbers as it writes a list's items:
+// one line each, none for an empty one, read back in order. Neither the
+// file nor the reader can tell them apart; what the page means does.
+const std::vector<Numeros>& lugares() {
+  static const std::vector<Numeros> kLugares = {
+      // The operands of a written operation.
+      {Tipo::opera, {2, 3, 4, 5}},
+      // The digits of the first and the second operand.
+      {Tipo::opera_alea, {2, 3}},
+      // Numerator and denominator of the two fractions and of the result.
+      {Tipo::fraccion, {2, 3, 4, 5, 6, 7}},
+      // The digits of numerators and of denominators.
+      {Tipo::aleafrac, {2, 3}},
+  };
+  return kLugares;
+}
 
-bool columnadenumero(int tipo, int columna) {
-  for (const Numeros& n : taboa())
+bool en(const std::vector<Numeros>& taboa, int tipo, int columna) {
+  for (const Numeros& n : taboa)
     if (numero(n.tipo) == tipo)
       return std::find(n.columnas.begin(), n.columnas.end(), columna) != n.columnas.end();
   return false;
+}
+
+}  // namespace
+
+bool columnadenumero(int tipo, int columna) {
+  return en(taboa(), tipo, columna);
+}
+
+bool columnadelugar(int tipo, int columna) {
+  return en(lugares(), tipo, columna);
 }
 
 }  // namespace tovaru

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "book/catalogo.h"
+#include "book/columnas.h"
 #include "bookfile/estado_lectura.h"
 #include "editors/carga.h"
 #include "editors/descricions.h"
+#include "editors/lendas_campos.h"
 #include "text/arquivos.h"
 #include "text/texto.h"
 
@@ -30,18 +32,37 @@ struct Dado {
   int fonte;                        // its place in the page: its item
   std::vector<std::string> chaves;  // the controls that show it; none: its place
   const Campo* ranura = nullptr;    // the media slot that shows it, in some modes
+  std::optional<Lenda> lenda = {};  // the caption it is shown by
 };
 
 // The fields every page has outside its editor: header, footer, the "more"
 // link and its target, the messages of a right and a wrong page, the page
-// sound and whether it plays by itself, and the two navigation flags.
+// sound and whether it plays by itself, and the two navigation flags; each
+// shown by the caption, the label or else the hint of its control on the
+// window. The three ticks beside the sound and the footer show no word the
+// caption table gives.
 const std::vector<Dado>& comuns() {
-  static const std::vector<Dado> kComuns = {
-      {Contido::texto, col::cabeceira, {}},  {Contido::texto, col::pe, {}},
-      {Contido::texto, col::mais, {}},       {Contido::texto, col::maisir, {}},
-      {Contido::texto, col::crt, {}},        {Contido::texto, col::icrt, {}},
-      {Contido::son, col::son, {}},          {Contido::escolla, col::sonauto, {}},
-      {Contido::escolla, col::nonpasar, {}}, {Contido::escolla, col::atras, {}}};
+  static const std::vector<Dado> kComuns = [] {
+    const struct {
+      Contido contido;
+      int fonte;
+      const char* control;
+      Onde onde;
+    } campos[] = {{Contido::texto, col::cabeceira, "txtcabe", Onde::axuda},
+                  {Contido::texto, col::pe, "txtpe", Onde::axuda},
+                  {Contido::texto, col::mais, "proppaxltxt", Onde::etiqueta},
+                  {Contido::texto, col::maisir, "proppaxld", Onde::etiqueta},
+                  {Contido::texto, col::crt, "benpax", Onde::etiqueta},
+                  {Contido::texto, col::icrt, "malpax", Onde::etiqueta},
+                  {Contido::son, col::son, "txgrson", Onde::caption},
+                  {Contido::escolla, col::sonauto, "", Onde::caption},
+                  {Contido::escolla, col::nonpasar, "", Onde::caption},
+                  {Contido::escolla, col::atras, "", Onde::caption}};
+    std::vector<Dado> dados;
+    for (const auto& c : campos)
+      dados.push_back({c.contido, c.fonte, {}, nullptr, lendaxanela(kXanela, c.control, c.onde)});
+    return dados;
+  }();
   return kComuns;
 }
 
@@ -63,32 +84,37 @@ std::vector<Dado> dadosde(const Descricion* descricion) {
       // What the window never shows the teacher never gave.
       if (c.oculto || soamostra(*descricion, c)) continue;
       const int fonte = c.texto > 0 ? -c.texto : c.columna;
+      const std::optional<Lenda> lenda = editores::lendacampo(*descricion, c);
       switch (c.clase) {
         case Clase::texto:
         case Clase::visor:
           if (c.texto > 0) textovisto[static_cast<size_t>(c.texto)] = true;
-          saida.push_back({Contido::texto, fonte, {c.control}});
+          saida.push_back({Contido::texto, fonte, {c.control}, nullptr, lenda});
           break;
         case Clase::marca:
         case Clase::lista:
         case Clase::cor:
-          saida.push_back({Contido::escolla, fonte, {c.control}});
+          saida.push_back({Contido::escolla, fonte, {c.control}, nullptr, lenda});
           break;
         case Clase::radio: {
-          Dado d{Contido::escolla, fonte, {}};
+          Dado d{Contido::escolla, fonte, {}, nullptr, lenda};
           for (const auto& boton : c.botons) d.chaves.push_back(boton.first);
           saida.push_back(std::move(d));
           break;
         }
         case Clase::posicion:
-          saida.push_back({Contido::escolla, fonte, {editores::chavePosicion(c.control, c.eixo)}});
+          saida.push_back({Contido::escolla,
+                           fonte,
+                           {editores::chavePosicion(c.control, c.eixo)},
+                           nullptr,
+                           lenda});
           break;
         case Clase::nome:
         case Clase::imaxe:
-          saida.push_back({Contido::imaxe, fonte, {}, &c});
+          saida.push_back({Contido::imaxe, fonte, {}, &c, lenda});
           break;
         case Clase::son:
-          saida.push_back({Contido::son, fonte, {}, &c});
+          saida.push_back({Contido::son, fonte, {}, &c, lenda});
           break;
         case Clase::rotulo:
         case Clase::gancho:
@@ -186,12 +212,12 @@ bool perde(const Vista& antes, const Vista& despois, int tipo) {
   return false;
 }
 
-void engadir(std::vector<Perda>& perdas, int paxina, int item, Contido contido) {
+void engadir(std::vector<Perda>& perdas, int paxina, int item, Perdido perdido) {
   auto perda = std::find_if(perdas.begin(), perdas.end(),
                             [&](const Perda& p) { return p.paxina == paxina && p.item == item; });
   if (perda == perdas.end()) perda = perdas.insert(perdas.end(), Perda{paxina, item, {}});
-  if (std::find(perda->contidos.begin(), perda->contidos.end(), contido) == perda->contidos.end())
-    perda->contidos.push_back(contido);
+  if (std::find(perda->perdidos.begin(), perda->perdidos.end(), perdido) == perda->perdidos.end())
+    perda->perdidos.push_back(std::move(perdido));
 }
 
 }  // namespace
@@ -213,16 +239,21 @@ PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma) {
     // What the file moved up only seems lost in its places, and is then
     // set beside its own; the page's last items always seem lost then, so
     // a page where nothing seems lost loses nothing.
-    if (!perde(antes, ver(descricion, volta.enlugar, *borrador), tipo)) continue;
+    const Vista lida = ver(descricion, volta.lida, *borrador);
+    if (!perde(antes, lida, tipo)) continue;
     seguirrastro(volta, paxina, forma);
     const Vista despois = ver(descricion, volta.enlugar, *borrador);
     std::vector<Perda> dapaxina;
     std::optional<Items> items;
     for (const Dado& d : dados(tipo)) {
-      const std::optional<Contido> contido = perdido(d, antes, despois);
+      std::optional<Contido> contido = perdido(d, antes, despois);
+      // A list's item moved up means what it meant; a number of an
+      // operation moved up is another number.
+      if (!contido && columnadelugar(tipo, d.fonte)) contido = perdido(d, antes, lida);
       if (!contido) continue;
       if (!items) items = itemspaxina(paxina, forma);
-      engadir(dapaxina, i, (*items)[static_cast<size_t>(d.fonte - kPrimeiraFonte)], *contido);
+      engadir(dapaxina, i, (*items)[static_cast<size_t>(d.fonte - kPrimeiraFonte)],
+              {*contido, d.lenda});
     }
     if (dapaxina.empty()) continue;
     std::stable_sort(dapaxina.begin(), dapaxina.end(),
@@ -249,12 +280,21 @@ std::vector<std::string> linasperdas(int idioma, const std::vector<Perda>& perda
       {Mensaxe::perdaEscolla, Mensaxe::perdaPaxinaEscolla}};
   std::vector<std::string> linas;
   for (const Perda& perda : perdas)
-    for (Contido contido : perda.contidos) {
-      const auto& [doitem, dapaxina] = kLinas[static_cast<size_t>(contido)];
+    for (const Perdido& perdido : perda.perdidos) {
       const std::string paxina = std::to_string(perda.paxina);
-      linas.push_back(perda.item == 0
-                          ? mensaxe(idioma, dapaxina, {paxina})
-                          : mensaxe(idioma, doitem, {paxina, std::to_string(perda.item)}));
+      const std::string item = std::to_string(perda.item);
+      std::string lina;
+      if (perdido.lenda) {
+        const std::string lenda = textolenda(*perdido.lenda, idioma);
+        lina = perda.item == 0 ? mensaxe(idioma, Mensaxe::perdaCampo, {paxina, lenda})
+                               : mensaxe(idioma, Mensaxe::perdaElemento, {paxina, item, lenda});
+      } else {
+        const auto& [doitem, dapaxina] = kLinas[static_cast<size_t>(perdido.contido)];
+        lina = perda.item == 0 ? mensaxe(idioma, dapaxina, {paxina})
+                               : mensaxe(idioma, doitem, {paxina, item});
+      }
+      // Two fields of one caption, or of one kind without one, are one line.
+      if (std::find(linas.begin(), linas.end(), lina) == linas.end()) linas.push_back(lina);
     }
   return linas;
 }

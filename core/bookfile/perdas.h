@@ -8,12 +8,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "book/libro.h"
 #include "bookfile/escritura.h"
 #include "bookfile/volta_paxina.h"
+#include "languages/lendas_xanela.h"
 
 namespace tovaru {
 
@@ -21,11 +23,20 @@ namespace tovaru {
 // or a choice (a tick, an option, a colour, a place).
 enum class Contido { texto, imaxe, son, escolla };
 
+// One thing lost, and the caption of the control the window shows it in,
+// when that control has one.
+struct Perdido {
+  Contido contido;
+  std::optional<Lenda> lenda;
+
+  bool operator==(const Perdido&) const = default;
+};
+
 struct Perda {
   int paxina = 0;  // the page's number in the book, from 1
   int item = 0;    // the item's number on its page, from 1; 0 for the page's own fields
-  // What it loses, each kind once, in the order of the editor's controls.
-  std::vector<Contido> contidos;
+  // What it loses, each once, in the order of the editor's controls.
+  std::vector<Perdido> perdidos;
 
   bool operator==(const Perda&) const = default;
 };
@@ -42,7 +53,8 @@ PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma);
 // Puts the pages that lose anything into the book as the file holds them.
 void tomarpaxinas(Libro& libro, const PerdasLibro& perdas);
 
-// One line a loss and kind, in language idioma: "Page 2, item 3: text".
+// One line a thing lost, in language idioma: by the caption of its control
+// ("Page 2, item 3: Caption"), else by its kind ("Page 2, item 3: text").
 std::vector<std::string> linasperdas(int idioma, const std::vector<Perda>& perdas);
 
 // The question pregunta (perdasGardar, perdasPublicar) on the losses, not

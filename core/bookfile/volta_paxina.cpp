@@ -1,5 +1,6 @@
 #include "bookfile/volta_paxina.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "bookfile/estado_lectura.h"
 #include "bookfile/lectura_libro.h"
 #include "bookfile/regras_lectura.h"
+#include "text/arquivos.h"
 #include "text/linas_texto.h"
 #include "text/texto.h"
 #include "text/utf8.h"
@@ -66,16 +68,29 @@ std::optional<Marca> lermarca(std::string_view valor) {
   return todas.empty() ? std::nullopt : std::optional<Marca>(todas.front());
 }
 
+// Whether a book file of form forma gives the medium at ruta back under its
+// own path. A saved file stores the path against the book's folder with
+// "\" between its names, and a reading takes every "\" for one: a name
+// that holds a "\" comes back as another file. The book's folder is not
+// chosen yet; the medium's own stands for it. A publication stores the
+// names it gives.
+bool volvecamino(std::string_view ruta, FormaLibro forma) {
+  if (forma == FormaLibro::publicar || !ruta.starts_with('/')) return true;
+  const std::filesystem::path camino(ruta);
+  const std::string gardado = preparaprevia((camino.parent_path() / "libro.qobe").string(), ruta);
+  return pathnomeado(gardado, camino.parent_path().string()) == camino.lexically_normal().string();
+}
+
 // The page lines of paxina in form forma; traced, every value as its mark.
 std::string linaspaxina(const PaxinaLida& paxina, FormaLibro forma, bool rastrexada) {
   Escritura escritura;
   escritura.forma = forma;
-  // What a writer stores for a medium does not matter here, only whether
-  // the reader takes a medium back from it: it does for any name of a file,
-  // which the trace then gives back. A web address stands for them all: the
-  // reader keeps it as it is, without looking for a file.
-  escritura.referencia = [](std::string_view ruta) {
-    return std::string(nomeamedio(ruta) ? "http://m" : "");
+  // A writer's own name for a medium matters here only as far as a reading
+  // takes the medium back from it, under the path the page gives it, which
+  // the trace then gives back. A web address stands for every such medium:
+  // the reader keeps it as it is, without looking for a file.
+  escritura.referencia = [forma](std::string_view ruta) {
+    return std::string(nomeamedio(ruta) && volvecamino(ruta, forma) ? "http://m" : "");
   };
   if (rastrexada) escritura.rastro = marca;
   Linas linas;

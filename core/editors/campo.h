@@ -107,7 +107,8 @@ struct Campo {
   bool escribeDefecto = false;
 
   // rotulo: the numbered family (its name less the number) whose column
-  // the label heads, when it heads one.
+  // the label heads, or the one control it stands beside, when it names
+  // one.
   std::string encabeza;
 
   // imaxe and son: the slot's name edit and clear button.

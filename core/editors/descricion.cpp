@@ -1,5 +1,7 @@
 #include "editors/descricion.h"
 
+#include <cctype>
+
 #include "book/columnas.h"
 
 namespace tovaru::editores {
@@ -47,6 +49,13 @@ Campo& Descricion::numero(const std::string& control, int columna, int cifras) {
   c.minimo = 0;
   c.maximo = maiorDeCifras(cifras);
   return c;
+}
+
+std::pair<std::string, int> familia(const std::string& nome) {
+  size_t fin = nome.size();
+  while (fin > 0 && std::isdigit(static_cast<unsigned char>(nome[fin - 1]))) --fin;
+  if (fin == nome.size() || fin == 0 || nome.size() - fin > 2) return {nome, 0};
+  return {nome.substr(0, fin), std::stoi(nome.substr(fin))};
 }
 
 int maiorDeCifras(int cifras) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "book/catalogo.h"
@@ -46,6 +47,8 @@ class Descricion {
                const std::string& borrar);
   Campo& son(const std::string& tocar, const std::string& nome, int columna,
              const std::string& borrar);
+  // A label, heading the numbered family or standing beside the control
+  // encabeza names, if any.
   Campo& rotulo(const std::string& control, const std::string& encabeza = "");
   Campo& gancho(std::function<void(Contexto&)> alCargar, std::function<void(Contexto&)> alGardar,
                 std::vector<int> columnas = {});
@@ -68,6 +71,11 @@ class Descricion {
   std::vector<int> columnasmanexadores_;
   std::map<std::string, std::string> lendas_;
 };
+
+// A control name split into its numbered family and number: "txtmult3" is
+// ("txtmult", 3); a name without a trailing number of one or two digits has
+// number 0.
+std::pair<std::string, int> familia(const std::string& nome);
 
 // The largest whole number an edit of cifras digits holds (9 for 1, 99 for
 // 2); an int holds nine digits at most.

@@ -8,6 +8,7 @@
 
 #include "arquivos_proba.h"
 #include "book/catalogo.h"
+#include "book/columnas.h"
 #include "book/novo_libro.h"
 #include "bookfile/abrir_libro.h"
 #include "bookfile/gardar.h"
@@ -39,6 +40,37 @@ paxina fila(int tipo, std::initializer_list<std::pair<int, std::string>> columna
   p[col::tipo] = std::to_string(tipo);
   for (const auto& [c, v] : columnas) p[c] = v;
   return p;
+}
+
+// What the check names of a page, item by item: each kind once, in order,
+// whatever captions name them.
+struct Resumo {
+  int paxina;
+  int item;
+  std::vector<Contido> contidos;
+
+  bool operator==(const Resumo&) const = default;
+  friend void PrintTo(const Resumo& r, std::ostream* os) {
+    *os << "page " << r.paxina << " item " << r.item << ":";
+    for (Contido c : r.contidos) *os << " " << static_cast<int>(c);
+  }
+};
+
+std::vector<Resumo> resumo(const std::vector<Perda>& perdas) {
+  std::vector<Resumo> saida;
+  for (const Perda& p : perdas) {
+    Resumo r{p.paxina, p.item, {}};
+    for (const Perdido& perdido : p.perdidos)
+      if (std::find(r.contidos.begin(), r.contidos.end(), perdido.contido) == r.contidos.end())
+        r.contidos.push_back(perdido.contido);
+    saida.push_back(std::move(r));
+  }
+  return saida;
+}
+
+bool nomea(const Perda& p, Contido contido) {
+  return std::any_of(p.perdidos.begin(), p.perdidos.end(),
+                     [&](const Perdido& perdido) { return perdido.contido == contido; });
 }
 
 // The controls a page-type editor takes a value in, and what each loses
@@ -124,11 +156,12 @@ Estado mostrado(const Descricion& d, Libro& libro, int i) {
   return estado;
 }
 
-// Whether what was put into control c shows on a page: a text or a medium
-// anywhere on it (a file moves an item up when those before it are empty),
-// a choice in its own control. posto is what the controls showed once it
-// was put, sen before.
-bool mostra(const Campo& c, const Estado& posto, const Estado& sen, const Estado& paxina,
+// Whether what was put into control c of an editor of type tipo shows on a
+// page: a text or a medium anywhere on it (a file moves an item up when
+// those before it are empty), a number of an operation and a choice in its
+// own control. posto is what the controls showed once it was put, sen
+// before.
+bool mostra(int tipo, const Campo& c, const Estado& posto, const Estado& sen, const Estado& paxina,
             const tovaru::paxina& fila, const std::string& unico) {
   switch (c.clase) {
     case Clase::imaxe:
@@ -139,6 +172,8 @@ bool mostra(const Campo& c, const Estado& posto, const Estado& sen, const Estado
       });
     case Clase::texto:
     case Clase::visor:
+      if (columnadelugar(tipo, c.columna))
+        return paxina.contains(c.control) && paxina.at(c.control) == posto.at(c.control);
       return std::any_of(paxina.begin(), paxina.end(), [&](const auto& e) {
         const auto antes = sen.find(e.first);
         return e.second == posto.at(c.control) && (antes == sen.end() || antes->second != e.second);
@@ -197,6 +232,17 @@ class PerdasProba : public ::testing::Test {
  protected:
   void SetUp() override { cartafol_ = cartafolproba("tovaru-perdas-"); }
   void TearDown() override { std::filesystem::remove_all(cartafol_); }
+
+  // What the check names of libro, then libro saved and opened as reaberto.
+  PerdasLibro gardarEAbrir(Libro& libro, Libro& reaberto) {
+    const PerdasLibro perdas = perdaslibro(libro, FormaLibro::gardar);
+    const std::string arquivo = (cartafol_ / "libro.qobe").string();
+    EXPECT_TRUE(gardalocal(libro, arquivo));
+    Cartafoles cartafoles;
+    EXPECT_TRUE(cargar(reaberto, cartafoles, arquivo));
+    return perdas;
+  }
+
   std::filesystem::path cartafol_;
 };
 
@@ -207,7 +253,6 @@ class PerdasProba : public ::testing::Test {
 // otherwise new whose value shows again nothing is named.
 TEST_F(PerdasProba, EveryValueOfEveryControlComesBackOrIsNamed) {
   const std::string recursos = (cartafol_ / "rec").string() + "/";
-  const std::string arquivo = (cartafol_ / "libro.qobe").string();
   std::vector<Caso> casos;
   for (const Descricion* d : editores::descricions())
     for (size_t i = 0; i < d->campos().size(); ++i)
@@ -238,11 +283,8 @@ TEST_F(PerdasProba, EveryValueOfEveryControlComesBackOrIsNamed) {
       editores::gardar(*caso.d, *libro, estado);
       caso.posto = mostrado(*caso.d, *libro, i);
     }
-    const PerdasLibro perdas = perdaslibro(*libro, FormaLibro::gardar);
-    ASSERT_TRUE(gardalocal(*libro, arquivo));
     auto reaberto = std::make_unique<Libro>();
-    Cartafoles cartafoles;
-    ASSERT_TRUE(cargar(*reaberto, cartafoles, arquivo));
+    const PerdasLibro perdas = gardarEAbrir(*libro, *reaberto);
     for (size_t k = primeiro; k < ata; ++k) {
       const Caso& caso = casos[k];
       const Campo& c = caso.d->campos()[caso.campo];
@@ -254,16 +296,16 @@ TEST_F(PerdasProba, EveryValueOfEveryControlComesBackOrIsNamed) {
                                        : ""));
       const std::string unico = std::to_string(k);
       // What the editor itself does not keep is no business of the file.
-      if (!mostra(c, caso.posto, caso.sen, caso.posto, libro->paxinas[i], unico)) continue;
-      const bool volve = mostra(c, caso.posto, caso.sen, mostrado(*caso.d, *reaberto, i),
+      const int tipo = numero(caso.d->tipo());
+      if (!mostra(tipo, c, caso.posto, caso.sen, caso.posto, libro->paxinas[i], unico)) continue;
+      const bool volve = mostra(tipo, c, caso.posto, caso.sen, mostrado(*caso.d, *reaberto, i),
                                 reaberto->paxinas[i], unico);
       std::vector<Perda> nomeados;
       for (const Perda& p : perdas.perdas)
-        if (p.paxina == i) nomeados.push_back({1, p.item, p.contidos});
+        if (p.paxina == i) nomeados.push_back({1, p.item, p.perdidos});
       if (!volve) {
-        EXPECT_TRUE(std::any_of(nomeados.begin(), nomeados.end(), [&](const Perda& p) {
-          return std::find(p.contidos.begin(), p.contidos.end(), *contidoDe(c)) != p.contidos.end();
-        }));
+        EXPECT_TRUE(std::any_of(nomeados.begin(), nomeados.end(),
+                                [&](const Perda& p) { return nomea(p, *contidoDe(c)); }));
       } else if (!caso.chea && !nomeados.empty()) {
         // Only what the page lost before the value was put.
         const auto base = libroDe({caso.base.fila});
@@ -274,15 +316,82 @@ TEST_F(PerdasProba, EveryValueOfEveryControlComesBackOrIsNamed) {
   }
 }
 
-// The probe names what the file leaves out as the window does, and writes.
+// Every edit of every page type that shows a number, or a number of an
+// operation: left empty, in each of its editor's modes, while the type's
+// other such edits are given numbers. After a save and an opening each
+// number shows in its own edit again, or the notice the save gives first
+// names its page and a text: the file moves the numbers after an empty
+// one up a place, and there a number's place is what it means.
+TEST_F(PerdasProba, ANumberTheFileGivesBackInAnotherPlaceIsNamed) {
+  const auto numerica = [](const Descricion& d, const Campo& c) {
+    const int tipo = numero(d.tipo());
+    return c.clase == Clase::texto &&
+           (columnadenumero(tipo, c.columna) || columnadelugar(tipo, c.columna));
+  };
+  struct Numerica {
+    const Descricion* d;
+    Modo modo;
+    int baleira;  // the column left empty
+    Estado sen = {};
+  };
+  std::vector<Numerica> casos;
+  for (const Descricion* d : editores::descricions())
+    for (const Campo& c : d->campos())
+      if (numerica(*d, c))
+        for (const Modo& modo : modos(*d)) casos.push_back({d, modo, c.columna});
+  for (size_t primeiro = 0; primeiro < casos.size(); primeiro += kMaxPaxinas) {
+    auto libro = libroDe({});
+    const size_t ata = std::min(casos.size(), primeiro + kMaxPaxinas);
+    for (size_t k = primeiro; k < ata; ++k) {
+      Numerica& caso = casos[k];
+      const int i = ++libro->numpaxinas;
+      libro->paxinas[i][col::tipo] = std::to_string(numero(caso.d->tipo()));
+      Estado estado = mostrado(*caso.d, *libro, i);
+      escoller(caso.modo, estado);
+      int cifra = 0;
+      for (const Campo& c : caso.d->campos())
+        if (numerica(*caso.d, c))
+          estado[c.control] = c.columna == caso.baleira ? "" : std::to_string(++cifra % 10);
+      editores::gardar(*caso.d, *libro, estado);
+      caso.sen = mostrado(*caso.d, *libro, i);
+    }
+    auto reaberto = std::make_unique<Libro>();
+    const PerdasLibro perdas = gardarEAbrir(*libro, *reaberto);
+    for (size_t k = primeiro; k < ata; ++k) {
+      const Numerica& caso = casos[k];
+      const int i = static_cast<int>(k - primeiro) + 1;
+      const Estado volto = mostrado(*caso.d, *reaberto, i);
+      const bool nomeada =
+          std::any_of(perdas.perdas.begin(), perdas.perdas.end(),
+                      [&](const Perda& p) { return p.paxina == i && nomea(p, Contido::texto); });
+      for (const Campo& c : caso.d->campos()) {
+        if (!numerica(*caso.d, c) || !caso.sen.contains(c.control)) continue;
+        const std::string& dado = caso.sen.at(c.control);
+        const std::string& ve = volto.at(c.control);
+        if (dado.empty() || ve == dado) continue;
+        EXPECT_TRUE(nomeada) << "type " << numero(caso.d->tipo()) << ", column " << caso.baleira
+                             << " empty: " << c.control << " " << dado << " shows " << ve
+                             << (caso.modo.eleccion ? ", " + caso.modo.eleccion->control + " " +
+                                                          std::to_string(caso.modo.alternativa)
+                                                    : "");
+      }
+    }
+  }
+}
+
+// The probe names what the file leaves out or moves as the window does,
+// and writes.
 TEST_F(PerdasProba, ProbeWriteNamesWhatTheFileLeavesOutAndWrites) {
-  const auto libro = libroDe({fila(9, {{5, "3"}}), fila(46, {{22, "Outro"}})});
+  const auto libro = libroDe(
+      {fila(9, {{5, "3"}}), fila(46, {{22, "Outro"}}), fila(33, {{col::forma, "5"}, {3, "2"}})});
   const std::filesystem::path volcadolibro = cartafol_ / "libro.dump";
   std::ofstream(volcadolibro, std::ios::binary) << volcado(*libro);
   const std::filesystem::path arquivo = cartafol_ / "libro.qobe";
   const SaidaProbe probe = executarprobe({"write", volcadolibro.string(), arquivo.string()});
   EXPECT_EQ(probe.codigo, 0);
-  EXPECT_EQ(probe.texto, "lost: Páxina 1, elemento 1: texto\nlost: Páxina 2, elemento 4: texto\n");
+  EXPECT_EQ(probe.texto,
+            "lost: Páxina 1, elemento 1: texto\nlost: Páxina 2, elemento 4: texto\n"
+            "lost: Páxina 3, elemento 2: Cifras\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(arquivo));
 }
 
@@ -305,7 +414,7 @@ TEST(Perdas, EachItemIsNamedWithWhatItLoses) {
   using enum Contido;
   const struct {
     paxina fila;
-    std::vector<Perda> perdas;
+    std::vector<Resumo> perdas;
   } casos[] = {
       // Identify images: the name of image 2.
       {fila(11, {{7, "Can"}}), {{1, 2, {texto}}}},
@@ -343,10 +452,85 @@ TEST(Perdas, EachItemIsNamedWithWhatItLoses) {
       {fila(7, {{19, "1"}, {24, "2"}}), {{1, 6, {escolla}}}},
       // The "more" link's target without its text.
       {fila(29, {{col::maisir, "4"}}), {{1, 0, {texto}}}},
+      // Fractions "1/4 + _/4 = 2/4": the second denominator and the result
+      // would move up a place each.
+      {fila(40, {{2, "1"}, {3, "4"}, {5, "4"}, {6, "2"}, {7, "4"}, {col::forma, "+"}}),
+       {{1, 4, {texto}}, {1, 5, {texto}}, {1, 6, {texto}}}},
+      // A subtraction "_ - 5", and random operations and fractions with
+      // the first number of digits left empty.
+      {fila(26, {{col::forma, "-"}, {3, "5"}}), {{1, 2, {texto}}}},
+      {fila(33, {{3, "2"}}), {{1, 2, {texto}}}},
+      {fila(41, {{3, "1"}}), {{1, 2, {texto}}}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila[col::tipo]);
-    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas, caso.perdas);
+    EXPECT_EQ(resumo(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas), caso.perdas);
+  }
+}
+
+// Each line names what is lost by the caption of the control the editor
+// shows it in, in the teacher's language, and by item where there are
+// items: a picture cleared on a text and image page whose alternative text
+// and "own size" tick stay loses those two, not its text. What the window
+// shows by no word of its own is named by its kind.
+TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
+  constexpr int kEspanol = 0, kGalego = 1, kAleman = 9;
+  const struct {
+    paxina fila;
+    int idioma;
+    std::vector<std::string> linas;
+  } casos[] = {
+      {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
+       kEspanol,
+       {"Página 1: Tamaño real de la página", "Página 1: Alt de la página"}},
+      {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
+       kGalego,
+       {"Páxina 1: Tamaño orixinal da páxina", "Páxina 1: Alt da páxina"}},
+      {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
+       kAleman,
+       {"Seite 1: Originalgröße der Seite", "Seite 1: Alt der Seite"}},
+      // The "more" link's target, a field outside the editor.
+      {fila(29, {{col::maisir, "4"}}), kEspanol, {"Página 1: Enlace de la página"}},
+      // An image gallery's third item: its large image, its caption, and
+      // its sound, whose slot shows no word.
+      {fila(12, {{9, "/r/grande.png"}, {15, "/r/son.mp3"}, {21, "Lenda"}}),
+       kAleman,
+       {"Seite 1, Element 3: Großes Bild", "Seite 1, Element 3: Beschriftung",
+        "Seite 1, Element 3: Ton"}},
+      // A second answer's feedback and its tick under "Respuesta correcta",
+      // without the answer.
+      {fila(1, {{7, "Ben"}, {20, "1"}}),
+       kEspanol,
+       {"Página 1, elemento 2: texto", "Página 1, elemento 2: Respuesta correcta"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fila[col::tipo] + " in language " + std::to_string(caso.idioma));
+    EXPECT_EQ(
+        linasperdas(caso.idioma, perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas),
+        caso.linas);
+  }
+}
+
+// A book file keeps a medium's path with "\" between its folders, so a file
+// whose name holds a "\" comes back from a saved book as another file that
+// is not there: the save names it. Blanks and marks in a name come back;
+// a publication keeps the names it gives its media.
+TEST(Perdas, AMediumWhoseNameTheSavedFileCannotHoldIsNamed) {
+  using enum Contido;
+  const struct {
+    paxina fila;
+    std::vector<Resumo> perdas;
+  } casos[] = {
+      {fila(2, {{col::imaxe, "/r/a\\b.png"}}), {{1, 0, {imaxe}}}},
+      {fila(21, {{1, "/r/a.png"}, {13, "/r/c\\d.mp3"}}), {{1, 1, {son}}}},
+      {fila(2, {{col::imaxe, "/r\\s/a.png"}}), {{1, 0, {imaxe}}}},
+      {fila(2, {{col::imaxe, "/r/a b & c:d.png"}}), {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fila[col::imaxe] + caso.fila[13]);
+    EXPECT_EQ(resumo(perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas), caso.perdas);
+    EXPECT_EQ(perdaslibro(*libroDe({caso.fila}), FormaLibro::publicar).perdas,
+              std::vector<Perda>());
   }
 }
 
@@ -369,6 +553,18 @@ TEST(Perdas, NothingIsToldWhereTheFileLosesNothing) {
       // A plain text page's own colours also stand for its HTML flag.
       {fila(29, {{30, "1"}, {col::chtml, "1"}, {col::cfondo, "FF0000"}}), ""},
       {esquema, "Un\nDous\r\nTres"},
+      // Lists whose items close up where one is empty: answers, pairs and
+      // labels, each item with all its fields.
+      {fila(1, {{2, "Un"}, {4, "Tres"}, {6, "u"}, {8, "t"}, {19, "0"}, {20, "0"}, {21, "1"}}), ""},
+      {fila(39, {{col::modo, "1"},
+                 {1, "/r/a.png"},
+                 {7, "/r/b.png"},
+                 {19, "Un"},
+                 {3, "/r/c.png"},
+                 {9, "/r/d.png"},
+                 {21, "Tres"}}),
+       ""},
+      {fila(20, {{1, "Un"}, {7, "10"}, {19, "20"}, {3, "Tres"}, {9, "30"}, {21, "40"}}), ""},
       {fila(11, {{1, "/r/can.png"}, {6, " Can  "}}), ""},
       {fila(29, {}), "Liña\r\noutra\n"},
   };

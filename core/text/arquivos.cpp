@@ -151,15 +151,17 @@ void borrararquivo(const std::string& nome) {
   std::filesystem::remove(nome, ignorado);
 }
 
+std::string pathnomeado(std::string_view nome, std::string_view crdir) {
+  if (nome.empty()) return {};
+  if (esabsoluto(nome)) return nativo(nome);
+  if (esseparador(nome.front()))
+    return normalizar(nativo(std::string(unidade(crdir)) + std::string(nome)));
+  return normalizar(nativo(std::string(crdir) + kNativo + std::string(nome)));
+}
+
 std::string pathabsoluto(std::string_view nome, std::string_view crdir, std::string_view bkrecur) {
   if (nome.empty()) return {};
-  std::string r;
-  if (esabsoluto(nome))
-    r = nativo(nome);
-  else if (esseparador(nome.front()))
-    r = normalizar(nativo(std::string(unidade(crdir)) + std::string(nome)));
-  else
-    r = normalizar(nativo(std::string(crdir) + kNativo + std::string(nome)));
+  const std::string r = pathnomeado(nome, crdir);
   if (existearquivo(r)) return r;
 
   std::string recurso = nativo(bkrecur);

@@ -62,11 +62,15 @@ inline bool esarquivo(const std::filesystem::path& camino) {
 // silently ignored.
 void borrararquivo(const std::string& nome);
 
-// The native full path of a stored media path nome: absolute as it is, else
-// resolved against the folder crdir (a nome starting with one separator goes
-// after crdir's drive), with blanks trimmed, doubled separators reduced and
-// "." and ".." resolved. When no such file exists the result is the bare
-// file name of nome inside bkrecur instead. The empty nome gives "".
+// The native full path a stored media path nome names: absolute as it is,
+// else resolved against the folder crdir (a nome starting with one
+// separator goes after crdir's drive), with blanks trimmed, doubled
+// separators reduced and "." and ".." resolved. Every "\" is a separator.
+// The empty nome gives "".
+std::string pathnomeado(std::string_view nome, std::string_view crdir);
+
+// The same path when such a file exists; else the bare file name of nome
+// inside bkrecur.
 std::string pathabsoluto(std::string_view nome, std::string_view crdir, std::string_view bkrecur);
 
 // A path in the form a book file stores it whatever the host: "/" as "\".

@@ -74,6 +74,12 @@ tovaru::paxina& EditorTipo::fila() {
   return c_.libro.paxinas[static_cast<size_t>(c_.libro.paxactual)];
 }
 
+QString EditorTipo::lenda(const std::string& control) const {
+  const auto& lendas = descricion_.lendasDeseno();
+  const auto l = lendas.find(control);
+  return l == lendas.end() ? QString() : QString::fromStdString(l->second);
+}
+
 QWidget* EditorTipo::control(const std::string& nome) const {
   if (nome.empty()) return nullptr;
   if (auto* w = pestana_->findChild<QWidget*>(q(nome))) return w;

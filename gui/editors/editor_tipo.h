@@ -30,6 +30,10 @@ class EditorTipo : public QObject {
   tovaru::paxina& fila();
   tovaru::editores::Estado& estado() { return estado_; }
 
+  // The caption the window's design gives control, when the description
+  // names one (Descricion::lendas); the caption table may replace it.
+  QString lenda(const std::string& control) const;
+
   // A control of the tab by name; the window's shared controls
   // (etiquetaoculta) are found outside the tab.
   QWidget* control(const std::string& nome) const;

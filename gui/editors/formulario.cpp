@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
-#include <cctype>
+#include <algorithm>
 
 #include "editors/editor_tipo.h"
 #include "editors/imaxe.h"
@@ -20,20 +20,12 @@
 
 using tovaru::editores::Campo;
 using tovaru::editores::Clase;
+using tovaru::editores::familia;
 
 namespace {
 
 QString q(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-// A control name split into its family and number: "txtmult3" is
-// ("txtmult", 3); a name without a trailing number has number 0.
-std::pair<std::string, int> familia(const std::string& nome) {
-  size_t fin = nome.size();
-  while (fin > 0 && std::isdigit(static_cast<unsigned char>(nome[fin - 1]))) --fin;
-  if (fin == nome.size() || fin == 0 || nome.size() - fin > 2) return {nome, 0};
-  return {nome.substr(0, fin), std::stoi(nome.substr(fin))};
 }
 
 class Construtor {
@@ -156,7 +148,7 @@ class Construtor {
         break;
       case Clase::rotulo:
         // A label that heads a family the form builds goes above its column.
-        if (c.encabeza.empty() || e_.control(c.encabeza + "1"))
+        if (!encabezaFamilia(c) || e_.control(c.encabeza + "1"))
           grade_->addWidget(rotulo(c), fila_++, 0, 1, 2);
         break;
       case Clase::visor:
@@ -164,6 +156,14 @@ class Construtor {
       case Clase::gancho:
         break;
     }
+  }
+
+  // Whether label c heads a numbered family of the description.
+  bool encabezaFamilia(const Campo& c) const {
+    const auto& campos = e_.descricion().campos();
+    return !c.encabeza.empty() && std::any_of(campos.begin(), campos.end(), [&](const Campo& o) {
+      return o.control == c.encabeza + "1";
+    });
   }
 
   const Campo* cabeceiraDe(const std::string& familia) const {
@@ -178,11 +178,7 @@ class Construtor {
     return rotulo;
   }
 
-  QString lenda(const std::string& control) const {
-    const auto& lendas = e_.descricion().lendasDeseno();
-    const auto l = lendas.find(control);
-    return l == lendas.end() ? QString() : q(l->second);
-  }
+  QString lenda(const std::string& control) const { return e_.lenda(control); }
 
   EditEtiquetada* edit(const Campo& c) {
     auto* e = new EditEtiquetada(corpo_);

@@ -1,6 +1,6 @@
-// The captions, labels and hints the caption table gives the main window's
-// controls, and the message table gives the controls the program added
-// captions to, found by their names; applied each time a language is applied.
+// Puts on the main window's controls, found by their names, the captions,
+// labels and hints the core's tables give them (languages/lendas_xanela.h);
+// applied each time a language is applied.
 #pragma once
 
 #include <QString>

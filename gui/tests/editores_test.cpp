@@ -1,6 +1,7 @@
 // The page-type editors through the real window: what a teacher types stays
 // with its page across page changes, saving and reopening; captions reach
-// every control of the built editors.
+// every control of the built editors, and what a book file would leave out
+// is named by the captions the editors show.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,6 +11,9 @@
 #include "book/catalogo.h"
 #include "editors/descricions.h"
 #include "editors/imaxe.h"
+#include "editors/lendas_campos.h"
+#include "languages/idiomas.h"
+#include "platform/edit_etiquetada.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
 #include "platform/pestanas.h"
@@ -114,6 +118,39 @@ void facer(XanelaProba& x, const Accion& a) {
   QTest::keyClicks(control, QString::fromUtf8(a.texto));
 }
 
+// The text control shows in place onde, on the tab pestana.
+QString mostrada(QWidget* pestana, const std::string& control, tovaru::Onde onde) {
+  auto* w = pestana->findChild<QWidget*>(QString::fromStdString(control));
+  if (!w) return {};
+  if (onde == tovaru::Onde::etiqueta) {
+    auto* e = qobject_cast<EditEtiquetada*>(w);
+    return e ? e->etiqueta()->text().trimmed() : QString();
+  }
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().trimmed();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().trimmed();
+  return w->property("text").toString().trimmed();
+}
+
+// Where a control of the given class shows its own caption: the label
+// beside an edit or a slot's file name, else its caption.
+std::pair<std::string, tovaru::Onde> dondeCampo(const tovaru::editores::Campo& c) {
+  using tovaru::editores::Clase;
+  switch (c.clase) {
+    case Clase::texto:
+    case Clase::nome:
+      return {c.control, tovaru::Onde::etiqueta};
+    case Clase::imaxe:
+    case Clase::son:
+      return {c.nomeControl, tovaru::Onde::etiqueta};
+    default:
+      return {c.control, tovaru::Onde::caption};
+  }
+}
+
+bool tenLetra(const QString& texto) {
+  return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
+}
+
 void comprobarPaxina(XanelaProba& x, int paxina, const Editor& e) {
   const auto& fila = x->libro().paxinas[static_cast<size_t>(paxina)];
   for (const auto& [c, valor] : e.columnas)
@@ -140,6 +177,44 @@ class EditoresTest : public QObject {
         sen << (d.pestana.isEmpty() ? "window" : d.pestana) + ": " + d.control;
     }
     QVERIFY2(sen.isEmpty(), qPrintable(sen.join(", ")));
+  }
+
+  // Every control of every editor, in a language whose captions come from
+  // the caption table and in one whose do not all: what the check of a book
+  // file names it by is the caption the editor shows beside it, or the
+  // label heading its column; one the editor shows by no word is named by
+  // no caption.
+  void everyLossIsNamedByTheCaptionItsEditorShows_data() {
+    QTest::addColumn<QByteArray>("codigo");
+    for (const char* codigo : {"ESP", "GAL", "DEU"}) QTest::newRow(codigo) << QByteArray(codigo);
+  }
+
+  void everyLossIsNamedByTheCaptionItsEditorShows() {
+    QFETCH(QByteArray, codigo);
+    XanelaProba x(codigo);
+    const int idioma = x->idiomas().indiceidioma();
+    QStringList distintas;
+    for (const tovaru::editores::Descricion* d : tovaru::editores::descricions()) {
+      QWidget* pestana = x->tipaxinas()->widget(tovaru::numero(d->tipo()) + 6);
+      for (const tovaru::editores::Campo& c : d->campos()) {
+        using tovaru::editores::Clase;
+        if (c.clase == Clase::rotulo || c.clase == Clase::gancho || c.oculto) continue;
+        const auto [propio, onde] = dondeCampo(c);
+        const QString ve = mostrada(pestana, propio, onde);
+        const std::optional<tovaru::Lenda> lenda = tovaru::editores::lendacampo(*d, c);
+        const QString nomeada =
+            lenda ? QString::fromStdString(tovaru::textolenda(*lenda, idioma)) : QString();
+        // Its own caption, else the heading's.
+        const QString esperada = tenLetra(ve) ? ve
+                                 : lenda      ? mostrada(pestana, lenda->control, lenda->onde)
+                                              : QString();
+        if (nomeada != esperada || (tenLetra(ve) && lenda->control != propio))
+          distintas << QString("%1 %2: \"%3\" for \"%4\"")
+                           .arg(tovaru::numero(d->tipo()))
+                           .arg(QString::fromStdString(c.control), nomeada, esperada);
+      }
+    }
+    QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join("\n")));
   }
 
   void whatIsTypedStaysWithItsPageThroughSaveAndReopen_data() {

@@ -8,6 +8,7 @@
 #include "bookfile/volcado.h"
 #include "languages/idiomas.h"
 #include "languages/taboa_idiomas.h"
+#include "platform/edit_etiquetada.h"
 #include "platform/pestanas.h"
 #include "xanela_proba.h"
 
@@ -206,26 +207,27 @@ class GardarLibroTest : public QObject {
 
   // An item whose line the file holds only with its first picture, sound or
   // text is left out with the text the teacher gave it: the save says which
-  // page and item, and going back writes nothing and shows that page as it
-  // was.
+  // page and item, by the word the editor shows beside the text, and going
+  // back writes nothing and shows that page as it was.
   void anItemLeftOutWithItsTextIsToldAndGoingBackKeepsIt() {
     const struct {
       int tipo;
       const char* control;  // the text of the item
       int item;
       int columna;
+      const char* nome;  // what the save names it by
     } casos[] = {
-        {11, "txtridimx3", 3, 8},
-        {12, "txtgimax2", 2, 20},
-        {14, "txtarrastra1", 1, 7},
-        {21, "txtsonimx4", 4, 22},
-        {22, "txtidrson2", 2, 7},
-        {39, "par2tx5", 5, 23},
-        {44, "texto1_arrastra2", 1, 6},
+        {11, "txtridimx3", 3, 8, "Texto"},
+        {12, "txtgimax2", 2, 20, "Leyenda"},
+        {14, "txtarrastra1", 1, 7, "Texto"},
+        {21, "txtsonimx4", 4, 22, "Leyenda"},
+        {22, "txtidrson2", 2, 7, "Texto"},
+        {39, "par2tx5", 5, 23, "texto"},
+        {44, "texto1_arrastra2", 1, 6, "texto"},
         // Lines that go with their first text: a fixed text without the text
         // to drag, an answer without its question.
-        {13, "Edit36", 2, 7},
-        {10, "txtresp3", 3, 7},
+        {13, "Edit36", 2, 7, "texto"},
+        {10, "txtresp3", 3, 7, "Respuesta"},
     };
     for (const auto& caso : casos) {
       XanelaProba x;
@@ -241,7 +243,7 @@ class GardarLibroTest : public QObject {
       x->bgardars();
       QCOMPARE(x.dialogos->preguntas.size(), 1);
       QVERIFY2(x.dialogos->preguntas[0].contains(
-                   QString("\nPágina 1, elemento %1: texto\n").arg(caso.item)),
+                   QString("\nPágina 1, elemento %1: %2\n").arg(caso.item).arg(caso.nome)),
                qPrintable(x.dialogos->preguntas[0]));
       QVERIFY(!QFileInfo::exists(nome));
       QVERIFY(x->nomeGardar().isEmpty());
@@ -402,6 +404,39 @@ class GardarLibroTest : public QObject {
     QVERIFY2(pregunta.contains("vólvese á páxina 1."), qPrintable(pregunta));
     QCOMPARE(ler(nome), antes);
     QCOMPARE(x.control<QLineEdit>("par2tx3")->text(), QString("Tres"));
+  }
+
+  // A picture cleared on an image and text page whose alternative text and
+  // own-size tick stay: the quick save names those two by the words the
+  // editor shows beside them, in the teacher's language, and not the
+  // page's text, which the file keeps.
+  void aClearedPictureNamesWhatStaysByTheCaptionsTheEditorShows() {
+    for (const char* codigo : {"ESP", "DEU"}) {
+      XanelaProba x(codigo);
+      x.novoLibroConPaxina(1);
+      x->tipaxinas()->seleccionar(XanelaPrincipal::kPasar);
+      x->libro().paxinas[1][tovaru::col::imaxe] = TOVARU_SAMPLE_DIR "/recursos/sol.png";
+      x->tipaxinas()->seleccionar(2 + 6);
+      auto* real = x.control<QCheckBox>("autoimx");
+      QTest::mouseClick(real, Qt::LeftButton, {}, QPoint(4, real->height() / 2));
+      teclear(x.control("altimtx"), "O sol");
+      x.control<QToolButton>("SpeedButton22")->click();
+      QVERIFY(x->libro().paxinas[1][tovaru::col::imaxe].empty());
+      const QString nome = x.cartafol.filePath("libro.qobe");
+      x.dialogos->arquivos = {nome};
+      x.control<QToolButton>("SpeedButton13")->click();
+      QCOMPARE(x.dialogos->preguntas.size(), 1);
+      const int idioma = x->idiomas().indiceidioma();
+      const auto lina = [&](const QString& lenda) {
+        return QString::fromStdString(
+            tovaru::mensaxe(idioma, tovaru::Mensaxe::perdaCampo, {"1", lenda.toStdString()}));
+      };
+      const QString alt = x.control<EditEtiquetada>("altimtx")->etiqueta()->text();
+      const QString pregunta = x.dialogos->preguntas[0];
+      QVERIFY2(pregunta.contains(":\n" + lina(real->text()) + "\n" + lina(alt) + "\n"),
+               qPrintable(pregunta));
+      QVERIFY(!QFileInfo::exists(nome));
+    }
   }
 
   void aBookTooLargeForItsFileIsNotSavedAndTheNoticeSaysWhatInTheTeachersLanguage() {

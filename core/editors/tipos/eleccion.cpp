@@ -58,7 +58,7 @@ Descricion segreda() {
   d.marca("chsegreda1", col::modo);
   d.marca("chsegreda2", 8);
   d.texto("altimsegreda", col::imaxealt);
-  d.rotulo("labelsegreda");
+  d.rotulo("labelsegreda", "tecladosegreda");
   d.texto("tecladosegreda", 6).lonxitudeMaxima = 40;
   d.lendas({{"chsegreda1", "Non mostrar imaxe"}, {"chsegreda2", "Exacto"}, {"altimsegreda", "Alt"}});
   return d;

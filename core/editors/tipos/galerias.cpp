@@ -109,10 +109,12 @@ Descricion cadros2() {
   d.marca("cdr_visible", 11);
   d.marca("chcadros2numeros", col::forma);
   d.marca("chcadros2alea", col::modo);
+  d.rotulo("labelcadros2", "cadros2imx1");
+  d.rotulo("labelcadros2c", "cadros2imx2");
+  d.rotulo("cadros2txlabel", "cadros2txnumero");
   d.lendas({{"cdr_visible", "Visible"},
             {"chcadros2numeros", "Con números"},
-            {"chcadros2alea", "Aleatorio"},
-            {"cadros2txnumero", "Cuadros"}});
+            {"chcadros2alea", "Aleatorio"}});
   return d;
 }
 

@@ -111,7 +111,7 @@ Descricion opera() {
 
 Descricion opera_alea() {
   Descricion d(Tipo::opera_alea);
-  d.rotulo("Label52");
+  d.rotulo("Label52", "txalea");
   d.rotulo("Label62");
   d.texto("txalea1", 2).lonxitudeMaxima = 1;
   d.rotulo("Label63");

@@ -58,7 +58,7 @@ Descricion imaxetext() {
   coresPaxina(d, "ctfondo", "snfd", "cttexto");
   // The text is always HTML: the box is ticked and cannot be changed.
   d.gancho({}, [](Contexto& x) { x.fila[col::chtml] = "1"; }, {col::chtml});
-  d.lendas({{"snfd", ""}, {"shtml", "HTML"}});
+  d.lendas({{"altimtx", "Alt"}, {"snfd", ""}, {"shtml", "HTML"}});
   return d;
 }
 
@@ -77,6 +77,7 @@ Descricion externa() {
   d.texto("dimxexterna", 17).lonxitudeMaxima = 4;
   d.texto("dimyexterna", col::imfondo).lonxitudeMaxima = 3;
   d.memoColumna("txexterna", 18);
+  d.lendas({{"dimxexterna", "X"}, {"dimyexterna", "Y"}, {"altimxexterna", "Alt"}});
   return d;
 }
 
@@ -107,7 +108,7 @@ Descricion plantilla() {
   d.texto("altimxplantilla", col::imaxealt);
   d.texto("botonplantillatx", 20);
   d.texto("botonplantillair", 3);
-  d.lendas({{"scorfondoplan", ""}, {"resplan", "Resposta"}});
+  d.lendas({{"scorfondoplan", ""}, {"resplan", "Resposta"}, {"altimxplantilla", "Alt"}});
   return d;
 }
 

@@ -188,7 +188,7 @@ void construirImaxetext(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* autoimx = new QCheckBox(controis);
   autoimx->setObjectName("autoimx");
   fila1->addWidget(autoimx);
-  edit(controis, "altimtx", fila1, QStringLiteral("Alt"));
+  edit(controis, "altimtx", fila1, e.lenda("altimtx"));
   g->addLayout(fila1, 0, 0, 1, 3);
   auto* fila2 = new QHBoxLayout;
   fila2->addWidget(rotulo(controis, "Label9"));
@@ -286,9 +286,8 @@ void construirExterna(EditorTipo& e, QVBoxLayout* disposicion) {
   g->addLayout(variables, 1, 1, 1, 3);
   g->addWidget(rotulo(grupo, "Label75"), 2, 0);
   auto* medidas = new QHBoxLayout;
-  edit(grupo, "dimxexterna", medidas, QStringLiteral("X"));
-  edit(grupo, "dimyexterna", medidas, QStringLiteral("Y"));
-  edit(grupo, "altimxexterna", medidas, QStringLiteral("Alt"));
+  for (const char* nome : {"dimxexterna", "dimyexterna", "altimxexterna"})
+    edit(grupo, nome, medidas, e.lenda(nome));
   g->addLayout(medidas, 2, 1, 1, 3);
   auto* memo = new Memo(grupo);
   memo->setObjectName("txexterna");
@@ -381,7 +380,7 @@ void construirPlantilla(EditorTipo& e, QVBoxLayout* disposicion) {
   Panel68->setLayout(ranuraImaxe(Panel68, "planimx", "txplanimx", "btplanimx"));
   g->addWidget(Panel68, 1, 1);
   auto* alt = new QHBoxLayout;
-  edit(panel, "altimxplantilla", alt, QStringLiteral("Alt"));
+  edit(panel, "altimxplantilla", alt, e.lenda("altimxplantilla"));
   g->addLayout(alt, 2, 1);
   g->addWidget(filaCores(panel, {"corfondoplan", "scorfondoplan", "cortexplan"}, {}, {}), 3, 1);
   auto* modelos = new QGridLayout;
