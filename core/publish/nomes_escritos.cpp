@@ -29,7 +29,8 @@ std::optional<NomesIguais> nomesiguais(const std::vector<NomeDado>& nomes) {
   for (const NomeDado& nome : nomes) {
     for (const std::string& escrito : nome.escritos) {
       const auto [visto, novo] = vistos.emplace(minusculas(escrito), &nome);
-      if (!novo && visto->second != &nome) return NomesIguais{visto->second->dado, nome.dado, escrito};
+      if (!novo && visto->second != &nome)
+        return NomesIguais{visto->second->dado, nome.dado, escrito};
     }
   }
   return std::nullopt;

@@ -143,9 +143,12 @@ bool Camino::semusadosnodestino() {
   for (const NomeDado& nome : nomesescritos(e_)) {
     if (nome.sozip) continue;
     for (const std::string& escrito : nome.escritos) {
+      // Only a name already taken in the destination can be a file of the book.
+      const fs::path destino = fs::path(e_.donde) / escrito;
+      std::error_code erro;
+      if (!fs::exists(destino, erro)) continue;
       for (const std::string& arquivo : lista_.arquivos()) {
-        std::error_code erro;
-        if (!fs::equivalent(arquivo, fs::path(e_.donde) / escrito, erro)) continue;
+        if (!fs::equivalent(arquivo, destino, erro)) continue;
         fallo(Mensaxe::arquivoUsadoDestino, {arquivo, escrito});
         return false;
       }
@@ -298,7 +301,8 @@ ResumoPublicacion Camino::exportarlibro() {
       if (e_.chkflash && !flash_.paxina.empty())
         empaquetar(e_.donde + flash_.paxina, flash_.paxina);
       if (gardado) empaquetar(libro, e_.nlibro);
-      if (e_.chkflash && flash_.reprodutor) empaquetar(e_.donde + std::string(kReprodutorFlash), std::string(kReprodutorFlash));
+      if (e_.chkflash && flash_.reprodutor)
+        empaquetar(e_.donde + std::string(kReprodutorFlash), std::string(kReprodutorFlash));
       if (scorm_) {
         const std::string titulo = !e_.sihtml                         ? ""
                                    : !libro_.config.txttitulo.empty() ? libro_.config.txttitulo
