@@ -243,6 +243,27 @@ class PerdasProba : public ::testing::Test {
     return perdas;
   }
 
+  // The cases as the pages of books of as many pages as a book holds: each
+  // case given its page of its type by encher(caso, k, libro, page), each
+  // book saved and opened again, then each case checked by
+  // comprobar(caso, k, page, libro, reaberto, what the save named).
+  template <class Caso, class Encher, class Comprobar>
+  void enLibros(std::vector<Caso>& casos, Encher encher, Comprobar comprobar) {
+    for (size_t primeiro = 0; primeiro < casos.size(); primeiro += kMaxPaxinas) {
+      auto libro = libroDe({});
+      const size_t ata = std::min(casos.size(), primeiro + kMaxPaxinas);
+      for (size_t k = primeiro; k < ata; ++k) {
+        const int i = ++libro->numpaxinas;
+        libro->paxinas[i][col::tipo] = std::to_string(numero(casos[k].d->tipo()));
+        encher(casos[k], k, *libro, i);
+      }
+      auto reaberto = std::make_unique<Libro>();
+      const PerdasLibro perdas = gardarEAbrir(*libro, *reaberto);
+      for (size_t k = primeiro; k < ata; ++k)
+        comprobar(casos[k], k, static_cast<int>(k - primeiro) + 1, *libro, *reaberto, perdas);
+    }
+  }
+
   std::filesystem::path cartafol_;
 };
 
@@ -259,61 +280,52 @@ TEST_F(PerdasProba, EveryValueOfEveryControlComesBackOrIsNamed) {
       if (contidoDe(d->campos()[i]))
         for (const Modo& modo : modos(*d))
           for (bool chea : {false, true}) casos.push_back({d, i, modo, chea});
-  // Books of as many pages as a book holds, one page a case.
-  for (size_t primeiro = 0; primeiro < casos.size(); primeiro += kMaxPaxinas) {
-    auto libro = libroDe({});
-    const size_t ata = std::min(casos.size(), primeiro + kMaxPaxinas);
-    for (size_t k = primeiro; k < ata; ++k) {
-      Caso& caso = casos[k];
-      const auto& campos = caso.d->campos();
-      const int i = ++libro->numpaxinas;
-      libro->paxinas[i][col::tipo] = std::to_string(numero(caso.d->tipo()));
-      Estado estado = mostrado(*caso.d, *libro, i);
-      escoller(caso.modo, estado);
-      editores::gardar(*caso.d, *libro, estado);
-      estado = mostrado(*caso.d, *libro, i);
-      if (caso.chea)
-        for (size_t outro = 0; outro < campos.size(); ++outro)
-          if (outro != caso.campo && contidoDe(campos[outro]) != Contido::escolla)
-            poner(campos[outro], std::to_string(outro), recursos, libro->paxinas[i], estado);
-      editores::gardar(*caso.d, *libro, estado);
-      caso.sen = mostrado(*caso.d, *libro, i);
-      caso.base = {libro->paxinas[i], libro->textospax[i]};
-      poner(campos[caso.campo], std::to_string(k), recursos, libro->paxinas[i], estado);
-      editores::gardar(*caso.d, *libro, estado);
-      caso.posto = mostrado(*caso.d, *libro, i);
-    }
-    auto reaberto = std::make_unique<Libro>();
-    const PerdasLibro perdas = gardarEAbrir(*libro, *reaberto);
-    for (size_t k = primeiro; k < ata; ++k) {
-      const Caso& caso = casos[k];
-      const Campo& c = caso.d->campos()[caso.campo];
-      const int i = static_cast<int>(k - primeiro) + 1;
-      SCOPED_TRACE("type " + std::to_string(numero(caso.d->tipo())) + ", " + c.control +
-                   (caso.chea ? " on a full page" : " alone") +
-                   (caso.modo.eleccion ? ", " + caso.modo.eleccion->control + " " +
-                                             std::to_string(caso.modo.alternativa)
-                                       : ""));
-      const std::string unico = std::to_string(k);
-      // What the editor itself does not keep is no business of the file.
-      const int tipo = numero(caso.d->tipo());
-      if (!mostra(tipo, c, caso.posto, caso.sen, caso.posto, libro->paxinas[i], unico)) continue;
-      const bool volve = mostra(tipo, c, caso.posto, caso.sen, mostrado(*caso.d, *reaberto, i),
-                                reaberto->paxinas[i], unico);
-      std::vector<Perda> nomeados;
-      for (const Perda& p : perdas.perdas)
-        if (p.paxina == i) nomeados.push_back({1, p.item, p.perdidos});
-      if (!volve) {
-        EXPECT_TRUE(std::any_of(nomeados.begin(), nomeados.end(),
-                                [&](const Perda& p) { return nomea(p, *contidoDe(c)); }));
-      } else if (!caso.chea && !nomeados.empty()) {
-        // Only what the page lost before the value was put.
-        const auto base = libroDe({caso.base.fila});
-        base->textospax[1] = caso.base.textos;
-        EXPECT_EQ(nomeados, perdaslibro(*base, FormaLibro::gardar).perdas);
-      }
-    }
-  }
+  enLibros(
+      casos,
+      [&](Caso& caso, size_t k, Libro& libro, int i) {
+        const auto& campos = caso.d->campos();
+        Estado estado = mostrado(*caso.d, libro, i);
+        escoller(caso.modo, estado);
+        editores::gardar(*caso.d, libro, estado);
+        estado = mostrado(*caso.d, libro, i);
+        if (caso.chea)
+          for (size_t outro = 0; outro < campos.size(); ++outro)
+            if (outro != caso.campo && contidoDe(campos[outro]) != Contido::escolla)
+              poner(campos[outro], std::to_string(outro), recursos, libro.paxinas[i], estado);
+        editores::gardar(*caso.d, libro, estado);
+        caso.sen = mostrado(*caso.d, libro, i);
+        caso.base = {libro.paxinas[i], libro.textospax[i]};
+        poner(campos[caso.campo], std::to_string(k), recursos, libro.paxinas[i], estado);
+        editores::gardar(*caso.d, libro, estado);
+        caso.posto = mostrado(*caso.d, libro, i);
+      },
+      [&](const Caso& caso, size_t k, int i, const Libro& libro, Libro& reaberto,
+          const PerdasLibro& perdas) {
+        const Campo& c = caso.d->campos()[caso.campo];
+        SCOPED_TRACE("type " + std::to_string(numero(caso.d->tipo())) + ", " + c.control +
+                     (caso.chea ? " on a full page" : " alone") +
+                     (caso.modo.eleccion ? ", " + caso.modo.eleccion->control + " " +
+                                               std::to_string(caso.modo.alternativa)
+                                         : ""));
+        const std::string unico = std::to_string(k);
+        // What the editor itself does not keep is no business of the file.
+        const int tipo = numero(caso.d->tipo());
+        if (!mostra(tipo, c, caso.posto, caso.sen, caso.posto, libro.paxinas[i], unico)) return;
+        const bool volve = mostra(tipo, c, caso.posto, caso.sen, mostrado(*caso.d, reaberto, i),
+                                  reaberto.paxinas[i], unico);
+        std::vector<Perda> nomeados;
+        for (const Perda& p : perdas.perdas)
+          if (p.paxina == i) nomeados.push_back({1, p.item, p.perdidos});
+        if (!volve) {
+          EXPECT_TRUE(std::any_of(nomeados.begin(), nomeados.end(),
+                                  [&](const Perda& p) { return nomea(p, *contidoDe(c)); }));
+        } else if (!caso.chea && !nomeados.empty()) {
+          // Only what the page lost before the value was put.
+          const auto base = libroDe({caso.base.fila});
+          base->textospax[1] = caso.base.textos;
+          EXPECT_EQ(nomeados, perdaslibro(*base, FormaLibro::gardar).perdas);
+        }
+      });
 }
 
 // Every edit of every page type that shows a number, or a number of an
@@ -339,44 +351,36 @@ TEST_F(PerdasProba, ANumberTheFileGivesBackInAnotherPlaceIsNamed) {
     for (const Campo& c : d->campos())
       if (numerica(*d, c))
         for (const Modo& modo : modos(*d)) casos.push_back({d, modo, c.columna});
-  for (size_t primeiro = 0; primeiro < casos.size(); primeiro += kMaxPaxinas) {
-    auto libro = libroDe({});
-    const size_t ata = std::min(casos.size(), primeiro + kMaxPaxinas);
-    for (size_t k = primeiro; k < ata; ++k) {
-      Numerica& caso = casos[k];
-      const int i = ++libro->numpaxinas;
-      libro->paxinas[i][col::tipo] = std::to_string(numero(caso.d->tipo()));
-      Estado estado = mostrado(*caso.d, *libro, i);
-      escoller(caso.modo, estado);
-      int cifra = 0;
-      for (const Campo& c : caso.d->campos())
-        if (numerica(*caso.d, c))
-          estado[c.control] = c.columna == caso.baleira ? "" : std::to_string(++cifra % 10);
-      editores::gardar(*caso.d, *libro, estado);
-      caso.sen = mostrado(*caso.d, *libro, i);
-    }
-    auto reaberto = std::make_unique<Libro>();
-    const PerdasLibro perdas = gardarEAbrir(*libro, *reaberto);
-    for (size_t k = primeiro; k < ata; ++k) {
-      const Numerica& caso = casos[k];
-      const int i = static_cast<int>(k - primeiro) + 1;
-      const Estado volto = mostrado(*caso.d, *reaberto, i);
-      const bool nomeada =
-          std::any_of(perdas.perdas.begin(), perdas.perdas.end(),
-                      [&](const Perda& p) { return p.paxina == i && nomea(p, Contido::texto); });
-      for (const Campo& c : caso.d->campos()) {
-        if (!numerica(*caso.d, c) || !caso.sen.contains(c.control)) continue;
-        const std::string& dado = caso.sen.at(c.control);
-        const std::string& ve = volto.at(c.control);
-        if (dado.empty() || ve == dado) continue;
-        EXPECT_TRUE(nomeada) << "type " << numero(caso.d->tipo()) << ", column " << caso.baleira
-                             << " empty: " << c.control << " " << dado << " shows " << ve
-                             << (caso.modo.eleccion ? ", " + caso.modo.eleccion->control + " " +
-                                                          std::to_string(caso.modo.alternativa)
-                                                    : "");
-      }
-    }
-  }
+  enLibros(
+      casos,
+      [&](Numerica& caso, size_t, Libro& libro, int i) {
+        Estado estado = mostrado(*caso.d, libro, i);
+        escoller(caso.modo, estado);
+        int cifra = 0;
+        for (const Campo& c : caso.d->campos())
+          if (numerica(*caso.d, c))
+            estado[c.control] = c.columna == caso.baleira ? "" : std::to_string(++cifra % 10);
+        editores::gardar(*caso.d, libro, estado);
+        caso.sen = mostrado(*caso.d, libro, i);
+      },
+      [&](const Numerica& caso, size_t, int i, const Libro&, Libro& reaberto,
+          const PerdasLibro& perdas) {
+        const Estado volto = mostrado(*caso.d, reaberto, i);
+        const bool nomeada =
+            std::any_of(perdas.perdas.begin(), perdas.perdas.end(),
+                        [&](const Perda& p) { return p.paxina == i && nomea(p, Contido::texto); });
+        for (const Campo& c : caso.d->campos()) {
+          if (!numerica(*caso.d, c) || !caso.sen.contains(c.control)) continue;
+          const std::string& dado = caso.sen.at(c.control);
+          const std::string& ve = volto.at(c.control);
+          if (dado.empty() || ve == dado) continue;
+          EXPECT_TRUE(nomeada) << "type " << numero(caso.d->tipo()) << ", column " << caso.baleira
+                               << " empty: " << c.control << " " << dado << " shows " << ve
+                               << (caso.modo.eleccion ? ", " + caso.modo.eleccion->control + " " +
+                                                            std::to_string(caso.modo.alternativa)
+                                                      : "");
+        }
+      });
 }
 
 // The probe names what the file leaves out or moves as the window does,
