@@ -50,7 +50,8 @@ TEST_F(Camino, ProbeNamesEachAttachmentLeftOut) {
   escribir("libro/.oculto.pdf", "H");
   escribir("libro/libro.qobe",
            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qob version=\"5.6\">\r\n<config>\r\n"
-           "<adxuntos>" + camino("libro/guia.pdf") + "," + camino("libro/.oculto.pdf") +
+           "<adxuntos>" +
+               camino("libro/guia.pdf") + "," + camino("libro/.oculto.pdf") +
                "</adxuntos>\r\n</config>\r\n<libro>\r\n<paxina id=\"1\" ><tipo>3</tipo></paxina>"
                "\r\n</libro>\r\n</qob>\r\n");
   const SaidaProbe saida = executarprobe({"publish", camino("libro/libro.qobe"), camino("dest")});
@@ -78,7 +79,8 @@ TEST_F(Camino, ANumberedNameTooLongIsRefusedBeforeAnythingIsWritten) {
     std::string numerado;
   } casos[] = {
       {longo, {camino("outro/" + longo)}, camino("outro/" + longo)},
-      {"libro.qob", {camino("outro/" + longo), camino("outro/sub/" + longo)},
+      {"libro.qob",
+       {camino("outro/" + longo), camino("outro/sub/" + longo)},
        camino("outro/sub/" + longo)},
   };
   for (const auto& caso : casos) {

@@ -525,8 +525,7 @@ class ExportaTest : public QObject {
       f.edit("nalmacen")->setText(caso.nalmacen);
       f.x.dialogos->respostas = {false};
       f.publicar();
-      QCOMPARE(ultima(f.x.dialogos->preguntas),
-               "aceptarCancelar: " + f.x->texto(caso.pregunta));
+      QCOMPARE(ultima(f.x.dialogos->preguntas), "aceptarCancelar: " + f.x->texto(caso.pregunta));
       QCOMPARE(titular->text(), f.x->texto(tovaru::texto::sexportar));
       QVERIFY(f.x.control("imaxebenexporta")->isHidden());
       QCOMPARE(f.x.dialogos->avisos.size(), avisos);
