@@ -31,4 +31,8 @@ std::string Enderezos::nomesolto(std::string_view nome) const {
   return nomes ? nomes->nome(nome) : preparaexportar(nome);
 }
 
+bool Enderezos::listado(std::string_view nome) const {
+  return exportando && nomes ? nomes->escrito(nome) : esarquivo(nome);
+}
+
 }  // namespace tovaru

@@ -28,6 +28,10 @@ struct Enderezos {
   // image, skins): the published name when publishing, so that it is the
   // name of the copy; in a preview the file's address where it lies.
   std::string nomesolto(std::string_view nome) const;
+
+  // Whether the page lists an attachment: one the publication wrote, or in
+  // a preview (or without the publication's names) a file where it lies.
+  bool listado(std::string_view nome) const;
 };
 
 }  // namespace tovaru
