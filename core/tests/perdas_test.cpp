@@ -511,13 +511,13 @@ TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
       // or heading their column or box: a jigsaw's background opacity
       // without its picture, a secret word's text without the word, a
       // template's button text without its target, the third column of
-      // relating, and a word and its group when the page names no group.
+      // relating, and a word to sort when the page names no group.
       {fila(3, {{3, "50"}}), kEspanol, {"Página 1: Opacidad de la página"}},
       {fila(3, {{3, "50"}}), kAleman, {"Seite 1: Deckkraft der Seite"}},
       {fila(19, {}), kEspanol, {"Página 1: Texto de la página"}, "Adiviña"},
       {fila(38, {{20, "Seguinte"}}), kGalego, {"Páxina 1: Botón da páxina"}},
       {fila(46, {{21, "Relacionado"}}), kEspanol, {"Página 1, elemento 3: Relacionado con:"}},
-      {fila(47, {{3, "Lobo"}, {19, "1"}}), kEspanol, {"Página 1, elemento 1: Palabras"}},
+      {fila(47, {{3, "Lobo"}}), kEspanol, {"Página 1, elemento 1: Palabras"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila[col::tipo] + " in language " + std::to_string(caso.idioma));

@@ -142,9 +142,7 @@ Descricion clasifica2() {
   d.gancho(cargarCategorias, gardarCategorias, {1});
   d.textos("clasifica2paltx", 6, 3);
   for (int k = 1; k <= 6; ++k) d.texto(n("clasifica2detx", k), 18 + k).lonxitudeMaxima = 1;
-  // The heading spans each word and its group.
   d.rotulo("palabras", "clasifica2paltx");
-  d.rotulo("palabras", "clasifica2detx");
   return d;
 }
 

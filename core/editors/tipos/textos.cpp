@@ -111,12 +111,12 @@ Descricion plantilla() {
   d.radio("", col::forma,
           {{"opplan1", "0"}, {"opplan2", "1"}, {"opplan3", "2"}, {"opplan4", "3"}});
   d.texto("altimxplantilla", col::imaxealt);
-  d.texto("botonplantillatx", 20);
-  d.texto("botonplantillair", 3);
   // The button's text and target, each beside a caption that says which,
   // are named by the box's.
   d.rotulo("labelboton", "botonplantillatx");
   d.rotulo("labelboton", "botonplantillair");
+  d.texto("botonplantillatx", 20);
+  d.texto("botonplantillair", 3);
   d.lendas({{"scorfondoplan", ""}, {"resplan", "Resposta"}, {"altimxplantilla", "Alt"}});
   return d;
 }
