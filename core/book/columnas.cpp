@@ -46,6 +46,8 @@ const std::vector<Numeros>& taboa() {
       // The digits of the two operands.
       {Tipo::opera_alea, {2, 3}},
       {Tipo::parellas2, {col::tempo}},
+      // Numerator and denominator of the two fractions and of the result.
+      {Tipo::fraccion, {2, 3, 4, 5, 6, 7}},
       // The digits of numerators and denominators.
       {Tipo::aleafrac, {2, 3}},
       // Each word's category.

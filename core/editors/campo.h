@@ -108,7 +108,8 @@ struct Campo {
 
   // rotulo: the numbered family (its name less the number) whose column
   // the label heads, or the one control it stands beside, when it names
-  // one.
+  // one; any other control with a caption: the control without one of its
+  // own that it stands beside, and so names.
   std::string encabeza;
 
   // imaxe and son: the slot's name edit and clear button.

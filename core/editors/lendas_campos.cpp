@@ -32,11 +32,11 @@ std::optional<Lenda> propia(const Descricion& d, const std::string& control, Ond
   return lenda;
 }
 
-// The label beside c, or heading its family.
+// The label or captioned control beside c, or heading its family.
 std::optional<Lenda> encabezado(const Descricion& d, const Campo& c) {
   const auto [nome, numero] = familia(c.control);
   for (const Campo& rotulo : d.campos())
-    if (rotulo.clase == Clase::rotulo && !rotulo.encabeza.empty() &&
+    if (!rotulo.encabeza.empty() &&
         (rotulo.encabeza == c.control || (numero != 0 && rotulo.encabeza == nome)))
       return propia(d, rotulo.control, Onde::caption);
   return std::nullopt;

@@ -394,7 +394,7 @@ TEST_F(PerdasProba, ProbeWriteNamesWhatTheFileLeavesOutAndWrites) {
   const SaidaProbe probe = executarprobe({"write", volcadolibro.string(), arquivo.string()});
   EXPECT_EQ(probe.codigo, 0);
   EXPECT_EQ(probe.texto,
-            "lost: Páxina 1, elemento 1: texto\nlost: Páxina 2, elemento 4: texto\n"
+            "lost: Páxina 1, elemento 1: texto\nlost: Páxina 2, elemento 4: Relacionado con:\n"
             "lost: Páxina 3, elemento 2: Cifras\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(arquivo));
 }
@@ -483,6 +483,7 @@ TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
     paxina fila;
     int idioma;
     std::vector<std::string> linas;
+    std::string texto = {};  // the page's text
   } casos[] = {
       {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
        kEspanol,
@@ -506,12 +507,23 @@ TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
       {fila(1, {{7, "Ben"}, {20, "1"}}),
        kEspanol,
        {"Página 1, elemento 2: texto", "Página 1, elemento 2: Respuesta correcta"}},
+      // Fields with no caption of their own, named by the label beside them
+      // or heading their column or box: a jigsaw's background opacity
+      // without its picture, a secret word's text without the word, a
+      // template's button text without its target, the third column of
+      // relating, and a word to sort when the page names no group.
+      {fila(3, {{3, "50"}}), kEspanol, {"Página 1: Opacidad de la página"}},
+      {fila(3, {{3, "50"}}), kAleman, {"Seite 1: Deckkraft der Seite"}},
+      {fila(19, {}), kEspanol, {"Página 1: Texto de la página"}, "Adiviña"},
+      {fila(38, {{20, "Seguinte"}}), kGalego, {"Páxina 1: Botón da páxina"}},
+      {fila(46, {{21, "Relacionado"}}), kEspanol, {"Página 1, elemento 3: Relacionado con:"}},
+      {fila(47, {{3, "Lobo"}}), kEspanol, {"Página 1, elemento 1: Palabras"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila[col::tipo] + " in language " + std::to_string(caso.idioma));
-    EXPECT_EQ(
-        linasperdas(caso.idioma, perdaslibro(*libroDe({caso.fila}), FormaLibro::gardar).perdas),
-        caso.linas);
+    auto libro = libroDe({caso.fila});
+    libro->textospax[1][1] = caso.texto;
+    EXPECT_EQ(linasperdas(caso.idioma, perdaslibro(*libro, FormaLibro::gardar).perdas), caso.linas);
   }
 }
 

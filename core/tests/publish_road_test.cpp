@@ -104,8 +104,13 @@ TEST_F(Camino, WhatThePublishedBookCannotHoldIsAskedFirstAndThePageGivesWhatItHo
   libro_.paxinas[4][col::tipo] = "47";
   libro_.paxinas[4][3] = "Lobo";
   libro_.paxinas[4][19] = "1";
-  const std::vector<Perda> perdas = {{3, 1, {{Contido::texto, {}}}},
-                                     {4, 1, {{Contido::texto, {}}}}};
+  // Asked as the check names them, whatever captions name them.
+  const std::vector<Perda> perdas = perdaslibro(libro_, FormaLibro::publicar).perdas;
+  ASSERT_EQ(perdas.size(), 2u);
+  EXPECT_EQ(std::pair(perdas[0].paxina, perdas[0].item), std::pair(3, 1));
+  EXPECT_EQ(std::pair(perdas[1].paxina, perdas[1].item), std::pair(4, 1));
+  for (const Perda& perda : perdas)
+    for (const Perdido& perdido : perda.perdidos) EXPECT_EQ(perdido.contido, Contido::texto);
 
   vista_.publicarsenelas = false;
   ResumoPublicacion resumo = publicar_();

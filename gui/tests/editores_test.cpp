@@ -2,8 +2,11 @@
 // with its page across page changes, saving and reopening; captions reach
 // every control of the built editors, and what a book file would leave out
 // is named by the captions the editors show.
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -151,6 +154,83 @@ bool tenLetra(const QString& texto) {
   return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// The labels the tab shows about a control w: beside it, heading its
+// column, heading the box it stands in. A label of an item's number or
+// letter names nothing; the tab's title heads no column.
+class Arredor {
+ public:
+  Arredor(QWidget* pestana, QWidget* w) : pestana_(pestana), r_(lugar(w)) {
+    auto* etiquetada = qobject_cast<EditEtiquetada*>(w);
+    QWidget* propia = etiquetada ? etiquetada->etiqueta() : nullptr;
+    for (QWidget* outro : pestana->findChildren<QWidget*>()) {
+      auto* l = qobject_cast<QLabel*>(outro);
+      if (outro->isVisible() && outro != w && outro != propia && !outro->isAncestorOf(w) &&
+          !w->isAncestorOf(outro) && !outro->objectName().startsWith("titulo") &&
+          (l ? !l->text().trimmed().isEmpty()
+             : qobject_cast<QAbstractButton*>(outro) || qobject_cast<QLineEdit*>(outro) ||
+                   qobject_cast<QAbstractScrollArea*>(outro) || qobject_cast<QComboBox*>(outro) ||
+                   qobject_cast<Imaxe*>(outro)))
+        vistos_ << outro;
+    }
+    clase_ = w->metaObject();
+  }
+
+  // The label next to it on the left, else the one heading its column (above
+  // it and the widgets of its kind under it, starting where they do).
+  QLabel* aoLado() const {
+    QWidget* esquerda = nullptr;
+    for (QWidget* v : vistos_) {
+      const QRect o = lugar(v);
+      if (o.right() <= r_.left() && o.top() <= r_.center().y() && o.bottom() >= r_.center().y() &&
+          (!esquerda || o.right() > lugar(esquerda).right()))
+        esquerda = v;
+    }
+    if (esquerda && rotulo(esquerda)) return rotulo(esquerda);
+    for (QRect abaixo = r_;;) {
+      QWidget* v = arriba(
+          abaixo, [&](const QRect& o) { return o.left() <= r_.right() && o.right() >= r_.left(); });
+      if (!v) return nullptr;
+      const QRect o = lugar(v);
+      if (v->metaObject() != clase_ || o.left() != r_.left() || o.width() != r_.width())
+        return std::abs(o.left() - r_.left()) <= 4 ? rotulo(v) : nullptr;
+      abaixo = o;
+    }
+  }
+
+  // The nearest label above it that starts left of it.
+  QLabel* caixa() const {
+    return rotulo(arriba(r_, [&](const QRect& o) { return o.left() <= r_.left(); }));
+  }
+
+ private:
+  QRect lugar(const QWidget* v) const { return {v->mapTo(pestana_, QPoint(0, 0)), v->size()}; }
+
+  template <class Filtro>
+  QWidget* arriba(const QRect& abaixo, Filtro filtro) const {
+    QWidget* mellor = nullptr;
+    for (QWidget* v : vistos_) {
+      const QRect o = lugar(v);
+      if (o.bottom() <= abaixo.top() && filtro(o) &&
+          (!mellor || o.bottom() > lugar(mellor).bottom()))
+        mellor = v;
+    }
+    return mellor;
+  }
+
+  static QLabel* rotulo(QWidget* v) {
+    auto* l = qobject_cast<QLabel*>(v);
+    const QString texto = l ? l->text() : QString();
+    return std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); }) > 1
+               ? l
+               : nullptr;
+  }
+
+  QWidget* pestana_;
+  QRect r_;
+  QList<QWidget*> vistos_;
+  const QMetaObject* clase_;
+};
+
 void comprobarPaxina(XanelaProba& x, int paxina, const Editor& e) {
   const auto& fila = x->libro().paxinas[static_cast<size_t>(paxina)];
   for (const auto& [c, valor] : e.columnas)
@@ -181,9 +261,10 @@ class EditoresTest : public QObject {
 
   // Every control of every editor, in a language whose captions come from
   // the caption table and in one whose do not all: what the check of a book
-  // file names it by is the caption the editor shows beside it, or the
-  // label heading its column; one the editor shows by no word is named by
-  // no caption.
+  // file names it by (each loss line of a control names it so) is its own
+  // caption; one without a caption of its own that stands beside a label or
+  // under a heading on its tab is named by that, or by the heading of its
+  // box; one the editor shows by no word is named by no caption.
   void everyLossIsNamedByTheCaptionItsEditorShows_data() {
     QTest::addColumn<QByteArray>("codigo");
     for (const char* codigo : {"ESP", "GAL", "DEU"}) QTest::newRow(codigo) << QByteArray(codigo);
@@ -194,7 +275,9 @@ class EditoresTest : public QObject {
     XanelaProba x(codigo);
     const int idioma = x->idiomas().indiceidioma();
     QStringList distintas;
+    x.novoLibroConPaxina(0);
     for (const tovaru::editores::Descricion* d : tovaru::editores::descricions()) {
+      x->iniciatipo(tovaru::numero(d->tipo()) - 1);
       QWidget* pestana = x->tipaxinas()->widget(tovaru::numero(d->tipo()) + 6);
       for (const tovaru::editores::Campo& c : d->campos()) {
         using tovaru::editores::Clase;
@@ -204,14 +287,28 @@ class EditoresTest : public QObject {
         const std::optional<tovaru::Lenda> lenda = tovaru::editores::lendacampo(*d, c);
         const QString nomeada =
             lenda ? QString::fromStdString(tovaru::textolenda(*lenda, idioma)) : QString();
-        // Its own caption, else the heading's.
-        const QString esperada = tenLetra(ve) ? ve
-                                 : lenda      ? mostrada(pestana, lenda->control, lenda->onde)
-                                              : QString();
-        if (nomeada != esperada || (tenLetra(ve) && lenda->control != propio))
+        // Its own caption; else, beside a label or under a heading, that or
+        // the heading of its box; else the caption it is named by, shown.
+        auto* w =
+            propio.empty() ? nullptr : pestana->findChild<QWidget*>(QString::fromStdString(propio));
+        QLabel* aolado = nullptr;
+        QLabel* caixa = nullptr;
+        if (w && w->isVisible()) {
+          const Arredor arredor(pestana, w);
+          aolado = arredor.aoLado();
+          caixa = arredor.caixa();
+        }
+        QStringList aceptadas;
+        if (tenLetra(ve))
+          aceptadas << ve;
+        else if (aolado)
+          aceptadas << aolado->text().trimmed() << (caixa ? caixa->text().trimmed() : QString());
+        else
+          aceptadas << (lenda ? mostrada(pestana, lenda->control, lenda->onde) : QString());
+        if (!aceptadas.contains(nomeada) || (tenLetra(ve) && lenda->control != propio))
           distintas << QString("%1 %2: \"%3\" for \"%4\"")
                            .arg(tovaru::numero(d->tipo()))
-                           .arg(QString::fromStdString(c.control), nomeada, esperada);
+                           .arg(QString::fromStdString(c.control), nomeada, aceptadas.front());
       }
     }
     QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join("\n")));

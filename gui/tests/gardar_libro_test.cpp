@@ -304,7 +304,7 @@ class GardarLibroTest : public QObject {
       QVERIFY2(x.dialogos->preguntas.size() == 1, camino.nome);
       const QString pregunta = x.dialogos->preguntas[0];
       const std::string esperado =
-          tovaru::mensaxe(1, camino.pregunta, {"Páxina 1, elemento 2: texto", "1"});
+          tovaru::mensaxe(1, camino.pregunta, {"Páxina 1, elemento 2: Relacionado con:", "1"});
       QCOMPARE(pregunta, "siNon: " + QString::fromStdString(esperado));
       QVERIFY(!QFileInfo::exists(nome));
       QCOMPARE(

@@ -2,10 +2,13 @@
 // switch between text and picture clues, the squares grid with its palette,
 // the formula grid's keys and double click, and text files dropped on memos.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "book/catalogo.h"
@@ -166,6 +169,60 @@ class PalabrasMatematicasTest : public QObject {
     auto* e = x.control<QLineEdit>(edit.toUtf8().constData());
     QTest::keyClicks(e, QString(maximo + 3, '7'));
     QCOMPARE(e->text().size(), maximo);
+  }
+
+  // The numbers of a fraction take digits only, typed or pasted, and a
+  // page saved from the window holds no letter. Letters a book made before
+  // holds are shown and kept.
+  void fractionNumbersAreDigitsOnly() {
+    XanelaProba x;
+    x->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(x.xanela.get()));
+    x.novoLibroConPaxina(numero(Tipo::fraccion) - 1);
+    auto* numerador = x.control<QLineEdit>("editfrac1");
+    numerador->setFocus();
+    QTest::keyClicks(numerador, "2a");
+    QCOMPARE(numerador->text(), QString("2"));
+    numerador->selectAll();
+    QApplication::clipboard()->setText("2a");
+    numerador->paste();
+    QCOMPARE(numerador->text(), QString("2"));
+    for (const auto& [edit, texto] : {std::pair{"editfrac2", "4b"}, std::pair{"editfrac3", "1c"},
+                                      std::pair{"editfrac4", "x4"},
+                                      std::pair{"editfrac5", "2 "}, std::pair{"editfrac6", "4,"}})
+      facer(x, edit, texto);
+    const QString nome = x.cartafol.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x->bgardars();
+    const QString gardado = QString::fromUtf8(ler(nome));
+    QCOMPARE(gardado.count("<numero>"), 6);
+    QVERIFY(!gardado.contains(QRegularExpression("<numero>[^<]*[^0-9<]")));
+
+    XanelaProba outra;
+    QVERIFY(outra->cargar(nome));
+    outra->saltaapaxina(1);
+    outra->tipaxinas()->seleccionar(numero(Tipo::fraccion) + 6);
+    const char* const kVistos[] = {"2", "4", "1", "4", "2", "4"};
+    for (int n = 1; n <= 6; ++n) {
+      const QByteArray edit = "editfrac" + QByteArray::number(n);
+      QCOMPARE(outra.control<QLineEdit>(edit.constData())->text(), QString(kVistos[n - 1]));
+    }
+
+    // "2a" as a numerator of a book made before is shown as it is, and a
+    // save keeps it until the teacher mends it.
+    QByteArray contido = ler(nome);
+    QVERIFY(contido.contains("<numero>2</numero>"));
+    contido.replace("<numero>2</numero>", "<numero>2a</numero>");
+    const QString vello = x.cartafol.filePath("vello.qobe");
+    escribir(vello, contido);
+    XanelaProba terceira;
+    QVERIFY(terceira->cargar(vello));
+    terceira->saltaapaxina(1);
+    terceira->tipaxinas()->seleccionar(numero(Tipo::fraccion) + 6);
+    QCOMPARE(terceira.control<QLineEdit>("editfrac1")->text(), QString("2a"));
+    terceira.dialogos->arquivos = {vello};
+    terceira->bgardars();
+    QVERIFY(ler(vello).contains("<numero>2a</numero>"));
   }
 
   void enteringAnOperandSelectsItsOperation() {

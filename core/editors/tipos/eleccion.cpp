@@ -53,7 +53,7 @@ Descricion segreda() {
   Descricion d(Tipo::segreda);
   d.imaxe("segimax", "segnomimax", col::imaxe, "SpeedButton23");
   d.texto("segpal", 2);
-  d.rotulo("Label37");
+  d.rotulo("Label37", "segtext");
   d.memo("segtext", 1);
   d.marca("chsegreda1", col::modo);
   d.marca("chsegreda2", 8);
@@ -101,7 +101,7 @@ Descricion ordea_tx() {
 
 Descricion piramide() {
   Descricion d(Tipo::piramide);
-  d.rotulo("Label59");
+  d.rotulo("Label59", "textopir");
   d.memo("textopir", 1);
   for (int n = 1; n <= 6; ++n) d.texto("txpira" + std::to_string(n), n).lonxitudeMaxima = 20;
   return d;
@@ -112,6 +112,7 @@ Descricion relaciona() {
   d.textos("relacionatx", 6, 1);
   d.textos("relaciona2tx", 6, 7);
   d.textos("relaciona3tx", 6, 19);
+  d.rotulo("relacionadocon", "relaciona3tx");
   return d;
 }
 

@@ -52,6 +52,7 @@ Descricion caras() {
                                         "SpeedButton99", "SpeedButton100", "SpeedButton101"};
   for (int i = 1; i <= 6; ++i) d.imaxe(n("caraim", i), n("cara", i), i, kBorrar[i - 1]);
   d.texto("caratempo", col::tempo);
+  d.rotulo("Label33", "caratempo");
   coresXogo(d, "caracol", "caratapa");
   return d;
 }
@@ -94,6 +95,7 @@ Descricion parellas2() {
   // Loaded in both modes: the store writes them in both.
   d.textos("par2tx", 6, kPrimeiroTextoParella);
   d.texto("tempopar2", col::tempo);
+  d.rotulo("Label65", "tempopar2");
   coresXogo(d, "fondopar2", "carapar2");
   d.lendas({{"chparson", "Sonidos"}});
   return d;

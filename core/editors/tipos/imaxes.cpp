@@ -49,6 +49,9 @@ Descricion puzle() {
   Campo& opacidade = d.texto("tranpfondo", 3);
   opacidade.lonxitudeMaxima = 3;
   opacidade.defecto = "100";
+  d.rotulo("Label2", "filas");
+  d.rotulo("Label13", "colum");
+  d.rotulo("Label20", "tranpfondo");
   d.lendas({{"reixa", "Ver Liñas"}, {"Label2", "Filas "}, {"Label13", "Columnas"},
             {"Label20", "Opacidade"}, {"Panel25", "Imaxe"}, {"Panel26", "Fondo"}});
   return d;
@@ -72,6 +75,8 @@ Descricion raios() {
   d.gancho([](Contexto& x) { x.estado["raibur"] = std::to_string(burato(x.estado["raibur"])); },
            {});
   d.memo("raitext", 1);
+  d.rotulo("Label27", "rairesp");
+  d.rotulo("Label32", "raibur");
   d.lendas({{"raicol", "Cor"}, {"Label27", "Resposta"}, {"Label32", "Burato"}});
   return d;
 }

@@ -92,6 +92,9 @@ Descricion ligas2() {
   for (int n = 1; n <= 10; ++n) {
     d.texto(kLendas[n - 1], 19 + n);
     d.texto(kDestinos[n - 1], 2 + n);
+    // Headed by their columns' labels.
+    d.rotulo("Label46", kLendas[n - 1]);
+    d.rotulo("Label47", kDestinos[n - 1]);
   }
   d.imaxe("imxboton", "nomimxboton", col::imaxe, "SpeedButton172");
   return d;

@@ -21,7 +21,7 @@ void resposta(Descricion& d, const std::string& grupo,
 
 Descricion reloxo() {
   Descricion d(Tipo::reloxo);
-  d.rotulo("Label26");
+  d.rotulo("Label26", "Memo3");
   d.memo("Memo3", 1);
   d.texto("txthora1", 3);
   d.texto("txthora2", 2);
@@ -188,7 +188,7 @@ Descricion fraccion() {
 Descricion aleafrac() {
   Descricion d(Tipo::aleafrac);
   d.rotulo("fraleafracciones");
-  d.rotulo("labelafrac");
+  d.rotulo("labelafrac", "editafrac");
   d.texto("editafrac1", 2).lonxitudeMaxima = 1;
   d.texto("editafrac2", 3).lonxitudeMaxima = 1;
   operacionFraccion(d, "modoafrac");

@@ -45,7 +45,9 @@ Descricion sopa() {
   d.marca("enuncia", 9);
   d.marca("colorea", 10);
   d.marca("cadro", 11);
-  d.rotulo("labelsopa");
+  d.rotulo("Label5", "sopa");
+  d.rotulo("Label22", "sopae");
+  d.rotulo("labelsopa", "fondosopa");
   d.texto("fondosopa", 28).lonxitudeMaxima = 40;
   return d;
 }
@@ -54,10 +56,12 @@ Descricion frases() {
   Descricion d(Tipo::frases);
   static const char* const kFrases[] = {"Edit5", "Edit6", "Edit9"};
   static const char* const kVisibles[] = {"Edit1", "Edit3", "Edit8"};
+  static const char* const kRotulosVisibles[] = {"Label17", "Label23", "Label24"};
   static const char* const kBorrar[] = {"SpeedButton25", "SpeedButton26", "SpeedButton27"};
   for (int n = 1; n <= 3; ++n) {
     d.texto(kFrases[n - 1], n);
     d.texto(kVisibles[n - 1], 3 + n);
+    d.rotulo(kRotulosVisibles[n - 1], kVisibles[n - 1]);
     d.son("plson" + std::to_string(n + 1), "txtfrson" + std::to_string(n), 6 + n, kBorrar[n - 1]);
   }
   return d;
@@ -93,7 +97,7 @@ Descricion idensons() {
 
 Descricion tabortograf() {
   Descricion d(Tipo::tabortograf);
-  d.rotulo("Label70");
+  d.rotulo("Label70", "texto_ortograf");
   d.memo("texto_ortograf", 1);
   d.texto("palabra_ortograf", 1);
   d.texto("otras_ortograf", 19).lonxitudeMaxima = 6;

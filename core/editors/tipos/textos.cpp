@@ -19,6 +19,8 @@ void coresPaxina(Descricion& d, const std::string& fondo, const std::string& mar
   f.corInicial = CorInicial::fondoLibro;
   f.columnaPropia = kFondoPropio;
   f.marcaPropia = marca;
+  // The tick has no caption of its own: the panel beside it names it.
+  f.encabeza = marca;
   d.cor(texto, col::ctexto, "000000").corInicial = CorInicial::textoLibro;
   d.marca(marca, kFondoPropio);
 }
@@ -77,12 +79,14 @@ Descricion externa() {
   d.texto("dimxexterna", 17).lonxitudeMaxima = 4;
   d.texto("dimyexterna", col::imfondo).lonxitudeMaxima = 3;
   d.memoColumna("txexterna", 18);
+  d.rotulo("Label75", "txexterna");
   d.lendas({{"dimxexterna", "X"}, {"dimyexterna", "Y"}, {"altimxexterna", "Alt"}});
   return d;
 }
 
 Descricion textos() {
   Descricion d(Tipo::textos);
+  d.rotulo("Label48", "txdicta");
   d.memo("txdicta", 1);
   coresPaxina(d, "Panel48", "sfdicta", "Panel56");
   // The same box also says whether the page keeps its colours (column 21).
@@ -99,6 +103,7 @@ Descricion textos() {
 
 Descricion plantilla() {
   Descricion d(Tipo::plantilla);
+  d.rotulo("labelplan", "visorplantilla");
   d.visor("visorplantilla", 1);
   d.texto("resplan", 2);
   d.imaxe("planimx", "txplanimx", col::imaxe, "btplanimx");
@@ -106,6 +111,10 @@ Descricion plantilla() {
   d.radio("", col::forma,
           {{"opplan1", "0"}, {"opplan2", "1"}, {"opplan3", "2"}, {"opplan4", "3"}});
   d.texto("altimxplantilla", col::imaxealt);
+  // The button's text and target, each beside a caption that says which,
+  // are named by the box's.
+  d.rotulo("labelboton", "botonplantillatx");
+  d.rotulo("labelboton", "botonplantillair");
   d.texto("botonplantillatx", 20);
   d.texto("botonplantillair", 3);
   d.lendas({{"scorfondoplan", ""}, {"resplan", "Resposta"}, {"altimxplantilla", "Alt"}});
