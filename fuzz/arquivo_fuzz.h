@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -16,15 +17,32 @@
 namespace tovaru::fuzz {
 
 // The run's private folder, ending in "/": in memory where the system has a
-// memory file system, since every execution writes files.
-inline const std::string& cartafol() {
-  static const std::string nome = [] {
+// memory file system, since every execution writes files. It goes with its
+// books when the run ends (libFuzzer ends a run by exit), so that runs leave
+// nothing behind in memory.
+class Cartafol {
+ public:
+  Cartafol() {
     std::string modelo = access("/dev/shm", W_OK) == 0 ? "/dev/shm/tovaru-fuzz-XXXXXX"
                                                         : "/tmp/tovaru-fuzz-XXXXXX";
     if (!mkdtemp(modelo.data())) abort();
-    return modelo + "/";
-  }();
-  return nome;
+    camino_ = modelo + "/";
+  }
+  ~Cartafol() {
+    std::error_code erro;
+    std::filesystem::remove_all(camino_, erro);
+  }
+  Cartafol(const Cartafol&) = delete;
+  Cartafol& operator=(const Cartafol&) = delete;
+  const std::string& camino() const { return camino_; }
+
+ private:
+  std::string camino_;
+};
+
+inline const std::string& cartafol() {
+  static const Cartafol cartafol;
+  return cartafol.camino();
 }
 
 // Writes the bytes to the file nome of the run's folder; gives its path.

@@ -29,6 +29,10 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DTOVARU_FUZZ=ON -DTOVARU_BUILD_GUI=OFF -DTOVARU_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null
 
+pastas_da_proba() {
+  find /dev/shm /tmp -maxdepth 1 -name 'tovaru-fuzz-*' 2>/dev/null | sort
+}
+
 sementes=(core/tests/fixtures/bookfile/tipos51.qobe core/tests/fixtures/publish/tipos51.qob
           examples/mostra/mostra.qobe fuzz/sementes/*)
 for alvo in "${alvos[@]}"; do
@@ -49,8 +53,15 @@ for alvo in "${alvos[@]}"; do
     fi
   done
   echo "fuzz_$alvo:"
+  antes=$(pastas_da_proba)
   (cd build-fuzz && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "fuzz/fuzz_$alvo" "${corpus#build-fuzz/}" -dict=../fuzz/libro.dict -max_len=8192 \
     -print_final_stats=1 "${limite[@]}" "${semente[@]}" 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|artifact_prefix|Test unit written|first save|second save)" || true
     test "${PIPESTATUS[0]}" -eq 0)
+  # A run keeps its books in a private folder, which must go with it.
+  restos=$(comm -13 <(echo "$antes") <(pastas_da_proba))
+  if [ -n "$restos" ]; then
+    echo "fuzz_$alvo left behind: $restos" >&2
+    exit 1
+  fi
 done

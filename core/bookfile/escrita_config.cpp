@@ -56,10 +56,12 @@ std::string EscritaConfig::adxuntos() const {
     if (!publicando() && !adxuntogardable(adxunto)) continue;
     std::string item = formawindows(adxunto);
     if (publicando()) {
-      // Only attachments that exist go with the publication, by the name
+      // Only attachments that went with the publication, by the name
       // publishing gave their copy.
       std::error_code erro;
-      if (!std::filesystem::is_regular_file(adxunto, erro)) continue;
+      if (escritura_.escrito ? !escritura_.escrito(adxunto)
+                             : !std::filesystem::is_regular_file(adxunto, erro))
+        continue;
       item = escritura_.referencia(adxunto);
     }
     if (!xunto.empty()) xunto += ",";

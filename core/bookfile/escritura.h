@@ -23,6 +23,9 @@ struct Escritura {
   // Publishing: the resource folder name of the publication (`dirrecursos`
   // while publishing), written when the export tab names a storage folder.
   std::string recursos;
+  // Publishing: whether the publication wrote the file at ruta; only the
+  // attachments it wrote are listed. Unset: those that are files.
+  std::function<bool(std::string_view ruta)> escrito;
   // Tracing where a page's values go: when set, what stands in the page
   // lines for column c (fonte c, medio when written as a media reference)
   // or page text n (fonte -n), in place of the value itself. Which lines

@@ -30,7 +30,7 @@ class Membros {
 std::string adxuntosexistentes(const Config& config, const Enderezos& enderezos) {
   std::string texto;
   for (const std::string& adxunto : config.adxuntos) {
-    if (!esarquivo(adxunto)) continue;
+    if (!enderezos.listado(adxunto)) continue;
     texto += (texto.empty() ? "" : ",") + enderezos.nomesolto(adxunto);
   }
   return texto;

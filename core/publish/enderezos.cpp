@@ -35,4 +35,8 @@ std::string Enderezos::nomesolto(std::string_view nome) const {
   return referenciasliterais(nomes ? nomes->nome(nome) : preparaexportar(nome));
 }
 
+bool Enderezos::listado(std::string_view nome) const {
+  return exportando && nomes ? nomes->escrito(nome) : esarquivo(nome);
+}
+
 }  // namespace tovaru

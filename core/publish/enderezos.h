@@ -31,6 +31,10 @@ struct Enderezos {
   // player reads it back.
   std::string nomesolto(std::string_view nome) const;
 
+  // Whether the page lists an attachment: one the publication wrote, or in
+  // a preview (or without the publication's names) a file where it lies.
+  bool listado(std::string_view nome) const;
+
  private:
   // The address itself, before the player's replacements.
   std::string cru(std::string_view nome) const;

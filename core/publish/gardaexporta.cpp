@@ -13,6 +13,7 @@ bool gardaexporta(Libro& libro, const Cartafoles& cartafoles, const NomesPublica
     return ruta.empty() ? std::string() : nomes.nome(ruta);
   };
   escritura.recursos = cartafoles.dirrecursos;
+  escritura.escrito = [&nomes](std::string_view ruta) { return nomes.escrito(ruta); };
   // A link at the published name is replaced, never written through.
   return substituirarquivo(ficheiro, textolibro(libro, escritura), motivo);
 }

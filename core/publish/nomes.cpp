@@ -104,4 +104,12 @@ std::string NomesPublicados::nome(std::string_view camino) const {
   return preparaexportar(camino);
 }
 
+void NomesPublicados::marcarescrito(std::string_view camino) {
+  escritos_.insert(chave(camino));
+}
+
+bool NomesPublicados::escrito(std::string_view camino) const {
+  return escritos_.count(chave(camino)) > 0;
+}
+
 }  // namespace tovaru

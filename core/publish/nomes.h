@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -61,12 +62,18 @@ class NomesPublicados {
   // preparaexportar(camino).
   std::string nome(std::string_view camino) const;
 
-  void baleirar() { nomes_.clear(), usados_.clear(); }
+  // The publication has written the file at camino under its name (copied
+  // it, or found it there); escrito tells whether it has.
+  void marcarescrito(std::string_view camino);
+  bool escrito(std::string_view camino) const;
+
+  void baleirar() { nomes_.clear(), usados_.clear(), escritos_.clear(); }
 
  private:
   std::map<std::string, std::string> nomes_;   // key: path with "/" separators
   std::map<std::string, std::string> usados_;  // published name without case -> key, or ""
                                                // for a reserved name
+  std::set<std::string> escritos_;             // keys of the files written
 };
 
 }  // namespace tovaru

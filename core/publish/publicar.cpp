@@ -1,6 +1,7 @@
 #include "publish/publicar.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "publish/arquivo_zip.h"
@@ -72,8 +73,9 @@ bool cartafolpreparado(const std::string& cartafol, PreguntaPublicar pregunta, A
     resumo.fallos.push_back({Mensaxe::destinoArquivo, {sen}, true});
     return false;
   }
+  // Cancel ends the publication without a word.
   if (!vista.preguntar(pregunta)) {
-    resumo.fallos.push_back({Mensaxe::creacionCancelada, {cartafol}, true});
+    resumo.cancelado = true;
     return false;
   }
   // A folder another program made meanwhile is as good as one made here.
@@ -94,7 +96,13 @@ class Camino {
   void recoller();
   bool semusadosnodestino();
   void escolleralleos();
+  bool nomear();
   void copiaarquivos();
+  void adxuntosfora();
+  // Named by the book settings or the pages, not only as an attachment.
+  bool medio(const std::string& arquivo) const {
+    return std::binary_search(medios_.begin(), medios_.end(), arquivo);
+  }
   bool pasoflash();
   void fallo(Mensaxe mensaxe, std::vector<std::string> datos, bool avisado = false,
              std::error_code motivo = {}, Acceso acceso = Acceso::escribir) {
@@ -111,7 +119,9 @@ class Camino {
   const PerdasLibro& perdas_;
   ResumoPublicacion resumo_;
   ListaExporta lista_;
+  std::vector<std::string> medios_;  // the listed files before the attachments, sorted
   NomesPublicados nomes_;
+  std::vector<std::pair<std::string, std::string>> copias_;  // file, published name
   ArquivoZip zip_;
   ResultadoFlash flash_;
   bool scorm_ = false;
@@ -132,6 +142,7 @@ void Camino::recoller() {
     vista_.progreso(posicion);
     recursospaxina(p, lista_);
   }
+  medios_ = lista_.arquivos();
   for (const std::string& adxunto : libro_.config.adxuntos) lista_.copiarec(adxunto);
 }
 
@@ -160,7 +171,7 @@ bool Camino::semusadosnodestino() {
 // Files from outside the book's folder go only with the author's word, asked
 // before anything is copied; a file left out is missing from the page.
 void Camino::escolleralleos() {
-  std::vector<std::string> alleos, listados;
+  std::vector<std::string> alleos, listados, faltan;
   for (const std::string& arquivo : lista_.arquivos()) {
     if (!esarquivo(arquivo)) continue;
     std::error_code erro;
@@ -173,6 +184,10 @@ void Camino::escolleralleos() {
       continue;
     listados.push_back(arquivo);
     if (std::find(alleos.begin(), alleos.end(), real) == alleos.end()) alleos.push_back(real);
+    // A medium left out is missing from its page; an attachment left out is
+    // told as one (adxuntosfora).
+    if (medio(arquivo) && std::find(faltan.begin(), faltan.end(), real) == faltan.end())
+      faltan.push_back(real);
   }
   if (alleos.empty()) return;
   if (vista_.incluiralleos(alleos)) {
@@ -180,11 +195,15 @@ void Camino::escolleralleos() {
     return;
   }
   for (const std::string& arquivo : listados) lista_.retirar(arquivo);
-  resumo_.faltan = alleos;
+  resumo_.faltan = faltan;
 }
 
-void Camino::copiaarquivos() {
+// Every file to copy takes its published name before any is copied: a name
+// the file system cannot take (a long name numbered beside another of its
+// name) refuses the publication, naming the file, before anything is written.
+bool Camino::nomear() {
   nomes_.baleirar();
+  copias_.clear();
   // Resources beside the publication's own files take other names.
   if (e_.nalmacen.empty())
     for (const NomeDado& nome : nomesescritos(e_))
@@ -203,21 +222,45 @@ void Camino::copiaarquivos() {
   propio(cartafoles_.arquivolibro);
   for (const std::string& arquivo : lista_.arquivos()) {
     if (!esarquivo(arquivo)) {
-      if (!esenderezoweb(arquivo)) resumo_.faltan.push_back(arquivo);
+      if (!esenderezoweb(arquivo) && medio(arquivo)) resumo_.faltan.push_back(arquivo);
       continue;
     }
     const std::string nome = nomes_.engadir(arquivo);
+    if (nome.size() > NAME_MAX) {
+      fallo(Mensaxe::nomePublicadoLongo, {arquivo, nome});
+      return false;
+    }
+    copias_.emplace_back(arquivo, nome);
+  }
+  return true;
+}
+
+void Camino::copiaarquivos() {
+  const fs::path recursos = fs::path(e_.donde) / e_.nalmacen;
+  for (const auto& [arquivo, nome] : copias_) {
     const fs::path copia = recursos / nome;
     std::error_code erro;
     // Copied unless it is its own copy already, however its path is written;
     // a file in the resource folder whose published name differs is copied
     // under that name, so that the references find it.
-    if (!fs::equivalent(arquivo, copia, erro))
-      if (const std::optional<MotivoFallo> fallou = copiarsubstituindo(arquivo, copia))
-        fallo(Mensaxe::nonCopiaArquivo, {arquivo, copia.string()}, false, fallou->erro,
-              fallou->acceso);
+    std::optional<MotivoFallo> fallou;
+    if (!fs::equivalent(arquivo, copia, erro)) fallou = copiarsubstituindo(arquivo, copia);
+    if (fallou)
+      fallo(Mensaxe::nonCopiaArquivo, {arquivo, copia.string()}, false, fallou->erro,
+            fallou->acceso);
+    else
+      nomes_.marcarescrito(arquivo);
     if (e_.empa) empaquetar(arquivo, e_.nalmacen.empty() ? nome : e_.nalmacen + "/" + nome);
   }
+}
+
+// The published book and page list only the attachments written; the author
+// is told of the others.
+void Camino::adxuntosfora() {
+  auto& fora = resumo_.adxuntosfora;
+  for (const std::string& adxunto : libro_.config.adxuntos)
+    if (!nomes_.escrito(adxunto) && std::find(fora.begin(), fora.end(), adxunto) == fora.end())
+      fora.push_back(adxunto);
 }
 
 bool Camino::pasoflash() {
@@ -263,7 +306,12 @@ ResumoPublicacion Camino::exportarlibro() {
     return resumo_;
   }
   escolleralleos();
+  if (!nomear()) {
+    vista_.progreso(-1);
+    return resumo_;
+  }
   copiaarquivos();
+  adxuntosfora();
 
   const std::string dirrecursos = cartafoles_.dirrecursos;
   cartafoles_.dirrecursos = e_.nalmacen;

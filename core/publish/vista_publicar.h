@@ -73,8 +73,13 @@ struct ResumoPublicacion {
   // Media the book names that were not found, and files from outside that
   // the author left out: the page shows them broken.
   std::vector<std::string> faltan;
+  // Attachments the publication did not write (not found, left out, or not
+  // copied), as the book names them: the published book and its page do
+  // not list them.
+  std::vector<std::string> adxuntosfora;
   bool flashsenxogador = false;  // the Flash page was written without qob.swf
   bool exportado = false;        // the published page may be viewed
+  bool cancelado = false;        // the author cancelled a folder question: nothing to tell
 };
 
 class VistaPublicar {
@@ -93,7 +98,8 @@ class VistaPublicar {
   // The progress bar: shown with its position 0..100, or hidden (-1).
   virtual void progreso(int /*posicion*/) {}
   // The end of every publication, a refused one too: `titular` shows
-  // sfinalizada when resumo.correcto, else serrolibro.
+  // sfinalizada when resumo.correcto, else serrolibro, or neither when the
+  // author cancelled.
   virtual void rematado(const ResumoPublicacion& /*resumo*/) {}
 };
 

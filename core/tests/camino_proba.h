@@ -26,8 +26,10 @@ struct VistaRexistro : VistaPublicar {
   std::vector<int> progreso_;
   bool resposta = true;
   bool preguntar(PreguntaPublicar) override { return resposta; }
-  // Files from outside the book are published, as the fixture's are.
-  bool incluiralleos(const std::vector<std::string>&) override { return true; }
+  // Files from outside the book are published, as the fixture's are,
+  // unless a test leaves them out.
+  bool alleos = true;
+  bool incluiralleos(const std::vector<std::string>&) override { return alleos; }
   std::vector<AvisoPublicar> tipos;
   std::vector<std::error_code> motivos;
   void avisar(AvisoPublicar aviso, const std::string& detalle, std::error_code motivo) override {

@@ -257,8 +257,8 @@ TEST_F(Camino, MissingMediaAreNamed) {
   libro_.config.adxuntos = {camino("outro/tampouco.pdf")};
   const ResumoPublicacion resumo = publicar_();
   EXPECT_TRUE(resumo.correcto);
-  EXPECT_EQ(resumo.faltan, (std::vector<std::string>{camino("libro/recursos/non.png"),
-                                                     camino("outro/tampouco.pdf")}));
+  EXPECT_EQ(resumo.faltan, std::vector<std::string>{camino("libro/recursos/non.png")});
+  EXPECT_EQ(resumo.adxuntosfora, std::vector<std::string>{camino("outro/tampouco.pdf")});
 }
 
 // Opening a fifo to read waits for a writer for ever: a medium, an
@@ -277,8 +277,8 @@ TEST_F(Camino, FifosAreMissingMediaNeverOpened) {
   EXPECT_FALSE(fifos.abertos());
   EXPECT_TRUE(resumo.correcto) << primeirofallo(resumo);
   EXPECT_EQ(resumo.faltan, (std::vector<std::string>{camino("libro/recursos/tubo.jpg"),
-                                                     camino("libro/recursos/tubo.mp3"),
-                                                     camino("outro/tubo.pdf")}));
+                                                     camino("libro/recursos/tubo.mp3")}));
+  EXPECT_EQ(resumo.adxuntosfora, std::vector<std::string>{camino("outro/tubo.pdf")});
   for (const std::string& entrada : entradaszip(base_ / "dest" / "libro.zip"))
     EXPECT_EQ(entrada.find("tubo"), std::string::npos) << entrada;
   for (const auto& arquivo : fs::recursive_directory_iterator(base_ / "dest"))

@@ -175,8 +175,9 @@ void AxusteImaxe::axustar(const QString& arquivo) {
 void AxusteImaxe::avisarFallo(const QString& arquivo, const ErroImaxe& erro,
                               tovaru::Acceso acceso) {
   // What the library says of a file's content is its own; the system's
-  // reasons and an empty picture are worded for the author.
+  // reasons, a damaged file and an empty picture are worded for the author.
   const QString porque = erro.motivo                ? mensaxes_.motivo(erro.motivo, acceso)
+                         : erro.danada              ? mensaxes_(tovaru::Mensaxe::imaxeDanada)
                          : !erro.libraria.isEmpty() ? erro.libraria
                                                     : mensaxes_(tovaru::Mensaxe::senImaxe);
   dialogos_.aviso(falloArquivo({}, arquivo, porque));

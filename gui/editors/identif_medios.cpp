@@ -2,8 +2,6 @@
 // bar image, skins, help file and the three book sounds.
 #include <QCheckBox>
 #include <QEvent>
-#include <QFile>
-#include <QImageReader>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -39,17 +37,13 @@ int metade(int lado) {
 // Reads arquivo into control decoded at no more than the size it is shown
 // at, which amosado gives from the picture's own size: a 12-megapixel
 // background is not decoded whole to be shown at a fraction of it. Returns
-// the picture's own size, invalid when it cannot be read.
+// the picture's own size, invalid when it cannot be read, a damaged file
+// included.
 QSize cargarAmosado(Imaxe* control, const QString& arquivo,
                     const std::function<QSize(QSize)>& amosado) {
-  if (!tovaru::esarquivo(QFile::encodeName(arquivo).toStdString())) return {};
-  QImageReader lector(arquivo);
-  const QSize propio = lector.size();
-  if (propio.isEmpty()) return {};
-  const QSize tamano = amosado(propio);
-  if (tamano.width() < propio.width() || tamano.height() < propio.height())
-    lector.setScaledSize(tamano.boundedTo(propio).expandedTo(QSize(1, 1)));
-  const QImage imaxe = lector.read();
+  ErroImaxe erro;
+  QSize propio;
+  const QImage imaxe = lerImaxe(arquivo, erro, amosado, &propio);
   if (imaxe.isNull()) return {};
   control->setPicture(QPixmap::fromImage(imaxe));
   return propio;

@@ -1,15 +1,10 @@
 #include "editors/imaxe.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "languages/mensaxes.h"
 #include "platform/mensaxes.h"
-#include "text/linas_texto.h"
 
 Imaxe::Imaxe(QWidget* parent) : QFrame(parent) {}
 
@@ -20,22 +15,8 @@ void Imaxe::setPicture(const QPixmap& picture) {
 
 bool Imaxe::cargar(const QString& arquivo, ErroImaxe* erro) {
   ErroImaxe propio;
-  ErroImaxe& e = erro ? *erro : propio;
-  e = {};
-  // The file is read here, so that what the system refused is told apart
-  // from what Qt cannot decode; only a regular file is read, as a fifo would
-  // hold the window for ever.
-  std::optional<std::string> bytes =
-      tovaru::lerarquivo(QFile::encodeName(arquivo).toStdString(), e.motivo);
-  if (!bytes) return false;
-  QByteArray datos = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
-  QBuffer entrada(&datos);
-  QImageReader lector(&entrada, QFileInfo(arquivo).suffix().toLatin1());
-  const QImage imaxe = lector.read();
-  if (imaxe.isNull()) {
-    e.libraria = lector.errorString();
-    return false;
-  }
+  const QImage imaxe = lerImaxe(arquivo, erro ? *erro : propio);
+  if (imaxe.isNull()) return false;
   setPicture(QPixmap::fromImage(imaxe));
   return true;
 }
@@ -72,6 +53,7 @@ void Imaxe::mouseReleaseEvent(QMouseEvent* evento) {
 }
 
 QString porqueNonSeVe(const ErroImaxe& erro, const Mensaxes& mensaxes) {
-  return erro.motivo ? mensaxes.motivo(erro.motivo, tovaru::Acceso::ler)
-                     : mensaxes(tovaru::Mensaxe::senImaxe);
+  return erro.motivo   ? mensaxes.motivo(erro.motivo, tovaru::Acceso::ler)
+         : erro.danada ? mensaxes(tovaru::Mensaxe::imaxeDanada)
+                       : mensaxes(tovaru::Mensaxe::senImaxe);
 }

@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QPixmap>
 
-#include "platform/imaxe_multiple.h"
+#include "platform/ler_imaxe.h"
 
 class Mensaxes;
 
@@ -18,9 +18,8 @@ class Imaxe : public QFrame {
   const QPixmap& picture() const { return picture_; }
   void setPicture(const QPixmap& picture);
   void clear() { setPicture(QPixmap()); }
-  // Loads a file; false when it cannot be read, the picture then unchanged
-  // and erro saying why: the system's reason when the file itself could not
-  // be read, else Qt's words on what it holds.
+  // Loads a file (lerImaxe); false when it cannot be read, the picture then
+  // unchanged and erro saying why.
   bool cargar(const QString& arquivo, ErroImaxe* erro = nullptr);
 
   // Proportional pictures keep their shape and are centred; the others fill
@@ -43,5 +42,5 @@ class Imaxe : public QFrame {
 
 // Why a picture a slot or a preview was given is not shown, in the
 // teacher's language: the system's reason for a file it could not read,
-// else that the file holds no picture.
+// that the file is damaged, else that it holds no picture.
 QString porqueNonSeVe(const ErroImaxe& erro, const Mensaxes& mensaxes);

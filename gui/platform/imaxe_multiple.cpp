@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "text/linas_texto.h"
 #include "text/substitucion.h"
 
 struct ImaxeMultiple::Cadros {
@@ -47,9 +46,7 @@ ImaxeMultiple& ImaxeMultiple::operator=(const ImaxeMultiple& outra) {
 
 bool ImaxeMultiple::cargar(const QString& arquivo, ErroImaxe& erro) {
   cadros_->lista.clear();
-  erro = {};
-  const std::optional<std::string> bytes =
-      tovaru::lerarquivo(QFile::encodeName(arquivo).toStdString(), erro.motivo);
+  const std::optional<std::string> bytes = lerBytesImaxe(arquivo, erro);
   // An empty file holds no picture.
   if (!bytes || bytes->empty()) return false;
   try {

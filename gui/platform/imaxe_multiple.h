@@ -7,15 +7,8 @@
 #include <QImage>
 #include <QString>
 #include <memory>
-#include <system_error>
 
-// Why a picture could not be read or written: the system's reason when the
-// file itself could not be read or written, else the imaging library's own
-// words on what it holds; neither when it holds no picture at all.
-struct ErroImaxe {
-  std::error_code motivo;
-  QString libraria;
-};
+#include "platform/ler_imaxe.h"
 
 class ImaxeMultiple {
  public:
@@ -25,9 +18,10 @@ class ImaxeMultiple {
   ImaxeMultiple& operator=(const ImaxeMultiple& outra);
 
   // Reads every frame of arquivo; false, saying why in erro, when it cannot
-  // be read (the picture is then empty). The file is read here and its
-  // bytes handed to the library, so that what the system refused is told
-  // apart from what the library cannot decode.
+  // be read (the picture is then empty). The file is read by lerBytesImaxe
+  // and its bytes handed to the library, so that what the system refused
+  // and a file cut short are told apart from what the library cannot
+  // decode.
   bool cargar(const QString& arquivo, ErroImaxe& erro);
   bool baleira() const;
   int ancho() const;

@@ -359,7 +359,10 @@ void PestanaExporta::progreso(int posicion) {
 }
 
 void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
-  titular_->setText(c_.textos(resumo.correcto ? texto::sfinalizada : texto::serrolibro));
+  // Cancelled, the tab shows its own title again: nothing ended well or badly.
+  titular_->setText(c_.textos(resumo.cancelado  ? texto::sexportar
+                              : resumo.correcto ? texto::sfinalizada
+                                                : texto::serrolibro));
   progresoexporta->hide();
   imaxebenexporta->setVisible(resumo.correcto);
   using tovaru::Mensaxe;
@@ -367,6 +370,7 @@ void PestanaExporta::rematado(const tovaru::ResumoPublicacion& resumo) {
   if (resumo.flashsenxogador) notas << c_.mensaxes(Mensaxe::senReprodutorFlash);
   if (!resumo.alleos.empty()) notas << conLista(Mensaxe::publicadosAlleos, resumo.alleos);
   if (!resumo.faltan.empty()) notas << conLista(Mensaxe::faltanArquivos, resumo.faltan);
+  if (!resumo.adxuntosfora.empty()) notas << conLista(Mensaxe::adxuntosFora, resumo.adxuntosfora);
   // What failed and has not had a notice of its own.
   std::vector<std::string> fallos;
   for (const tovaru::FalloPublicacion& fallo : resumo.fallos)

@@ -208,6 +208,8 @@ class AxusteImaxeTest : public QObject {
     Fixture f;
     QVERIFY(QDir(f.cartafol.path()).mkdir("cartafol.png"));
     escribir(f.arquivo("baleira.png"), "");
+    degradado(120, 90).save(f.arquivo("enteira.jpg"));
+    escribirMetade(f.arquivo("enteira.jpg"), f.arquivo("cortada.jpg"));
     const QString foto = f.foto(40, 30);
     const struct {
       QString abrir, gardar;  // the file opened, and the one saved when opening succeeds
@@ -216,6 +218,7 @@ class AxusteImaxeTest : public QObject {
         {f.arquivo("non.png"), "", tovaru::Mensaxe::motivoArquivoNonExiste},
         {f.arquivo("cartafol.png"), "", tovaru::Mensaxe::motivoECartafol},
         {f.arquivo("baleira.png"), "", tovaru::Mensaxe::senImaxe},
+        {f.arquivo("cortada.jpg"), "", tovaru::Mensaxe::imaxeDanada},
         {foto, f.arquivo("non/hai/tal.png"), tovaru::Mensaxe::motivoNonExiste},
     };
     for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {

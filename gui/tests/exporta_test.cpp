@@ -528,7 +528,6 @@ class ExportaTest : public QObject {
         {"nalmacen", QString(300, 'r'), true},
         {"txthtml", "../fora.html", true},
         {"donde", arquivo, true},
-        {"donde", f.destino.filePath("nova"), false},
     };
     for (const auto& caso : casos) {
       f.edit("donde")->setText(f.destino.path());
@@ -542,6 +541,40 @@ class ExportaTest : public QObject {
       f.publicar();
       QCOMPARE(titular->text(), f.x->texto(tovaru::texto::serrolibro));
       QVERIFY(f.x.control("imaxebenexporta")->isHidden());
+    }
+  }
+
+  // Cancel on either folder question ends the publication silently: the
+  // title bar shows neither the error nor a success, after a publication
+  // that finished too, and nothing is written.
+  void cancelAtAFolderQuestionEndsThePublicationSilently() {
+    Fixture f;
+    f.amosar();
+    auto* titular = f.x.control<QLabel>("titular");
+    QTemporaryDir baleiro;
+    const struct {
+      QString donde, nalmacen;
+      int pregunta;
+    } casos[] = {
+        {f.destino.filePath("nova"), "", tovaru::texto::screardestino},
+        {baleiro.path(), "recursos", tovaru::texto::screarrecursos},
+    };
+    for (const auto& caso : casos) {
+      f.edit("donde")->setText(f.destino.path());
+      f.edit("nalmacen")->clear();
+      f.publicar();
+      QCOMPARE(titular->text(), f.x->texto(tovaru::texto::sfinalizada));
+      const int avisos = f.x.dialogos->avisos.size();
+      f.edit("donde")->setText(caso.donde);
+      f.edit("nalmacen")->setText(caso.nalmacen);
+      f.x.dialogos->respostas = {false};
+      f.publicar();
+      QCOMPARE(ultima(f.x.dialogos->preguntas), "aceptarCancelar: " + f.x->texto(caso.pregunta));
+      QCOMPARE(titular->text(), f.x->texto(tovaru::texto::sexportar));
+      QVERIFY(f.x.control("imaxebenexporta")->isHidden());
+      QCOMPARE(f.x.dialogos->avisos.size(), avisos);
+      QVERIFY(!QFileInfo::exists(f.destino.filePath("nova")));
+      QVERIFY(QDir(baleiro.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
   }
 
@@ -602,6 +635,8 @@ class ExportaTest : public QObject {
       escribir(fora.filePath("foto.png"), "F");
       f.x->libro().paxinas[1][tovaru::col::imaxe] = foto;
       f.x->libro().paxinas[1][tovaru::col::son] = "/non/hai/son.mp3";
+      f.x.dialogos->arquivos = {"/non/hai/guia.pdf"};
+      f.x.control<QToolButton>("btadxuntosad")->click();
       QVERIFY(QDir(f.destino.path()).mkdir("foto.png"));
       dialogos.respostas = {true};
       f.publicar();
@@ -615,7 +650,8 @@ class ExportaTest : public QObject {
           QStringList({mensaxeEn(idioma, Mensaxe::senReprodutorFlash),
                        mensaxeEn(idioma, Mensaxe::publicadosAlleos),
                        "  " + fora.filePath("foto.png"), mensaxeEn(idioma, Mensaxe::faltanArquivos),
-                       "  /non/hai/son.mp3", mensaxeEn(idioma, Mensaxe::fallosPublicacion),
+                       "  /non/hai/son.mp3", mensaxeEn(idioma, Mensaxe::adxuntosFora),
+                       "  /non/hai/guia.pdf", mensaxeEn(idioma, Mensaxe::fallosPublicacion),
                        "  " + mensaxeEn(idioma, Mensaxe::nonCopiaArquivo, {foto, copia, porque})})
               .join('\n'));
     }

@@ -125,6 +125,26 @@ class IdentifTest : public QObject {
     QVERIFY(f.i->logo->picture().isNull());
   }
 
+  // A picture cut short is one that cannot be read: the logo, the
+  // background and the bar leave it out, as they leave out any such.
+  void aPictureCutShortIsLeftOutAsOneThatCannotBeRead() {
+    Fixture f;
+    QVERIFY(degradado(120, 90).save(f.recurso("foto.jpg")));
+    escribirMetade(f.recurso("foto.jpg"), f.recurso("cortada.jpg"));
+    f.g->refresca();
+    f.elixir(1, "cortada.jpg");
+    for (QWidget* onde : {static_cast<QWidget*>(f.i->logo), static_cast<QWidget*>(f.i->imaxe),
+                          static_cast<QWidget*>(f.i->nomimbarra)})
+      soltarEn(onde);
+    QVERIFY(f.config.logo.empty());
+    QVERIFY(f.config.imaxefondo.empty());
+    QVERIFY(f.config.imbarra.empty());
+    for (Imaxe* imaxe : {f.i->logo, f.i->imaxe, f.i->Image53}) QVERIFY(imaxe->picture().isNull());
+    f.elixir(1, "foto.jpg");
+    soltarEn(f.i->logo);
+    QCOMPARE(f.config.logo, f.camino("foto.jpg"));
+  }
+
   void theBarImageIsKeptSmall() {
     Fixture f;
     f.elixir(1, "barra.png");

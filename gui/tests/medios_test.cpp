@@ -1,9 +1,15 @@
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
 #include "editors/galerias.h"
 #include "editors/imaxe.h"
+#include "languages/idiomas.h"
+#include "languages/mensaxes.h"
+#include "platform/erros.h"
 #include "shell/medios.h"
 #include "soltar_proba.h"
 #include "xanela_proba.h"
@@ -39,6 +45,67 @@ class MediosTest : public QObject {
     QVERIFY(soltarEn(adxuntos->viewport()));
     QCOMPARE(x->libro().config.adxuntos,
              std::vector<std::string>{rec.filePath("guia.txt").toStdString()});
+  }
+
+  // A picture cut short is a damaged file: the gallery's preview shows none
+  // and its size label says so, and a drop on a page's slot says so through
+  // the general error handler and leaves the slot as it was, in the
+  // teacher's language. The whole pictures it was cut from raise no word.
+  void aPictureCutShortIsToldDamagedInThePreviewAndOnASlot() {
+    XanelaProba x;
+    x.novoLibroConPaxina(39);  // fractions: one picture slot
+    QTemporaryDir rec;
+    const QImage foto = degradado(120, 90);
+    QFile::copy(QStringLiteral(TOVARU_GUI_FIXTURES "/dous_cadros.gif"), rec.filePath("foto.gif"));
+    for (const char* tipo : {"jpg", "png", "gif"}) {
+      const QString enteira = rec.filePath(QString("foto.") + tipo);
+      if (!QFile::exists(enteira)) QVERIFY(foto.save(enteira));
+      escribirMetade(enteira, rec.filePath(QString("cortada.") + tipo));
+    }
+    x->libro().config.txtdirrec = rec.path().toStdString();
+    Galerias& g = x->medios().galerias();
+    g.ponrecursos();
+    g.ALIMAXESClick(1);
+    auto* lista = x.control<QListWidget>("flimaxe");
+    auto* previa = x.control<Imaxe>("Image7");
+    auto* info = x.control<QLabel>("infoimaxe");
+    auto* ranura = x.control<Imaxe>("fracimaxe");
+    const struct {
+      const char* nome;
+      QSize tamano;  // none for a damaged file
+    } casos[] = {{"foto.jpg", {120, 90}}, {"cortada.jpg", {}},  {"foto.png", {120, 90}},
+                 {"cortada.png", {}},     {"foto.gif", {8, 6}}, {"cortada.gif", {}}};
+    QString posta;  // the picture the slot holds
+    QSize tamanoPosto;
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->idiomas().ponidioma(idioma);
+      const QString danada =
+          QString::fromStdString(tovaru::mensaxe(idioma, tovaru::Mensaxe::imaxeDanada));
+      for (const auto& caso : casos) {
+        lista->setCurrentItem(lista->findItems(caso.nome, Qt::MatchExactly).value(0));
+        const QString arquivo = rec.filePath(caso.nome);
+        QCOMPARE(QString::fromStdString(g.seleccion().recursosel), arquivo);
+        x.dialogos->avisos.clear();
+        bool tomada = false;
+        protexer(x.dialogos, [&] { tomada = soltarEn(ranura); });
+        if (caso.tamano.isValid()) {
+          QVERIFY(tomada);
+          QCOMPARE(previa->picture().size(), caso.tamano);
+          QCOMPARE(info->text(),
+                   QString("%1 x %2").arg(caso.tamano.width()).arg(caso.tamano.height()));
+          QCOMPARE(x.dialogos->avisos, QStringList());
+          posta = arquivo;
+          tamanoPosto = caso.tamano;
+        } else {
+          QVERIFY2(previa->picture().isNull(), caso.nome);
+          QCOMPARE(info->text(), danada);
+          QCOMPARE(x.dialogos->avisos, QStringList{arquivo + "\n" + danada});
+        }
+        QCOMPARE(QString::fromStdString(x->libro().paxinas[1][tovaru::col::imaxe]), posta);
+        QCOMPARE(x.control<QLineEdit>("fractexto")->text(), QFileInfo(posta).fileName());
+        QCOMPARE(ranura->picture().size(), tamanoPosto);
+      }
+    }
   }
 };
 

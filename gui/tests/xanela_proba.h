@@ -40,6 +40,22 @@ inline QByteArray libroDePaxinas(std::initializer_list<int> libros) {
   return texto + "</qob>";
 }
 
+// A copy of a file cut at half its bytes, as a copy or a download that
+// stopped leaves it.
+inline void escribirMetade(const QString& orixe, const QString& destino) {
+  const QByteArray bytes = ler(orixe);
+  escribir(destino, bytes.left(bytes.size() / 2));
+}
+
+// A picture of colour gradients: its coded data outweigh its file's
+// headers, so that half its file ends within the picture.
+inline QImage degradado(int ancho, int alto) {
+  QImage imaxe(ancho, alto, QImage::Format_RGB32);
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x) imaxe.setPixel(x, y, qRgb(2 * x, 2 * y, x ^ y));
+  return imaxe;
+}
+
 // Opening a book makes its folder the current one; a test's folder goes.
 struct GardaCartafolActual {
   const QString cartafol = QDir::currentPath();

@@ -4,7 +4,8 @@
 // Files from outside the book's folder are left out unless --outside says
 // to publish them. What the published book cannot hold is published
 // without, with a "lost: " line each, as the window names it. Prints the
-// notices and the end-of-publishing summary;
+// notices and the end-of-publishing summary (a "left out: " line for each
+// attachment the published book does not list);
 // exit 0 when every step succeeded, 1 with the failures (in English)
 // otherwise.
 #include <iostream>
@@ -96,6 +97,8 @@ int publish(const std::vector<std::string>& args) {
   const tovaru::ResumoPublicacion resumo = tovaru::publicar(libro, cartafoles, vista);
   for (const std::string& alleo : resumo.alleos) std::cout << "outside: " << probe::escape(alleo) << "\n";
   for (const std::string& falta : resumo.faltan) std::cout << "missing: " << probe::escape(falta) << "\n";
+  for (const std::string& fora : resumo.adxuntosfora)
+    std::cout << "left out: " << probe::escape(fora) << "\n";
   if (resumo.flashsenxogador) std::cout << "player: qob.swf not included\n";
   const int ingles = tovaru::idiomasistema("en");
   for (const tovaru::FalloPublicacion& fallo : resumo.fallos)
