@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bookfile/adxuntos_gardados.h"
 #include "bookfile/entidades.h"
 #include "text/arquivos.h"
 #include "text/texto.h"
@@ -50,7 +51,9 @@ class EscritaConfig {
 std::string EscritaConfig::adxuntos() const {
   std::string xunto;
   for (const std::string& adxunto : c_.adxuntos) {
-    // Saved, an attachment keeps its full path, in the book file's form.
+    // Saved, an attachment keeps its full path, in the book file's form;
+    // one whose path holds the list's "," is left out, as the save told.
+    if (!publicando() && !adxuntogardable(adxunto)) continue;
     std::string item = formawindows(adxunto);
     if (publicando()) {
       // Only attachments that went with the publication, by the name

@@ -56,7 +56,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   m.engadir("version", "5.6");
   if (!pj.exportando) m.engadir("npax", std::to_string(libro.paxactual));
   if (!c.txtag.empty()) m.engadir("tag", contidojs(c.txtag));
-  if (!e.nalmacen.empty()) m.engadir("recursos", e.nalmacen);
+  if (!e.nalmacen.empty()) m.engadir("recursos", referenciasliterais(e.nalmacen));
   const bool idiomavalido = libro.idioma >= 0 && libro.idioma < 8;
   m.engadir("idioma", kIdiomas[idiomavalido ? libro.idioma : 0]);
   m.engadir("licencia", contidojs(c.txtlicencia));
@@ -74,7 +74,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   if (!c.txtiden.empty()) m.engadir("iden", contidojs(c.txtiden));
   if (!c.logo.empty()) {
     m.engadir("logo", pj(c.logo));
-    if (!c.saltologo.empty()) m.engadir("lnklogo", c.saltologo);
+    if (!c.saltologo.empty()) m.engadir("lnklogo", referenciasliterais(c.saltologo));
   }
   if (!c.imaxefondo.empty()) {
     Membros fondo;
@@ -91,7 +91,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   if (const std::string& axuda = c.txtaxuda; !axuda.empty()) {
     if (c.axuda.empty()) c.axuda = axuda;
     if (esenderezoweb(axuda))
-      m.engadir("axuda", axuda);
+      m.engadir("axuda", referenciasliterais(axuda));
     else if (c.axuda.find_first_of("/\\") != std::string::npos)
       m.engadir("axuda", pj(c.axuda));
     else
@@ -121,7 +121,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
     }
     m.engadir("menu", ValorJson{"[" + entradas + "]", true});
   }
-  if (!c.txtenlacefinal.empty()) m.engadir("final", c.txtenlacefinal);
+  if (!c.txtenlacefinal.empty()) m.engadir("final", referenciasliterais(c.txtenlacefinal));
   return m.texto();
 }
 
@@ -130,7 +130,8 @@ std::string menuhtml(const Config& c) {
   std::string html = "\r<ul>\r";
   for (int i = 0; i < kLigasMenu; ++i) {
     if (c.txmenu[i].empty()) continue;
-    html += "<li><a href=\"javascript:QOB.salto('" + escapahtml(cadeajs(c.txliga[i])) + "')\">" +
+    html += "<li><a href=\"javascript:QOB.salto('" +
+            escapahtml(cadeajs(referenciasliterais(c.txliga[i]))) + "')\">" +
             escapahtml(c.txmenu[i]) + "</a></li>\r";
   }
   return html + "</ul>\r";

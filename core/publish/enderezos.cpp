@@ -9,6 +9,10 @@
 namespace tovaru {
 
 std::string Enderezos::operator()(std::string_view nome) const {
+  return referenciasliterais(cru(nome));
+}
+
+std::string Enderezos::cru(std::string_view nome) const {
   if (nome.empty()) return "";
   // A web address stays as it is, also in a preview; a local folder that
   // merely holds "http" in its name ("httpdocs") is still a file.
@@ -21,14 +25,14 @@ std::string Enderezos::operator()(std::string_view nome) const {
 }
 
 std::string Enderezos::columna(std::string_view nome) const {
-  return contidojs((*this)(nome));
+  return contidojs(cru(nome));
 }
 
 std::string Enderezos::nomesolto(std::string_view nome) const {
   // The preview copies nothing: a bare name would point into a resource
   // folder beside the preview page that does not exist.
   if (!exportando) return (*this)(nome);
-  return nomes ? nomes->nome(nome) : preparaexportar(nome);
+  return referenciasliterais(nomes ? nomes->nome(nome) : preparaexportar(nome));
 }
 
 bool Enderezos::listado(std::string_view nome) const {

@@ -16,7 +16,8 @@ struct Enderezos {
 
   // preparaexportarjs: empty for an empty name; publishing: a web address
   // unchanged, else the published name after "recursos/";
-  // preview: a "file://" address of the file where it lies.
+  // preview: a "file://" address of the file where it lies. As the player
+  // reads it back: its own references kept (referenciasliterais).
   std::string operator()(std::string_view nome) const;
 
   // The address of a medium a page column names, as the page's JSON
@@ -26,12 +27,17 @@ struct Enderezos {
 
   // The bare file name a settings member names a file by (attachments, bar
   // image, skins): the published name when publishing, so that it is the
-  // name of the copy; in a preview the file's address where it lies.
+  // name of the copy; in a preview the file's address where it lies. As the
+  // player reads it back.
   std::string nomesolto(std::string_view nome) const;
 
   // Whether the page lists an attachment: one the publication wrote, or in
   // a preview (or without the publication's names) a file where it lies.
   bool listado(std::string_view nome) const;
+
+ private:
+  // The address itself, before the player's replacements.
+  std::string cru(std::string_view nome) const;
 };
 
 }  // namespace tovaru

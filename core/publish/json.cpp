@@ -61,8 +61,23 @@ std::string textojson(const ValorJson& valor) {
   return valor.cru ? valor.texto : "\"" + escapajson(valor.texto) + "\"";
 }
 
+std::string referenciasliterais(std::string_view texto) {
+  static constexpr std::string_view kAmp = "amp;";
+  static constexpr std::string_view kApostrofo = "#39;";
+  std::string saida;
+  saida.reserve(texto.size());
+  for (size_t i = 0; i < texto.size(); ++i) {
+    saida += texto[i];
+    if (texto[i] != '&') continue;
+    size_t fin = i + 1;
+    while (texto.substr(fin, kAmp.size()) == kAmp) fin += kAmp.size();
+    if (texto.substr(fin, kApostrofo.size()) == kApostrofo) saida += kAmp;
+  }
+  return saida;
+}
+
 std::string contidojs(std::string_view texto) {
-  return Cambia(Cambia(Cambia(texto, "\\", "/"), "'", "&#39;"), "\t", "    ");
+  return Cambia(Cambia(referenciasliterais(Cambia(texto, "\\", "/")), "'", "&#39;"), "\t", "    ");
 }
 
 std::string cambiaprop(std::string_view texto) {

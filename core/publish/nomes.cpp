@@ -23,6 +23,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 51> kCaracte
     {"ª", "_a"}, {"_", "_"},
 }};
 
+// What the published page and book file read as the end of a name: ":" a
+// drive or a web scheme to an unpacker or a browser, "|" the "||" between
+// the parts of a page's item, "," the end of an attachment.
+std::string semseparadores(std::string texto) {
+  for (const char* separador : {":", "|", ","}) texto = Cambia(texto, separador, "_");
+  return texto;
+}
+
 // Two paths that differ in letter case are two files.
 std::string chave(std::string_view texto) {
   return Cambia(texto, "\\", "/");
@@ -51,10 +59,9 @@ std::string cambia_car(std::string_view texto) {
 
 std::string preparaexportar(std::string_view camino) {
   if (camino.empty()) return "";
-  // A name from a disk that is not UTF-8 is taken as Latin-1, and ":" (a
-  // drive or a web scheme to an unpacker or a browser) becomes "_", so that
-  // every archive and page takes it.
-  return Cambia(cambia_car(utf8oulatin1(nomesimple(camino))), ":", "_");
+  // A name from a disk that is not UTF-8 is taken as Latin-1, and what would
+  // end it becomes "_", so that every archive, page and book file takes it.
+  return semseparadores(cambia_car(utf8oulatin1(nomesimple(camino))));
 }
 
 std::string minusculas(std::string_view texto) {
@@ -73,7 +80,7 @@ std::string nomecartafolseguro(std::string_view nome) {
 std::string nomecartafolrecursos(std::string_view nalmacen) {
   std::string nome = cambia_car(nalmacen);
   while (!nome.empty() && (nome.back() == '/' || nome.back() == '\\')) nome.pop_back();
-  return nomecartafolseguro(nome);
+  return nomecartafolseguro(semseparadores(nome));
 }
 
 std::string nomenumerado(std::string_view nome, int n) {

@@ -23,7 +23,7 @@ std::string cambia_car(std::string_view texto);
 
 // The bare published name of a media file: empty for an empty text, else
 // cambia_car of its file-name part, read as Latin-1 where it is no UTF-8,
-// with ":" as "_".
+// with ":", "|" and "," as "_".
 std::string preparaexportar(std::string_view camino);
 
 // ASCII letters A to Z in lower case, every other byte unchanged.
@@ -36,8 +36,9 @@ std::string minusculas(std::string_view texto);
 std::string nomecartafolseguro(std::string_view nome);
 
 // The resource folder the export tab's name gives, as publishing makes it:
-// cambia_car of the name without its trailing separators, as one plain
-// folder (nomecartafolseguro); empty for the destination itself.
+// cambia_car of the name without its trailing separators, with ":", "|" and
+// "," as "_", as one plain folder (nomecartafolseguro); empty for the
+// destination itself.
 std::string nomecartafolrecursos(std::string_view nalmacen);
 
 // The name with "_" and the number n before its extension: "foto.jpg" and

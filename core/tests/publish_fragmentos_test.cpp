@@ -61,6 +61,8 @@ TEST(Fragmentos, NamesAreEscapedForTheAttribute) {
       {"a&amp;b", "a&amp;amp;b"},
       {"x\"><b>y", "x&quot;&gt;&lt;b&gt;y"},
       {"a'b", "a&#39;b"},
+      // The player reads "&#39;" back as "'", and "&amp;#39;" as "&#39;".
+      {"a&#39;b", "a&amp;amp;#39;b"},
       {"a<b", "a&lt;b"},
       {"a#b?c%41", "a#b?c%41"},
       {"mi foto ó", "mi_foto__o"},

@@ -6,6 +6,7 @@
 #include "arquivos_proba.h"
 #include "book/novo_libro.h"
 #include "publish/configuracion_json.h"
+#include "publish/datos_paxina.h"
 #include "publish/json.h"
 #include "publish/url_local.h"
 
@@ -111,6 +112,37 @@ TEST(ConfiguracionJson, EveryMember) {
             "\"ben\":\"Ben\",\"sonben\":\"rec/ben.mp3\",\"sonmal\":\"rec/mal.mp3\","
             "\"caracteres\":\"ñ\",\"modomenu\":\"2\",\"menu\":[\"Inicio||1\",\"Fin||9\"],"
             "\"final\":\"C:\\\\fin\"}");
+}
+
+// The player reads every "&#39;" back as "'" and takes one "amp;" from every
+// "&amp;#39;", "&amp;amp;#39;"...: a text goes out so that it reads back as
+// typed, in the book's settings, a page's fields and its text alike.
+TEST(ConfiguracionJson, TextsReadBackAsTyped) {
+  const struct {
+    std::string escrito;
+    std::string enxson;
+  } casos[] = {
+      {"Título con &#39; literal", "Título con &amp;#39; literal"},
+      {"l'aula", "l&#39;aula"},
+      {"&amp;#39; e '", "&amp;amp;#39; e &#39;"},
+      {"&#39&#39;;&amp;&#39;", "&#39&amp;#39;;&amp;&amp;#39;"},
+      {"a &amp; b", "a &amp; b"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.escrito);
+    Libro libro = librobaleiro();
+    libro.config.txttitulo = caso.escrito;
+    const std::string conf = configuracionjson(libro, Enderezos{true, "", nullptr});
+    EXPECT_NE(conf.find("\"titulo\":\"" + caso.enxson + "\""), std::string::npos) << conf;
+    paxina p;
+    p[col::tipo] = "29";
+    p[col::cabeceira] = caso.escrito;
+    std::array<std::string, kTextos + 1> textos{};
+    textos[1] = caso.escrito;
+    const std::string datos = datospaxina(1, 29, PaxinaExportada(p, textos, Enderezos{}));
+    EXPECT_NE(datos.find("\"txcabe\":\"" + caso.enxson + "\""), std::string::npos) << datos;
+    EXPECT_NE(datos.find("\"texto\":\"" + caso.enxson + "\""), std::string::npos) << datos;
+  }
 }
 
 TEST(ConfiguracionJson, PreviewWritesTheOpenPage) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bookfile/entidades.h"
 #include "text/escapado.h"
 #include "text/linas_texto.h"
 #include "arquivos_proba.h"
@@ -672,6 +673,60 @@ TEST_F(Camino, OddNamesArePublishedUnderNamesEveryoneTakes) {
         << nome;
     EXPECT_NE(html.find("\"recursos/" + nome + "\""), std::string::npos) << nome;
     EXPECT_NE(qob.find(">" + nome + "<"), std::string::npos) << nome;
+  }
+}
+
+// The page parts an item's picture, sound and text at "||", the book file
+// and the page part attachments at ",", and the player reads "&#39;" as a
+// quote: a name holding one of them is published under a name that keeps
+// it whole, which the book file and the page's JSON name whole (the JSON as
+// the player reads it back, one "amp;" less). A "\" ends the folder part.
+TEST_F(Camino, NamesThePageOrTheBookFileWouldCutArePublishedWhole) {
+  const struct {
+    std::string orixe;
+    bool adxunto;
+    std::string publicado;
+    std::string enxson;
+  } casos[] = {
+      {"a||b.png", false, "a__b.png", "a__b.png"},
+      {"a,b.pdf", true, "a_b.pdf", "a_b.pdf"},
+      {"x&#39;y.png", false, "x&#39;y.png", "x&amp;#39;y.png"},
+      {"x&#39;y.pdf", true, "x&#39;y.pdf", "x&amp;#39;y.pdf"},
+      {"a\\b.png", false, "b.png", "b.png"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.orixe);
+    fs::remove_all(base_ / "dest");
+    fs::create_directories(base_ / "dest");
+    escribir("outro/" + caso.orixe, "N");
+    libro_.config.adxuntos.clear();
+    libro_.numpaxinas = 2;
+    if (caso.adxunto) {
+      libro_.config.adxuntos = {camino("outro/" + caso.orixe)};
+    } else {
+      libro_.numpaxinas = 3;
+      paxina& p = libro_.paxinas[3];
+      p = paxina{};
+      p[col::tipo] = "12";
+      p[1] = camino("outro/" + caso.orixe);
+      p[19] = "texto";
+    }
+    const ResumoPublicacion resumo = publicar_();
+    ASSERT_TRUE(resumo.correcto) << primeirofallo(resumo);
+    EXPECT_EQ(lerarquivo(base_ / "dest" / "recursos" / caso.publicado),
+              std::optional<std::string>("N"));
+    const std::string qob = *lerarquivo(base_ / "dest" / "o_meu_libro.qob");
+    const std::string html = *lerarquivo(base_ / "dest" / "o_meu_libro.html");
+    const std::string enqob = escaparentidades(caso.publicado);
+    if (caso.adxunto) {
+      EXPECT_NE(qob.find("<adxuntos>" + enqob + "</adxuntos>"), std::string::npos) << qob;
+      EXPECT_NE(html.find("\"adxuntos\":\"" + caso.enxson + "\""), std::string::npos) << html;
+    } else {
+      EXPECT_NE(qob.find(">" + enqob + "</galeria>"), std::string::npos) << qob;
+      EXPECT_NE(html.find("\"etiquetas\":[\"recursos/" + caso.enxson + "||||||texto\"]"),
+                std::string::npos)
+          << html;
+    }
   }
 }
 

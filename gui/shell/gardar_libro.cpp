@@ -4,12 +4,15 @@
 // saved all the same is then what its file holds.
 #include <QFileInfo>
 
+#include "bookfile/adxuntos_gardados.h"
 #include "bookfile/exceso.h"
 #include "bookfile/gardar.h"
 #include "bookfile/perdas.h"
 #include "languages/idiomas.h"
 #include "languages/textos_idioma.h"
 #include "platform/pestanas.h"
+#include "publish/pestana_exporta.h"
+#include "shell/medios.h"
 #include "shell/xanela_principal.h"
 
 namespace {
@@ -22,17 +25,29 @@ QString conExtension(const QString& nome) {
 
 std::optional<tovaru::PerdasLibro> XanelaPrincipal::perdasAceptadas() {
   tovaru::PerdasLibro perdas = tovaru::perdaslibro(libro_, tovaru::FormaLibro::gardar);
-  if (perdas.perdas.empty() ||
-      dialogos_->siNon(QString::fromStdString(tovaru::preguntaperdas(
-          idiomas_->indiceidioma(), tovaru::Mensaxe::perdasGardar, perdas.perdas))))
-    return perdas;
-  irAPaxina(perdas.perdas.front().paxina);
-  return std::nullopt;
+  if (!perdas.perdas.empty() &&
+      !dialogos_->siNon(QString::fromStdString(tovaru::preguntaperdas(
+          idiomas_->indiceidioma(), tovaru::Mensaxe::perdasGardar, perdas.perdas)))) {
+    irAPaxina(perdas.perdas.front().paxina);
+    return std::nullopt;
+  }
+  QStringList adxuntos;
+  for (const std::string& adxunto :
+       tovaru::adxuntosperdidos(libro_.config, tovaru::FormaLibro::gardar))
+    adxuntos << QString::fromStdString(adxunto);
+  if (!adxuntos.isEmpty() &&
+      !dialogos_->siNon(mensaxe(tovaru::Mensaxe::adxuntosGardar, {adxuntos.join('\n')})))
+    return std::nullopt;
+  return perdas;
 }
 
 void XanelaPrincipal::gardarCon(const QString& arquivo, const tovaru::PerdasLibro& perdas) {
   // Once the file is written the book is what it holds, as it will open.
-  if (gardalocal(arquivo)) tovaru::tomarpaxinas(libro_, perdas);
+  if (!gardalocal(arquivo)) return;
+  tovaru::tomarpaxinas(libro_, perdas);
+  const size_t adxuntos = libro_.config.adxuntos.size();
+  tovaru::tomaradxuntos(libro_.config);
+  if (libro_.config.adxuntos.size() != adxuntos) medios().exporta().mostrar();
 }
 
 bool XanelaPrincipal::gardalocal(const QString& arquivo) {

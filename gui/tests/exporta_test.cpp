@@ -2,10 +2,12 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QToolButton>
 #include <QtTest>
 
+#include "editors/galerias.h"
 #include "languages/idiomas.h"
 #include "languages/mensaxes.h"
 #include "languages/taboa_idiomas.h"
@@ -13,6 +15,7 @@
 #include "platform/pestanas.h"
 #include "publish/pestana_exporta.h"
 #include "shell/medios.h"
+#include "soltar_proba.h"
 #include "xanela_proba.h"
 
 namespace {
@@ -165,6 +168,47 @@ class ExportaTest : public QObject {
     f.e->SpeedButton164Click();
     QCOMPARE(f.x.dialogos->avisos.size(), avisos + 1);
     QCOMPARE(f.x.dialogos->avisos.last(), f.x->texto(160));
+  }
+
+  // Gallery pictures whose names hold the "||" between a page item's parts
+  // or the "&#39;" the page reads as a quote, dropped on a gallery page's
+  // slots and published from the tab: each is copied under a name the page
+  // carries, and the page's JSON names the copy whole (as the player reads
+  // it back, one "amp;" less).
+  void picturesNamedWithWhatThePageWouldCutArePublishedWhole() {
+    XanelaProba x;
+    QTemporaryDir rec;
+    QTemporaryDir destino;
+    QImage foto(30, 20, QImage::Format_RGB32);
+    foto.fill(Qt::green);
+    for (const char* nome : {"a||b.png", "x&#39;y.png"}) QVERIFY(foto.save(rec.filePath(nome)));
+    x.novoLibroConPaxina(11);
+    x.control<QLineEdit>("txtlibro")->setText("Galeria");
+    x->libro().config.txtdirrec = rec.path().toStdString();
+    x->medios().galerias().ponrecursos();
+    x->medios().galerias().ALIMAXESClick(1);
+    auto* imaxes = x.control<QListWidget>("flimaxe");
+    for (const auto& [nome, ranura] :
+         {std::pair{"a||b.png", "gimax1"}, {"x&#39;y.png", "gimax2"}}) {
+      imaxes->setCurrentItem(imaxes->findItems(nome, Qt::MatchExactly).value(0));
+      QVERIFY(soltarEn(x.control(ranura)));
+    }
+    x->bgardarcomoClick();
+    x.control<QLineEdit>("donde")->setText(destino.path());
+    const QString recursos = "recursos";
+    x.control<QLineEdit>("nalmacen")->setText(recursos);
+    // They lie outside the book's folder: the teacher agrees to publish them.
+    x.dialogos->respostas = {true, true};
+    x.control<QToolButton>("SpeedButton83")->click();
+    QCOMPARE(x.control<QLabel>("titular")->text(), x->texto(tovaru::texto::sfinalizada));
+    const QDir publicado(destino.path());
+    for (const auto& [orixe, copia] :
+         {std::pair{"a||b.png", "a__b.png"}, {"x&#39;y.png", "x&#39;y.png"}})
+      QCOMPARE(ler(publicado.filePath(recursos + "/" + copia)), ler(rec.filePath(orixe)));
+    const QByteArray html = ler(publicado.filePath("galeria.html"));
+    QVERIFY2(html.contains("\"etiquetas\":[\"" + recursos.toUtf8() + "/a__b.png||||||\",\"" +
+                           recursos.toUtf8() + "/x&amp;#39;y.png||||||\"]"),
+             html.constData());
   }
 
   void theFinishedMarkShowsOnlyASuccess() {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -51,6 +52,41 @@ class GardarLibroTest : public QObject {
     x.control<QToolButton>("SpeedButton13")->click();
     QVERIFY(ler(nome + ".qobe").contains("<cabeceira>Segunda</cabeceira>"));
     QVERIFY(x.dialogos->arquivos.empty());
+  }
+
+  // The book file parts its attachments at ",": one whose path holds a comma
+  // is told before the save writes anything; saved all the same, the book
+  // and the export tab keep the attachments the file holds, as it opens.
+  void anAttachmentTheBookFileWouldCutIsToldBeforeTheSave() {
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    const QDir base(x.cartafol.path());
+    for (const char* nome : {"a,b.pdf", "guia.pdf"}) escribir(base.filePath(nome), "PDF");
+    x->bgardarcomoClick();
+    x.dialogos->arquivos = {base.filePath("a,b.pdf"), base.filePath("guia.pdf")};
+    x.control<QToolButton>("btadxuntosad")->click();
+    const QString nome = base.filePath("libro.qobe");
+    x.dialogos->arquivos = {nome};
+    x.control<QToolButton>("bgardar")->click();
+    QCOMPARE(x.dialogos->preguntas,
+             QStringList{"siNon: " + QString::fromStdString(tovaru::mensaxe(
+                                         0, tovaru::Mensaxe::adxuntosGardar,
+                                         {base.filePath("a,b.pdf").toStdString()}))});
+    QVERIFY(!QFileInfo::exists(nome));
+    QCOMPARE(x.control<QListWidget>("adxuntos")->count(), 2);
+
+    x.dialogos->respostas = {true};
+    x.dialogos->arquivos = {nome};
+    x.control<QToolButton>("bgardar")->click();
+    QVERIFY(QFileInfo::exists(nome));
+    const std::vector<std::string> gardados{base.filePath("guia.pdf").toStdString()};
+    QCOMPARE(x->libro().config.adxuntos, gardados);
+    auto* lista = x.control<QListWidget>("adxuntos");
+    QCOMPARE(lista->count(), 1);
+    QCOMPARE(lista->item(0)->text(), base.filePath("guia.pdf"));
+    x.dialogos->arquivos = {nome};
+    x.control<QToolButton>("SpeedButton137")->click();
+    QCOMPARE(x->libro().config.adxuntos, gardados);
   }
 
   void cancellingTheDialogWritesNothing() {

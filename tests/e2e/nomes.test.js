@@ -30,6 +30,11 @@ const NOMES = [
   ['50%', '50%'],
   ['%41', '%41'],
   ['mi foto ó', 'mi_foto__o'],
+  // What the page reads back as a quote, and what the page or the book file
+  // would part the name at.
+  ['x&#39;y', 'x&#39;y'],
+  ['a||b', 'a__b'],
+  ['a,b', 'a_b'],
 ];
 
 // Every place of a page that names a medium, each followed by a part of
@@ -112,6 +117,50 @@ test('media whose names hold "&", quotes, "<", "#", "?" or "%" show from their o
         await pagina.close();
       });
     }
+  } finally {
+    await contexto.close();
+    fs.rmSync(traballo, { recursive: true, force: true });
+  }
+});
+
+// The page reads back as a quote only the references the export wrote: a
+// title, a page's header and its text typed with "&#39;" show as typed, as
+// do their quotes; a gallery picture whose name holds the "||" between an
+// item's parts shows from its copy, with its caption after it.
+test('texts typed with "&#39;" show as typed and a picture named with "||" shows whole', async () => {
+  const traballo = fs.mkdtempSync(path.join(os.tmpdir(), 'tovaru-nomes-'));
+  const contexto = await lanzar(traballo);
+  try {
+    const recursos = path.join(traballo, 'curso', 'recursos');
+    fs.mkdirSync(recursos, { recursive: true });
+    fs.copyFileSync(LOGO, path.join(recursos, 'a||b.png'));
+    const titulo = "Título con &#39; literal e 'comiñas'";
+    const cabeceira = "Cabeceira &amp;#39; e '";
+    const texto = 'Texto con &#39; literal';
+    const lenda = 'Lenda &#39;';
+    const libro = libro51(PROBE, traballo, { desordenpax: '0', numpaxinas: '2', txttitulo: titulo }, [
+      'page 1 col 0=29', `page 1 col 35=${cabeceira}`, `page 1 text 1=${texto}`,
+      'page 2 col 0=12', 'page 2 col 1=/curso/recursos/a||b.png', `page 2 col 19=${lenda}`,
+    ]);
+    const paxina = publicarlibro(PROBE, libro, path.join(traballo, 'publicado'));
+    const { pagina, erros } = await abrir(contexto);
+    const fallados = [];
+    pagina.on('requestfailed', (p) => fallados.push(p.url()));
+    await pagina.goto(pathToFileURL(paxina).href, { waitUntil: 'load' });
+    assert.equal(await pagina.title(), titulo);
+    assert.equal(await pagina.locator('#qob-titulo').textContent(), titulo);
+    const vista = pagina.locator('.qob-paxina:not([hidden])');
+    assert.equal(await vista.locator('.qob-txcabe').textContent(), cabeceira);
+    assert.equal(await vista.locator('.qob-enunciado').textContent(), texto);
+    await pagina.locator('#qob-lista').selectOption('1');
+    await pagina.waitForFunction(() => [...document.images].every((im) => im.complete));
+    assert.deepEqual(await imaxesrotas(pagina), []);
+    const imaxes = await vista.locator('img').evaluateAll((l) => l.map((im) => im.src));
+    assert.deepEqual(imaxes.map(fileURLToPath), [path.join(traballo, 'publicado', 'recursos', 'a__b.png')]);
+    assert.match(await vista.innerText(), /Lenda &#39;/);
+    assert.deepEqual(fallados, []);
+    assert.deepEqual(erros, []);
+    await pagina.close();
   } finally {
     await contexto.close();
     fs.rmSync(traballo, { recursive: true, force: true });

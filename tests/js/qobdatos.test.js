@@ -65,6 +65,22 @@ test('plain texts get back the apostrophe the export turned into a reference', (
   assert.deepEqual([...datos.partes('a||b||')], ['a', 'b', '']);
 });
 
+// As the export writes each typed text: "'" as "&#39;", and a run "&#39;",
+// "&amp;#39;"... of the text's own with one "amp;" more. Pages published
+// before wrote only the first, which still reads back.
+test('a text reads back as the teacher typed it, references and quotes alike', () => {
+  const casos = [
+    ['Título con &amp;#39; literal', 'Título con &#39; literal'],
+    ['l&#39;aula', "l'aula"],
+    ['&amp;amp;#39; e &#39;', "&amp;#39; e '"],
+    ['&#39&amp;#39;;&amp;&amp;#39;', '&#39&#39;;&amp;&#39;'],
+    ['a &amp; b', 'a &amp; b'],
+  ];
+  for (const [escrito, lido] of casos) assert.equal(datos.texto(escrito), lido, escrito);
+  assert.equal(datos.enderezo('recursos/x&amp;#39;y.png'), 'recursos/x%26%2339%3By.png');
+  assert.equal(datos.nomeficheiro('x&amp;#39;y.pdf'), 'x&#39;y.pdf');
+});
+
 test('a plain text splits into its lines only at the breaks the export wrote', () => {
   const casos = [
     ['un<br>dous<BR/>tres', ['un', 'dous', 'tres']],

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "book/novo_libro.h"
+#include "bookfile/adxuntos_gardados.h"
 #include "bookfile/gardar.h"
 #include "bookfile/perdas.h"
 #include "bookfile/volcado.h"
@@ -37,6 +38,9 @@ int write(const std::vector<std::string>& args) {
   const tovaru::PerdasLibro perdas = tovaru::perdaslibro(libro, tovaru::FormaLibro::gardar);
   for (const std::string& lina : tovaru::linasperdas(kGalego, perdas.perdas))
     std::cout << "lost: " << lina << "\n";
+  for (const std::string& adxunto :
+       tovaru::adxuntosperdidos(libro.config, tovaru::FormaLibro::gardar))
+    std::cout << "lost: " << adxunto << "\n";
   std::error_code motivo;
   std::optional<tovaru::Exceso> exceso;
   if (!tovaru::gardalocal(libro, args[1], motivo, &exceso)) {

@@ -22,10 +22,11 @@ QOB.datos = (() => {
   // Values of several parts are joined with "||" by the export.
   const partes = (valor) => String(valor === undefined || valor === null ? '' : valor).split('||');
 
-  // The export writes the apostrophe of every text as its HTML reference;
-  // texts shown as plain text get it back.
-  const texto = (valor) =>
-    String(valor === undefined || valor === null ? '' : valor).replace(/&#39;/g, "'");
+  // The export writes the apostrophe of every text as its HTML reference,
+  // and a run "&#39;", "&amp;#39;"... that the text holds itself with one
+  // "amp;" more; texts shown as plain text get both back as typed.
+  const texto = (valor) => String(valor === undefined || valor === null ? '' : valor)
+    .replace(/&((?:amp;)*)#39;/g, (_, amps) => (amps ? `&${amps.slice(4)}#39;` : "'"));
 
   // Plain texts (what the author typed in a memo) arrive with each line
   // break written as "<br>"; the lines are shown as text, whatever else they
