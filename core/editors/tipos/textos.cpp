@@ -58,7 +58,7 @@ Descricion imaxetext() {
   coresPaxina(d, "ctfondo", "snfd", "cttexto");
   // The text is always HTML: the box is ticked and cannot be changed.
   d.gancho({}, [](Contexto& x) { x.fila[col::chtml] = "1"; }, {col::chtml});
-  d.lendas({{"altimtx", "Alt"}, {"snfd", ""}, {"shtml", "HTML"}});
+  d.lendas({{"altimtx", "Alt"}, {"shtml", "HTML"}});
   return d;
 }
 
@@ -93,7 +93,6 @@ Descricion textos() {
                         {{"moddicta1", "0"}, {"moddicta2", "1"}, {"moddicta3", "2"}});
   modo.porEnteiro = true;
   d.texto("tamtextos", col::forma).defecto = "16";
-  d.lendas({{"sfdicta", ""}});
   return d;
 }
 
@@ -108,7 +107,7 @@ Descricion plantilla() {
   d.texto("altimxplantilla", col::imaxealt);
   d.texto("botonplantillatx", 20);
   d.texto("botonplantillair", 3);
-  d.lendas({{"scorfondoplan", ""}, {"resplan", "Resposta"}, {"altimxplantilla", "Alt"}});
+  d.lendas({{"resplan", "Resposta"}, {"altimxplantilla", "Alt"}});
   return d;
 }
 

@@ -219,7 +219,10 @@ void construirClasifica2(EditorTipo&, QVBoxLayout* disposicion) {
   }
   auto* palabras = new QLabel(QStringLiteral("Palabras"), corpo);
   palabras->setObjectName("palabras");
-  l->addWidget(palabras, 0, 2, 1, 2);
+  l->addWidget(palabras, 0, 2);
+  auto* grupo = new QLabel(corpo);
+  grupo->setObjectName("labelgrupo");
+  l->addWidget(grupo, 0, 3);
   for (int k = 1; k <= 6; ++k) {
     l->addWidget(pezas::edit(corpo, n("clasifica2paltx", k)), k, 2);
     auto* categoria = pezas::edit(corpo, n("clasifica2detx", k));
