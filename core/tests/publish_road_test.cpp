@@ -104,8 +104,12 @@ TEST_F(Camino, WhatThePublishedBookCannotHoldIsAskedFirstAndThePageGivesWhatItHo
   libro_.paxinas[4][col::tipo] = "47";
   libro_.paxinas[4][3] = "Lobo";
   libro_.paxinas[4][19] = "1";
-  const std::vector<Perda> perdas = {{3, 1, {{Contido::texto, {}}}},
-                                     {4, 1, {{Contido::texto, {}}}}};
+  const std::vector<Perda> perdas = {
+      {3, 1, {{Contido::texto, {}}}},
+      {4,
+       1,
+       {{Contido::texto, {}},
+        {Contido::texto, lendaxanela("clasifica2", "labelgrupo", Onde::caption)}}}};
 
   vista_.publicarsenelas = false;
   ResumoPublicacion resumo = publicar_();
