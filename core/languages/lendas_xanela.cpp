@@ -397,7 +397,8 @@ const std::vector<Asignacion>& asignacions() {
 const std::vector<Propia>& propias() {
   static const std::vector<Propia> taboa = {
       {Mensaxe::tamanoReal, {{"imaxetext", "autoimx", Onde::caption}}},
-      {Mensaxe::tamanoLetra, {{"textos", "tamtextos", Onde::etiqueta}}},
+      {Mensaxe::tamanoLetra,
+       {{"textos", "tamtextos", Onde::etiqueta}, {"etiquetas2", "etq2tam", Onde::etiqueta}}},
       {Mensaxe::lendaElemento,
        {{"Galeriaimax", "txtgimax1", Onde::etiqueta},
         {"Galeriaimax", "txtgimax2", Onde::etiqueta},
@@ -454,6 +455,11 @@ const std::vector<Propia>& propias() {
        {{"plantilla", "opplan3", Onde::axuda}, {"plantilla", "Image66", Onde::axuda}}},
       {Mensaxe::plantillaTextoEnriba,
        {{"plantilla", "opplan4", Onde::axuda}, {"plantilla", "Image67", Onde::axuda}}},
+      {Mensaxe::nomeCaixa,
+       {{"txtclasifica", "nomcaixa1", Onde::etiqueta},
+        {"txtclasifica", "nomcaixa2", Onde::etiqueta},
+        {"imgclasifica", "nomcaixaim1", Onde::etiqueta},
+        {"imgclasifica", "nomcaixaim2", Onde::etiqueta}}},
   };
   return taboa;
 }
