@@ -146,10 +146,14 @@ class LendasEditoresTest : public QObject {
       QCOMPARE(vistas(), cabeceiras(idioma));
     }
 
+    // Typed as read: the Tab key goes along the line.
     const char* const partes[] = {"La Tierra gira alrededor del", "Sol", "una vez al ano."};
+    QApplication::setActiveWindow(x.xanela.get());
+    linha[0]->setFocus();
     for (int i = 0; i < 3; ++i) {
-      linha[i]->setFocus();
+      QCOMPARE(QApplication::focusWidget(), linha[i]);
       QTest::keyClicks(linha[i], QString::fromUtf8(partes[i]));
+      QTest::keyClick(linha[i], Qt::Key_Tab);
     }
     x->tipaxinas()->seleccionar(2);
     const auto& fila = x->libro().paxinas[1];
