@@ -68,9 +68,12 @@ QList<QLineEdit*> primeiraLinha(QWidget* pestana) {
   QList<QLineEdit*> edits;
   for (QLineEdit* e : pestana->findChildren<QLineEdit*>())
     if (e->isVisibleTo(pestana) && !e->isReadOnly()) edits << e;
-  const int arriba = en(pestana, *std::min_element(edits.begin(), edits.end(), [&](auto* a, auto* b) {
-                          return en(pestana, a).top() < en(pestana, b).top();
-                        })).top();
+  const int arriba =
+      en(pestana, *std::min_element(edits.begin(), edits.end(),
+                                    [&](auto* a, auto* b) {
+                                      return en(pestana, a).top() < en(pestana, b).top();
+                                    }))
+          .top();
   edits.erase(std::remove_if(edits.begin(), edits.end(),
                              [&](QLineEdit* e) { return en(pestana, e).top() != arriba; }),
               edits.end());
@@ -96,8 +99,8 @@ bool conMostra(QWidget* pestana, QAbstractButton* b) {
   for (QWidget* w : b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     auto* imaxe = qobject_cast<Imaxe*>(w);
     auto* rotulo = qobject_cast<QLabel*>(w);
-    const bool debuxo = (imaxe && !imaxe->picture().isNull()) ||
-                        (rotulo && !rotulo->pixmap().isNull());
+    const bool debuxo =
+        (imaxe && !imaxe->picture().isNull()) || (rotulo && !rotulo->pixmap().isNull());
     if (debuxo && w->isVisibleTo(pestana) && r.intersects(en(pestana, w))) return true;
   }
   return false;

@@ -1,6 +1,7 @@
 // What the editors of the choice and question pages do beyond their
-// descriptions: the six items of escoller with their colour, and the rows
-// of relaciona.
+// descriptions: the six items of escoller with their colour, the rows of
+// relaciona under their headings, and the pictures of the kinds of
+// ordering a text.
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -51,9 +51,9 @@ void paisaxe(QPainter& p, const QRectF& r) {
   p.setBrush(kCeo);
   p.drawRect(r);
   p.setBrush(kMonte);
-  p.drawPolygon(QPolygonF({r.bottomLeft(), QPointF(r.left() + r.width() * 0.4, r.top() + r.height() * 0.4),
-                           QPointF(r.left() + r.width() * 0.7, r.bottom() - r.height() * 0.3),
-                           r.bottomRight()}));
+  p.drawPolygon(QPolygonF(
+      {r.bottomLeft(), QPointF(r.left() + r.width() * 0.4, r.top() + r.height() * 0.4),
+       QPointF(r.left() + r.width() * 0.7, r.bottom() - r.height() * 0.3), r.bottomRight()}));
   p.setBrush(QColor(0xFF, 0xD0, 0x30));
   const double raio = qMin(r.width(), r.height()) * 0.15;
   p.drawEllipse(QPointF(r.right() - raio * 1.8, r.top() + raio * 1.8), raio, raio);
@@ -81,7 +81,8 @@ QPixmap mostraOrdenar(int tipo, int ancho, int alto) {
   p.setRenderHint(QPainter::Antialiasing);
   const double marxe = 3, alturaPeza = alto * 0.45;
   // Kind 1 moves the words of a sentence, kind 2 the letters of a word.
-  const QList<double> largos = tipo == 1 ? QList<double>{0.34, 0.2, 0.3} : QList<double>{1, 1, 1, 1};
+  const QList<double> largos =
+      tipo == 1 ? QList<double>{0.34, 0.2, 0.3} : QList<double>{1, 1, 1, 1};
   const QStringList letras = tipo == 1 ? QStringList{"", "", ""} : QStringList{"B", "A", "D", "C"};
   const double total = ancho - marxe * (largos.size() + 1);
   double suma = 0;
@@ -109,11 +110,12 @@ QPixmap mostraPlantilla(int forma, int ancho, int alto) {
       paisaxe(p, QRectF(area.left(), area.top(), area.width(), medio - 1));
       texto(p, QRectF(area.left(), area.top() + medio + 1, area.width(), medio - 1));
       break;
-    case 1:  // side by side, alike
+    case 1:    // side by side, alike
     case 2: {  // the picture takes two parts of three
       const double parte = area.width() * (forma == 1 ? 0.5 : 2.0 / 3.0);
       paisaxe(p, QRectF(area.left(), area.top(), parte - 2, area.height()));
-      texto(p, QRectF(area.left() + parte + 1, area.top(), area.width() - parte - 1, area.height()));
+      texto(p,
+            QRectF(area.left() + parte + 1, area.top(), area.width() - parte - 1, area.height()));
       break;
     }
     default:  // the text above the picture
