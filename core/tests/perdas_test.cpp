@@ -502,11 +502,12 @@ TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
        kAleman,
        {"Seite 1, Element 3: Großes Bild", "Seite 1, Element 3: Beschriftung",
         "Seite 1, Element 3: Ton"}},
-      // A second answer's feedback and its tick under "Respuesta correcta",
-      // without the answer.
+      // A second answer's feedback and its tick, each under its column's
+      // heading, without the answer.
       {fila(1, {{7, "Ben"}, {20, "1"}}),
        kEspanol,
-       {"Página 1, elemento 2: texto", "Página 1, elemento 2: Respuesta correcta"}},
+       {"Página 1, elemento 2: Comentario de cada respuesta",
+        "Página 1, elemento 2: Respuesta correcta"}},
       // Fields with no caption of their own, named by the label beside them
       // or heading their column or box: a jigsaw's background opacity
       // without its picture, a secret word's text without the word, a

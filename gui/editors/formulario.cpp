@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "editors/editor_tipo.h"
 #include "editors/imaxe.h"
@@ -91,19 +92,29 @@ class Construtor {
     const auto& campos = e_.descricion().campos();
     auto* bloque = new QGridLayout;
     int columna = 0;
+    std::vector<std::vector<QWidget*>> linhas;
     for (size_t i = inicio; i < fin;) {
       const int membros = membrosDaFamilia(i);
       if (const Campo* cabeceira = cabeceiraDe(familia(campos[i].control).first))
         bloque->addWidget(rotulo(*cabeceira), 0, columna);
+      linhas.resize(static_cast<size_t>(membros));
       for (int n = 0; n < membros; ++n) {
         const Campo& c = campos[i + static_cast<size_t>(n)];
         QWidget* w = c.clase == Clase::marca ? static_cast<QWidget*>(caixa(c)) : edit(c);
         bloque->addWidget(w, n + 1, columna);
+        linhas[static_cast<size_t>(n)].push_back(w);
       }
       i += static_cast<size_t>(membros);
       ++columna;
     }
     grade_->addLayout(bloque, fila_++, 0, 1, 2);
+    // The Tab key goes along each line, as it is read, then to the next.
+    QWidget* anterior = nullptr;
+    for (const auto& linha : linhas)
+      for (QWidget* w : linha) {
+        if (anterior) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+      }
   }
 
   void construirFila(const Campo& c) {

@@ -140,6 +140,7 @@ Descricion clasifica2() {
     categoria.gardase = false;
   }
   d.gancho(cargarCategorias, gardarCategorias, {1});
+  d.rotulo("labelgrupo", "clasifica2detx");
   d.textos("clasifica2paltx", 6, 3);
   for (int k = 1; k <= 6; ++k) d.texto(n("clasifica2detx", k), 18 + k).lonxitudeMaxima = 1;
   d.rotulo("palabras", "clasifica2paltx");

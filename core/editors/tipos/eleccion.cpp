@@ -9,6 +9,8 @@ namespace {
 Descricion multiple() {
   Descricion d(Tipo::multiple);
   d.memo("memult", 1);
+  d.rotulo("labelrespostas", "txtmult");
+  d.rotulo("labelcomentarios", "txtmulta");
   d.rotulo("correct", "chktest");
   d.textos("txtmult", 4, 2);
   d.textos("txtmulta", 4, 6);
@@ -38,9 +40,13 @@ Descricion pregunta() {
 
 Descricion rellena() {
   Descricion d(Tipo::rellena);
+  // Each line reads as the pupil's sentence: the text before, the word to
+  // supply, the text after; the page keeps the word first.
+  d.rotulo("labelcompletan", "completan");
   d.rotulo("Label6", "completa");
-  d.textos("completa", 6, 1);
+  d.rotulo("labelcompletap", "completap");
   d.textos("completan", 6, 7);
+  d.textos("completa", 6, 1);
   d.textos("completap", 6, 19);
   d.radio("", col::modo, {{"modorel1", "1"}, {"modorel2", "2"}, {"modorel3", "3"}});
   d.lendas({{"modorel1", "Escribir textos"},
@@ -109,6 +115,8 @@ Descricion piramide() {
 
 Descricion relaciona() {
   Descricion d(Tipo::relaciona);
+  d.rotulo("labelrelaciona1", "relacionatx");
+  d.rotulo("labelrelaciona2", "relaciona2tx");
   d.textos("relacionatx", 6, 1);
   d.textos("relaciona2tx", 6, 7);
   d.textos("relaciona3tx", 6, 19);

@@ -19,8 +19,6 @@ void coresPaxina(Descricion& d, const std::string& fondo, const std::string& mar
   f.corInicial = CorInicial::fondoLibro;
   f.columnaPropia = kFondoPropio;
   f.marcaPropia = marca;
-  // The tick has no caption of its own: the panel beside it names it.
-  f.encabeza = marca;
   d.cor(texto, col::ctexto, "000000").corInicial = CorInicial::textoLibro;
   d.marca(marca, kFondoPropio);
 }
@@ -60,7 +58,7 @@ Descricion imaxetext() {
   coresPaxina(d, "ctfondo", "snfd", "cttexto");
   // The text is always HTML: the box is ticked and cannot be changed.
   d.gancho({}, [](Contexto& x) { x.fila[col::chtml] = "1"; }, {col::chtml});
-  d.lendas({{"altimtx", "Alt"}, {"snfd", ""}, {"shtml", "HTML"}});
+  d.lendas({{"altimtx", "Alt"}, {"shtml", "HTML"}});
   return d;
 }
 
@@ -97,7 +95,6 @@ Descricion textos() {
                         {{"moddicta1", "0"}, {"moddicta2", "1"}, {"moddicta3", "2"}});
   modo.porEnteiro = true;
   d.texto("tamtextos", col::forma).defecto = "16";
-  d.lendas({{"sfdicta", ""}});
   return d;
 }
 
@@ -117,7 +114,7 @@ Descricion plantilla() {
   d.rotulo("labelboton", "botonplantillair");
   d.texto("botonplantillatx", 20);
   d.texto("botonplantillair", 3);
-  d.lendas({{"scorfondoplan", ""}, {"resplan", "Resposta"}, {"altimxplantilla", "Alt"}});
+  d.lendas({{"resplan", "Resposta"}, {"altimxplantilla", "Alt"}});
   return d;
 }
 

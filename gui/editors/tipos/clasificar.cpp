@@ -28,11 +28,14 @@ void caixasDestino(QGridLayout* l, QWidget* pai, const std::array<NomesCaixa, 2>
     const NomesCaixa& c = caixas[static_cast<size_t>(k)];
     auto* g = pezas::caixa(pai, c[0], k == 0 ? "Caixa 1" : "Caixa 2");
     auto* gl = new QGridLayout(g);
-    pezas::fila(gl, 0, pezas::edit(g, c[1]));
-    gl->addWidget(imaxeNomeada(g, c[2]), 1, 1);
-    gl->addWidget(pezas::quitar(g, c[3]), 1, 2);
-    pezas::fila(gl, 2, pezas::edit(g, c[4], QStringLiteral("Opacidade ")));
-    gl->addWidget(new QLabel(QStringLiteral("%"), g), 2, 2);
+    // The name's label over its edit: the box is narrow.
+    auto* nome = pezas::edit(g, c[1]);
+    gl->addWidget(nome->etiqueta(), 0, 0, 1, 3);
+    gl->addWidget(nome, 1, 1);
+    gl->addWidget(imaxeNomeada(g, c[2]), 2, 1);
+    gl->addWidget(pezas::quitar(g, c[3]), 2, 2);
+    pezas::fila(gl, 3, pezas::edit(g, c[4], QStringLiteral("Opacidade ")));
+    gl->addWidget(new QLabel(QStringLiteral("%"), g), 3, 2);
     l->addWidget(g, 0, k);
   }
 }
@@ -219,7 +222,10 @@ void construirClasifica2(EditorTipo&, QVBoxLayout* disposicion) {
   }
   auto* palabras = new QLabel(QStringLiteral("Palabras"), corpo);
   palabras->setObjectName("palabras");
-  l->addWidget(palabras, 0, 2, 1, 2);
+  l->addWidget(palabras, 0, 2);
+  auto* grupo = new QLabel(corpo);
+  grupo->setObjectName("labelgrupo");
+  l->addWidget(grupo, 0, 3);
   for (int k = 1; k <= 6; ++k) {
     l->addWidget(pezas::edit(corpo, n("clasifica2paltx", k)), k, 2);
     auto* categoria = pezas::edit(corpo, n("clasifica2detx", k));

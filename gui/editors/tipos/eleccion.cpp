@@ -1,18 +1,22 @@
 // What the editors of the choice and question pages do beyond their
-// descriptions: the six items of escoller with their colour, and the rows
-// of relaciona.
+// descriptions: the six items of escoller with their colour, the rows of
+// relaciona under their headings, and the pictures of the kinds of
+// ordering a text.
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "editors/editor_tipo.h"
 #include "editors/fabrica_editores.h"
 #include "editors/imaxe.h"
 #include "editors/tipos/controis.h"
+#include "editors/tipos/mostras.h"
 #include "platform/dialogos.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/panel_cor.h"
@@ -104,9 +108,12 @@ void conectarEscoller(EditorTipo& e) {
 void construirRelaciona(EditorTipo&, QVBoxLayout* disposicion) {
   auto* corpo = new QWidget;
   auto* filas = new QGridLayout(corpo);
-  auto* cabeceira = new QLabel(QStringLiteral("Relacionado con:"), corpo);
-  cabeceira->setObjectName("relacionadocon");
-  filas->addWidget(cabeceira, 0, 3);
+  const char* const cabeceiras[] = {"labelrelaciona1", "labelrelaciona2", "relacionadocon"};
+  for (int columna = 1; columna <= 3; ++columna) {
+    auto* cabeceira = new QLabel(corpo);
+    cabeceira->setObjectName(cabeceiras[columna - 1]);
+    filas->addWidget(cabeceira, 0, columna);
+  }
   for (int numero = 1; numero <= 6; ++numero) {
     filas->addWidget(new QLabel(QString(QChar('A' + numero - 1)), corpo), numero, 0);
     filas->addWidget(editNomeado(corpo, n("relacionatx", numero)), numero, 1);
@@ -143,11 +150,25 @@ void construirOrdea(EditorTipo&, QVBoxLayout* disposicion) {
   disposicion->addWidget(libre);
 }
 
+// Each kind of ordering has its picture beside its button, which selects
+// it too.
+void conectarOrdea(EditorTipo& e) {
+  for (const auto& [boton, nome, tipo] :
+       {std::tuple{"chordea0", "Image26", 1}, std::tuple{"chordea1", "Image72", 2}}) {
+    auto* radio = e.control<QRadioButton>(boton);
+    auto* fila = qobject_cast<QBoxLayout*>(radio->parentWidget()->layout());
+    auto* mostra = imaxeNomeada(radio->parentWidget(), nome, 64, 32);
+    mostra->setPicture(mostraOrdenar(tipo, 64, 32));
+    QObject::connect(mostra, &Imaxe::premido, radio, [radio] { radio->setChecked(true); });
+    fila->insertWidget(fila->indexOf(radio) + 1, mostra);
+  }
+}
+
 }  // namespace
 
 void comportamentoEleccion(Comportamentos& c) {
   c[tovaru::Tipo::segreda] = {construirSegreda, {}};
   c[tovaru::Tipo::escoller] = {construirEscoller, conectarEscoller};
-  c[tovaru::Tipo::ordea_tx] = {construirOrdea, {}};
+  c[tovaru::Tipo::ordea_tx] = {construirOrdea, conectarOrdea};
   c[tovaru::Tipo::relaciona] = {construirRelaciona, {}};
 }

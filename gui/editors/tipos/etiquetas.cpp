@@ -148,6 +148,7 @@ void construirEtiquetas2(EditorTipo&, QVBoxLayout* disposicion) {
   }
   auto* tamano = pezas::edit(corpo, "etq2tam");
   tamano->setMaximumWidth(40);
+  datos->addWidget(tamano->etiqueta());
   datos->addWidget(tamano);
   l->addLayout(datos);
   l->addWidget(radios(corpo, "GroupBox82", {"chetiq21", "chetiq23", "chetiq22"}), 0, Qt::AlignLeft);

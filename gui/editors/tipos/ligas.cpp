@@ -93,7 +93,11 @@ void construirLiga(EditorTipo& e, QVBoxLayout* disposicion) {
   auto* GroupBox70 = new QGroupBox(abaixo);
   GroupBox70->setObjectName("GroupBox70");
   auto* destinos = new QHBoxLayout(GroupBox70);
-  for (const char* numero : {"1", "2", "4"}) edit(GroupBox70, QString("txtenla") + numero, destinos);
+  // Each target is labelled by the number of the button it belongs to.
+  for (const char* numero : {"1", "2", "4"}) {
+    const QString nome = QString("txtenla") + numero;
+    edit(GroupBox70, nome, destinos, e.lenda(nome.toStdString()));
+  }
   l->addWidget(GroupBox70, 1);
   auto* GroupBox71 = new QGroupBox(abaixo);
   GroupBox71->setObjectName("GroupBox71");

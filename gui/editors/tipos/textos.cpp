@@ -19,6 +19,7 @@
 #include "editors/posicionamento.h"
 #include "editors/ranuras.h"
 #include "editors/soltar.h"
+#include "editors/tipos/mostras.h"
 #include "editors/tipos/presentacion.h"
 #include "editors/tipos/textos.h"
 #include "media/seleccion.h"
@@ -390,6 +391,7 @@ void construirPlantilla(EditorTipo& e, QVBoxLayout* disposicion) {
     boton->setChecked(i == 0);
     modelos->addWidget(boton, 0, 2 * i);
     auto* mostra = imaxe(panel, kImaxesPlantilla[i], 48, 36);
+    mostra->setPicture(mostraPlantilla(i, 48, 36));
     modelos->addWidget(mostra, 0, 2 * i + 1);
   }
   g->addLayout(modelos, 4, 1);
