@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -186,6 +187,26 @@ void Arranque(benchmark::State& estado, std::string programa, bool conlibro) {
   for (auto _ : estado) executar(argumentos);
 }
 
+// The rich-text editor opened on one paragraph of bytes bytes of a kind
+// (editor_longo.cpp): the time the child reports from the click to an idle
+// editor. A child that passes kEsperaEditor is stopped and the run marked.
+constexpr int kEsperaEditor = 150;
+
+void EditorLongo(benchmark::State& estado, std::size_t bytes, std::string xeito) {
+  const std::string orde = "timeout " + std::to_string(kEsperaEditor) + " '" +
+                           (contexto().programas / "editor-longo").string() + "' " +
+                           std::to_string(bytes) + " " + xeito + " 2>/dev/null";
+  for (auto _ : estado) {
+    std::unique_ptr<FILE, int (*)(FILE*)> saida(popen(orde.c_str(), "r"), pclose);
+    long long ms = 0;
+    if (!saida || std::fscanf(saida.get(), "%lld", &ms) != 1) {
+      estado.SkipWithError(("over " + std::to_string(kEsperaEditor) + " s").c_str());
+      break;
+    }
+    estado.SetIterationTime(static_cast<double>(ms) / 1000);
+  }
+}
+
 // One element with n attributes, as a damaged or hostile book may hold.
 fs::path libroatributos(int n) {
   const fs::path arquivo = contexto().cartafol / ("atributos" + std::to_string(n) + ".qobe");
@@ -221,6 +242,12 @@ void rexistrarpasos() {
         std::tuple{"arranque/base", "arranque-minimo", false}})
     benchmark::RegisterBenchmark(nome, Arranque, std::string(programa), libro)
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+  for (const char* xeito : {"palabras", "tramos", "palabra"})
+    for (std::size_t bytes : {100'000, 400'000, 1'000'000, 4'000'000})
+      benchmark::RegisterBenchmark(
+          ("editor/" + std::string(xeito) + "/" + std::to_string(bytes)).c_str(), EditorLongo,
+          bytes, std::string(xeito))
+          ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 }
 
 }  // namespace bench

@@ -17,8 +17,8 @@ EditoresTexto::EditoresTexto(const tovaru::SeleccionRecurso& seleccion, Dialogos
       seleccion_(seleccion),
       dialogos_(dialogos),
       mensaxes_(std::move(mensaxes)),
-      feditor1_(new EditorVisual(dialogos, textos, xanela)),
-      feditortexto_(new EditorTexto(textos, xanela)) {}
+      feditor1_(new EditorVisual(dialogos, textos, mensaxes_, xanela)),
+      feditortexto_(new EditorTexto(textos, mensaxes_, xanela)) {}
 
 void EditoresTexto::abrireditorvisual(VisorHtml* visor) {
   feditor1_->preparar(visor);

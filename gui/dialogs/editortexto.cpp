@@ -3,19 +3,19 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "languages/textos_idioma.h"
+#include "platform/memo.h"
 #include "platform/visor_html.h"
 #include "richtext/memo_html.h"
 #include "text/codigos_html.h"
 
-EditorTexto::EditorTexto(std::function<QString(int)> textos, QWidget* parent)
-    : QDialog(parent, Qt::Tool), textos_(std::move(textos)) {
+EditorTexto::EditorTexto(std::function<QString(int)> textos, Mensaxes mensaxes, QWidget* parent)
+    : QDialog(parent, Qt::Tool), textos_(std::move(textos)), mensaxes_(std::move(mensaxes)) {
   setObjectName("feditortexto");
   setWindowTitle("Tovaru");
   resize(463, 480);
@@ -42,7 +42,7 @@ EditorTexto::EditorTexto(std::function<QString(int)> textos, QWidget* parent)
   SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   barra->addWidget(SpeedButton6);
   l->addWidget(Panel1);
-  editortexto_ = new QPlainTextEdit(this);
+  editortexto_ = new Memo(this);
   editortexto_->setObjectName("editortexto");
   editortexto_->setFont(QFont("Verdana", 10));
   editortexto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -59,12 +59,13 @@ void EditorTexto::showEvent(QShowEvent* evento) {
 void EditorTexto::preparar(VisorHtml* controleditado) {
   controleditado_ = controleditado;
   textoeditado_ = controleditado ? controleditado->texto() : QString();
-  editortexto_->setPlainText(
-      QString::fromStdString(tovaru::memodehtml(textoeditado_.toStdString())));
+  editortexto_->cargar(QString::fromStdString(tovaru::memodehtml(textoeditado_.toStdString())),
+                       mensaxes_);
   editortexto_->setFocus();
 }
 
 void EditorTexto::SpeedButton5Click() {
+  if (editortexto_->acoutado()) return;
   // The raw text keeps no-break spaces, which the plain text turns into blanks.
   QString memo = editortexto_->document()->toRawText();
   memo.replace(QChar::ParagraphSeparator, '\n');

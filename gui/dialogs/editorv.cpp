@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -14,12 +15,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "languages/mensaxes.h"
 #include "languages/textos_idioma.h"
 #include "platform/dialogos.h"
 #include "platform/editor_rico.h"
 #include "platform/erros.h"
+#include "platform/memo.h"
 #include "platform/texto_rico_qt.h"
 #include "platform/visor_html.h"
+#include "richtext/acoutar_texto.h"
 #include "richtext/cargarhtml.h"
 #include "richtext/convert.h"
 #include "text/codigos_html.h"
@@ -54,8 +58,12 @@ QIcon iconaLinas(Qt::Alignment alinamento, bool puntos = false) {
 
 }  // namespace
 
-EditorVisual::EditorVisual(Dialogos& dialogos, std::function<QString(int)> textos, QWidget* parent)
-    : QDialog(parent, Qt::Tool), dialogos_(dialogos), textos_(std::move(textos)) {
+EditorVisual::EditorVisual(Dialogos& dialogos, std::function<QString(int)> textos,
+                           Mensaxes mensaxes, QWidget* parent)
+    : QDialog(parent, Qt::Tool),
+      dialogos_(dialogos),
+      textos_(std::move(textos)),
+      mensaxes_(std::move(mensaxes)) {
   setObjectName("feditor1");
   setWindowTitle("Tovaru");
   setMinimumSize(625, 490);
@@ -70,7 +78,13 @@ EditorVisual::EditorVisual(Dialogos& dialogos, std::function<QString(int)> texto
   paneleditor->setObjectName("paneleditor");
   auto* e = new QVBoxLayout(paneleditor);
   e->setContentsMargins(0, 0, 0, 0);
-  editorrtf_ = new EditorRico(paneleditor);
+  e->setSpacing(0);
+  aviso_ = avisoTextoLongo(QStringLiteral("avisoEditor"), paneleditor);
+  e->addWidget(aviso_);
+  auto* rico = new EditorRico(paneleditor);
+  connect(rico, &EditorRico::longoDeMais, this,
+          [this] { dialogos_.aviso(mensaxes_(tovaru::Mensaxe::pegadoLongo)); });
+  editorrtf_ = rico;
   editorrtf_->setObjectName("editorrtf");
   editorrtf_->setLineWrapMode(QTextEdit::WidgetWidth);
   editorrtf_->setAutoFillBackground(true);
@@ -167,8 +181,8 @@ void EditorVisual::crearBarra() {
   SpeedButton5_ = boton("SpeedButton5", "", false);
   SpeedButton5_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   SpeedButton5_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  auto* SpeedButton6 = boton("SpeedButton6", "", false);
-  SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  SpeedButton6_ = boton("SpeedButton6", "", false);
+  SpeedButton6_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   // Each toolbar action runs through the error handler, as every handler does.
   auto accion = [this](QToolButton* b, auto metodo) {
@@ -182,7 +196,7 @@ void EditorVisual::crearBarra() {
   accion(btpuntos_, &EditorVisual::btpuntosClick);
   accion(SpeedButton8, &EditorVisual::SpeedButton8Click);
   accion(SpeedButton5_, &EditorVisual::SpeedButton5Click);
-  accion(SpeedButton6, &EditorVisual::SpeedButton6Click);
+  accion(SpeedButton6_, &EditorVisual::SpeedButton6Click);
   const std::pair<QToolButton*, Qt::Alignment> alinamentos[] = {
       {btesqueda_, Qt::AlignLeft}, {btcentro_, Qt::AlignHCenter}, {btdereita_, Qt::AlignRight}};
   for (const auto& [b, alinamento] : alinamentos)
@@ -233,6 +247,15 @@ void EditorVisual::preparar(VisorHtml* controleditado) {
     if (!tovaru::cargarhtml(tovaru::ponercodigos(textoeditado.toStdString()), rico, erro))
       dialogos_.aviso(QString::fromStdString(erro));
   }
+  acoutado_ = tovaru::acoutarrico(rico);
+  editorrtf_->setReadOnly(acoutado_);
+  for (QWidget* w : Panel1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    w->setEnabled(!acoutado_ || w == SpeedButton5_ || w == SpeedButton6_);
+  aviso_->setText(acoutado_ ? mensaxes_(tovaru::Mensaxe::textoLongoMemo) : QString());
+  aviso_->setVisible(acoutado_);
+  editorrtf_->setWordWrapMode(tovaru::palabralonga(rico)
+                                  ? QTextOption::WrapAnywhere
+                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
   escribirdocumento(rico, *editorrtf_->document());
   editorrtf_->document()->clearUndoRedoStacks();
   editorrtf_->setTextCursor(QTextCursor(editorrtf_->document()));
@@ -241,6 +264,7 @@ void EditorVisual::preparar(VisorHtml* controleditado) {
 }
 
 void EditorVisual::SpeedButton5Click() {
+  if (acoutado_) return;
   // The whole text is made before the viewer changes: a conversion that
   // fails leaves the viewer's text as it was.
   const std::string html =

@@ -4,14 +4,21 @@
 // loads the viewer with it and leaves the dialog open, closing without
 // applying leaves the viewer as it was. The background swatches only change
 // what the editor shows, never the text.
+//
+// A text too long to lay out in a moment (acoutarrico) shows its start,
+// read-only, under a notice, with no tool but apply and close; applying
+// leaves the viewer's text whole, as it was.
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
 #include <functional>
 
+#include "platform/mensaxes.h"
+
 class Dialogos;
 class QComboBox;
+class QLabel;
 class QTextEdit;
 class QToolButton;
 class VisorHtml;
@@ -19,7 +26,8 @@ class VisorHtml;
 class EditorVisual : public QDialog {
   Q_OBJECT
  public:
-  EditorVisual(Dialogos& dialogos, std::function<QString(int)> textos, QWidget* parent);
+  EditorVisual(Dialogos& dialogos, std::function<QString(int)> textos, Mensaxes mensaxes,
+               QWidget* parent);
 
   // Hands the dialog the viewer to edit and shows its text (FormShow).
   void preparar(VisorHtml* controleditado);
@@ -49,7 +57,10 @@ class EditorVisual : public QDialog {
 
   Dialogos& dialogos_;
   std::function<QString(int)> textos_;
+  Mensaxes mensaxes_;
   QPointer<VisorHtml> controleditado_;
+  bool acoutado_ = false;
+  QLabel* aviso_ = nullptr;
   QTextEdit* editorrtf_ = nullptr;
   QWidget* Panel1_ = nullptr;
   QWidget* Panel2_ = nullptr;
@@ -63,4 +74,5 @@ class EditorVisual : public QDialog {
   QToolButton* btdereita_ = nullptr;
   QToolButton* btpuntos_ = nullptr;
   QToolButton* SpeedButton5_ = nullptr;
+  QToolButton* SpeedButton6_ = nullptr;
 };

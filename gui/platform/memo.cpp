@@ -20,33 +20,24 @@ QString finDeLina(const QString& texto) {
   return QStringLiteral("\r\n");
 }
 
-// Qt looks for a word boundary to wrap at from the start of a word each time
-// a line fills, so a word of a megabyte keeps the window busy for a minute
-// (10 KB take milliseconds). Such a text wraps anywhere instead.
-constexpr qsizetype kPalabraLonga = 10000;
-
-bool tenPalabraLonga(const QString& texto) {
-  qsizetype seguidos = 0;
-  for (const QChar c : texto) {
-    seguidos = c.isSpace() ? 0 : seguidos + 1;
-    if (seguidos > kPalabraLonga) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent), aviso_(new QLabel(this)) {
-  aviso_->setObjectName("avisoMemo");
-  aviso_->setWordWrap(true);
-  aviso_->setMargin(3);
+QLabel* avisoTextoLongo(const QString& nome, QWidget* pai) {
+  auto* aviso = new QLabel(pai);
+  aviso->setObjectName(nome);
+  aviso->setWordWrap(true);
+  aviso->setMargin(3);
   // The page's letter size and colours are the text's, not the notice's.
-  aviso_->setFont(QApplication::font());
-  aviso_->setBackgroundRole(QPalette::ToolTipBase);
-  aviso_->setForegroundRole(QPalette::ToolTipText);
-  aviso_->setAutoFillBackground(true);
-  aviso_->hide();
+  aviso->setFont(QApplication::font());
+  aviso->setBackgroundRole(QPalette::ToolTipBase);
+  aviso->setForegroundRole(QPalette::ToolTipText);
+  aviso->setAutoFillBackground(true);
+  aviso->hide();
+  return aviso;
 }
+
+Memo::Memo(QWidget* parent)
+    : QPlainTextEdit(parent), aviso_(avisoTextoLongo(QStringLiteral("avisoMemo"), this)) {}
 
 void Memo::cargar(const QString& texto, const Mensaxes& mensaxes) {
   orixinal_ = texto;
@@ -59,8 +50,8 @@ void Memo::cargar(const QString& texto, const Mensaxes& mensaxes) {
   aviso_->setText(acoutado_ ? mensaxes(tovaru::Mensaxe::textoLongoMemo) : QString());
   aviso_->setVisible(acoutado_);
   colocarAviso();
-  setWordWrapMode(tenPalabraLonga(amosado) ? QTextOption::WrapAnywhere
-                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setWordWrapMode(tovaru::palabralonga(visto) ? QTextOption::WrapAnywhere
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
   setPlainText(amosado);
   mostrado_ = document()->toRawText();
 }

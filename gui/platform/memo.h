@@ -14,6 +14,10 @@
 class Mensaxes;
 class QLabel;
 
+// The notice over a text shown by its start: the window's letters on a
+// tooltip's colours, hidden until a text is cut.
+QLabel* avisoTextoLongo(const QString& nome, QWidget* pai);
+
 class Memo : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -25,6 +29,8 @@ class Memo : public QPlainTextEdit {
   // with its line breaks written as the loaded text wrote its first one
   // (CR LF when it had none) and no-break spaces kept.
   QString texto() const;
+  // Whether the text is shown by its start.
+  bool acoutado() const { return acoutado_; }
 
  protected:
   bool viewportEvent(QEvent* evento) override;

@@ -159,6 +159,10 @@ tovaru::DocumentoRico lerdocumento(const QTextDocument& documento) {
 void escribirdocumento(const tovaru::DocumentoRico& rico, QTextDocument& documento) {
   documento.clear();
   QTextCursor cursor(&documento);
+  // In one edit block the editor lays the text out once: otherwise it lays
+  // a paragraph out again at each run, in time that grows with the square
+  // of its runs (400,000 took minutes).
+  cursor.beginEditBlock();
   QTextList* lista = nullptr;
   tovaru::Fonte actual = rico.fonte;
   for (std::size_t n = 0; n < rico.paragrafos.size(); ++n) {
@@ -189,4 +193,5 @@ void escribirdocumento(const tovaru::DocumentoRico& rico, QTextDocument& documen
       actual = t.fonte;
     }
   }
+  cursor.endEditBlock();
 }
