@@ -2,7 +2,8 @@
 // lines of a fill-in page read as the pupil's sentence under headings in
 // the teacher's language, every line of several fields has a heading over
 // each, and every choice shows a caption, a picture or its column's
-// heading.
+// heading; on the book settings and export tabs, a caption, a picture or
+// a hint in the teacher's language.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "editors/descricions.h"
 #include "editors/imaxe.h"
 #include "editors/lendas_campos.h"
+#include "languages/lendas_xanela.h"
 #include "languages/mensaxes.h"
 #include "languages/textos_idioma.h"
 #include "platform/edit_etiquetada.h"
@@ -264,6 +266,43 @@ class LendasEditoresTest : public QObject {
       if (!propia && cabeceirasDe(pestana, e).isEmpty()) sen << e->objectName();
     }
     QVERIFY2(sen.isEmpty(), qPrintable(sen.join(", ")));
+  }
+
+  void everyChoiceOfTheBookTabsSaysWhatItDoes_data() {
+    QTest::addColumn<int>("idioma");
+    // The first as the window starts; German and Asturian, whose words are
+    // long, after a switch.
+    for (int idioma : {0, 9, 8, 5}) QTest::newRow(qPrintable(QString::number(idioma))) << idioma;
+  }
+
+  // Each radio button, check box and tool button of the book settings and
+  // export tabs shows words (its caption or its hint) or a picture that tell
+  // what it does, and the words are those of the teacher's language.
+  void everyChoiceOfTheBookTabsSaysWhatItDoes() {
+    QFETCH(int, idioma);
+    XanelaProba x;
+    if (idioma != 0) x->gardaridioma(idioma);
+    QStringList mudos;
+    for (const char* nome : {"identif", "exporta"}) {
+      QWidget* pestana = x->tipaxinas()->paxinaDe(nome);
+      QVERIFY2(pestana, nome);
+      for (QAbstractButton* b : pestana->findChildren<QAbstractButton*>()) {
+        const bool escolla = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b) ||
+                             qobject_cast<QToolButton*>(b);
+        if (!escolla || b->isHidden()) continue;
+        const std::string control = b->objectName().toStdString();
+        const auto enlingua = [&](tovaru::Onde onde, const QString& visto) {
+          const auto lenda = tovaru::lendaxanela(nome, control, onde);
+          return !lenda || visto.trimmed() == q(tovaru::textolenda(*lenda, idioma));
+        };
+        const bool di = tenLetra(b->text()) || tenLetra(b->toolTip()) || !b->icon().isNull() ||
+                        conMostra(pestana, b);
+        if (!di || !enlingua(tovaru::Onde::caption, b->text()) ||
+            !enlingua(tovaru::Onde::axuda, b->toolTip()))
+          mudos << QString("%1/%2").arg(nome, b->objectName());
+      }
+    }
+    QVERIFY2(mudos.isEmpty(), qPrintable(mudos.join(", ")));
   }
 };
 
