@@ -165,8 +165,11 @@ TEST_F(Camino, ResourceFolderNameCannotLeaveTheDestination) {
   ASSERT_TRUE(publicar_().correcto);
   EXPECT_FALSE(fs::exists(base_.parent_path() / "fora"));
   EXPECT_TRUE(fs::exists(base_ / "dest" / "x_.._.._fora" / "son.mp3"));
-  for (const std::string& nome : entradaszip(base_ / "dest" / "p.zip"))
-    if (nome.find("..") != std::string::npos) EXPECT_TRUE(nome.starts_with("x_.._.._fora/")) << nome;
+  for (const std::string& nome : entradaszip(base_ / "dest" / "p.zip")) {
+    if (nome.find("..") != std::string::npos) {
+      EXPECT_TRUE(nome.starts_with("x_.._.._fora/")) << nome;
+    }
+  }
 }
 
 // A resource folder whose name begins with a dot would hide the pages'
