@@ -18,11 +18,20 @@ std::vector<int> con(std::vector<int> columnas, std::vector<int> mais) {
   return columnas;
 }
 
+// What a type's columns in a row are: whole numbers the author types as
+// digits, places of an operation (see columnadelugar), or both.
+enum Uso { cifras = 1, lugar = 2 };
+
 struct Numeros {
   Tipo tipo;
   std::vector<int> columnas;
+  int uso = cifras;
 };
 
+// The book file writes an operation's numbers as it writes a list's items:
+// one line each, none for an empty one, read back in order. Neither the
+// file nor the reader can tell them apart; what the page means does, so
+// the operations' columns are also places.
 const std::vector<Numeros>& taboa() {
   static const std::vector<Numeros> kTaboa = {
       // The text box's left, top, height and width; the picture's place.
@@ -43,13 +52,15 @@ const std::vector<Numeros>& taboa() {
       {Tipo::textos, {col::forma}},
       // The labels' places, the text size, the picture's place.
       {Tipo::etiquetas2, con(kSeisLugares, {col::valor, col::imaxeposx, col::imaxeposy})},
+      // The operands of a written operation.
+      {Tipo::opera, {2, 3, 4, 5}, lugar},
       // The digits of the two operands.
-      {Tipo::opera_alea, {2, 3}},
+      {Tipo::opera_alea, {2, 3}, cifras | lugar},
       {Tipo::parellas2, {col::tempo}},
       // Numerator and denominator of the two fractions and of the result.
-      {Tipo::fraccion, {2, 3, 4, 5, 6, 7}},
+      {Tipo::fraccion, {2, 3, 4, 5, 6, 7}, cifras | lugar},
       // The digits of numerators and denominators.
-      {Tipo::aleafrac, {2, 3}},
+      {Tipo::aleafrac, {2, 3}, cifras | lugar},
       // Each word's category.
       {Tipo::clasifica2, {19, 20, 21, 22, 23, 24}},
       // The number of cells.
@@ -58,38 +69,22 @@ const std::vector<Numeros>& taboa() {
   return kTaboa;
 }
 
-// The book file writes an operation's numbers as it writes a list's items:
-// one line each, none for an empty one, read back in order. Neither the
-// file nor the reader can tell them apart; what the page means does.
-const std::vector<Numeros>& lugares() {
-  static const std::vector<Numeros> kLugares = {
-      // The operands of a written operation.
-      {Tipo::opera, {2, 3, 4, 5}},
-      // The digits of the first and the second operand.
-      {Tipo::opera_alea, {2, 3}},
-      // Numerator and denominator of the two fractions and of the result.
-      {Tipo::fraccion, {2, 3, 4, 5, 6, 7}},
-      // The digits of numerators and of denominators.
-      {Tipo::aleafrac, {2, 3}},
-  };
-  return kLugares;
-}
-
-bool en(const std::vector<Numeros>& taboa, int tipo, int columna) {
-  for (const Numeros& n : taboa)
+bool en(int uso, int tipo, int columna) {
+  for (const Numeros& n : taboa())
     if (numero(n.tipo) == tipo)
-      return std::find(n.columnas.begin(), n.columnas.end(), columna) != n.columnas.end();
+      return (n.uso & uso) &&
+             std::find(n.columnas.begin(), n.columnas.end(), columna) != n.columnas.end();
   return false;
 }
 
 }  // namespace
 
 bool columnadenumero(int tipo, int columna) {
-  return en(taboa(), tipo, columna);
+  return en(cifras, tipo, columna);
 }
 
 bool columnadelugar(int tipo, int columna) {
-  return en(lugares(), tipo, columna);
+  return en(lugar, tipo, columna);
 }
 
 }  // namespace tovaru
