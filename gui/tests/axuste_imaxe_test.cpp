@@ -156,7 +156,7 @@ class AxusteImaxeTest : public QObject {
   void aGifKeepsItsFramesInAndOut() {
     Fixture f;
     const QString gif = f.arquivo("dous.gif");
-    QVERIFY(QFile::copy(TOVARU_GUI_FIXTURES "/dous_cadros.gif", gif));
+    QVERIFY(QFile::copy(TOVARU_CORE_FIXTURES "/imaxes/dous_cadros.gif", gif));
     QVERIFY(f.a.abrir(gif));
     QCOMPARE(f.a.imxactual().cadros(), 2);
     f.zoom(50);

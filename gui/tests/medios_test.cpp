@@ -56,7 +56,7 @@ class MediosTest : public QObject {
     x.novoLibroConPaxina(39);  // fractions: one picture slot
     QTemporaryDir rec;
     const QImage foto = degradado(120, 90);
-    QFile::copy(QStringLiteral(TOVARU_GUI_FIXTURES "/dous_cadros.gif"), rec.filePath("foto.gif"));
+    QFile::copy(QStringLiteral(TOVARU_CORE_FIXTURES "/imaxes/dous_cadros.gif"), rec.filePath("foto.gif"));
     for (const char* tipo : {"jpg", "png", "gif"}) {
       const QString enteira = rec.filePath(QString("foto.") + tipo);
       if (!QFile::exists(enteira)) QVERIFY(foto.save(enteira));
