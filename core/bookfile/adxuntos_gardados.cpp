@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "text/arquivos.h"
-
 namespace tovaru {
 
 bool adxuntogardable(const std::string& camino) {
-  return formawindows(camino).find(',') == std::string::npos;
+  return camino.find(',') == std::string::npos;
 }
 
 std::vector<std::string> adxuntosperdidos(const Config& config, FormaLibro forma) {
