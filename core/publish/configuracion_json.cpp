@@ -27,7 +27,9 @@ class Membros {
   std::string texto_;
 };
 
-std::string adxuntosexistentes(const Config& config, const Enderezos& enderezos) {
+// The attachments the page lists (Enderezos::listado), by their published
+// names.
+std::string adxuntoslistados(const Config& config, const Enderezos& enderezos) {
   std::string texto;
   for (const std::string& adxunto : config.adxuntos) {
     if (!enderezos.listado(adxunto)) continue;
@@ -60,7 +62,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   const bool idiomavalido = libro.idioma >= 0 && libro.idioma < 8;
   m.engadir("idioma", kIdiomas[idiomavalido ? libro.idioma : 0]);
   m.engadir("licencia", contidojs(c.txtlicencia));
-  if (const std::string adxuntos = adxuntosexistentes(c, pj); !adxuntos.empty())
+  if (const std::string adxuntos = adxuntoslistados(c, pj); !adxuntos.empty())
     m.engadir("adxuntos", adxuntos);
   if (!c.tipolibro.empty()) m.engadir("modo", c.tipolibro);
   if (!c.corfondo.empty()) m.engadir("corfondo", c.corfondo);
