@@ -150,10 +150,6 @@ std::pair<std::string, tovaru::Onde> dondeCampo(const tovaru::editores::Campo& c
   }
 }
 
-bool tenLetra(const QString& texto) {
-  return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
-}
-
 // The labels the tab shows about a control w: beside it, heading its
 // column, heading the box it stands in. A label of an item's number or
 // letter names nothing; the tab's title heads no column.
@@ -404,11 +400,7 @@ class EditoresTest : public QObject {
     QCOMPARE(x->libro().paxinas[1][6], std::string(49, 'b'));
   }
 
-  void everyDeclaredLengthLimitHoldsInItsEdit_data() {
-    QTest::addColumn<int>("tipo");
-    for (const tovaru::editores::Descricion* d : tovaru::editores::descricions())
-      QTest::newRow(tovaru::tipopaxina(numero(d->tipo()))->nome.data()) << numero(d->tipo());
-  }
+  void everyDeclaredLengthLimitHoldsInItsEdit_data() { unhaFilaPorEditor(); }
 
   // However a tab builds an edit, typing stops at the limit its page's
   // description declares.
@@ -416,7 +408,7 @@ class EditoresTest : public QObject {
     QFETCH(int, tipo);
     XanelaProba x;
     x.novoLibroConPaxina(tipo - 1);
-    QWidget* pestana = x->tipaxinas()->widget(tovaru::tipopaxina(tipo)->tab);
+    QWidget* pestana = x.editor(tipo);
     for (const auto& campo : tovaru::editores::descricion(tipo)->campos()) {
       if (campo.lonxitudeMaxima <= 0) continue;
       const QString nome = QString::fromStdString(campo.control);

@@ -35,14 +35,6 @@ QString q(const std::string& texto) {
   return QString::fromStdString(texto);
 }
 
-bool tenLetra(const QString& texto) {
-  return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
-}
-
-QWidget* editor(XanelaProba& x, Tipo tipo) {
-  return x->tipaxinas()->widget(tovaru::tipopaxina(numero(tipo))->tab);
-}
-
 // Where w lies on the tab.
 QRect en(QWidget* pestana, QWidget* w) {
   return QRect(w->mapTo(pestana, QPoint(0, 0)), w->size());
@@ -132,7 +124,7 @@ class LendasEditoresTest : public QObject {
   void fillInLinesReadBeforeWordAfterUnderTheirHeadings() {
     XanelaProba x;
     x.novoLibroConPaxina(numero(Tipo::rellena) - 1);
-    QWidget* pestana = editor(x, Tipo::rellena);
+    QWidget* pestana = x.editor(numero(Tipo::rellena));
     const QList<QLineEdit*> linha = primeiraLinha(pestana);
     QCOMPARE(linha.size(), 3);
     const auto cabeceiras = [&](int idioma) {
@@ -187,7 +179,7 @@ class LendasEditoresTest : public QObject {
     QFETCH(int, tipo);
     XanelaProba x;
     x.novoLibroConPaxina(tipo - 1);
-    QWidget* pestana = x->tipaxinas()->widget(tovaru::tipopaxina(tipo)->tab);
+    QWidget* pestana = x.editor(tipo);
     const Descricion* d = tovaru::editores::descricion(tipo);
     QStringList mudos;
     for (QAbstractButton* b : pestana->findChildren<QAbstractButton*>()) {
@@ -206,7 +198,7 @@ class LendasEditoresTest : public QObject {
   void orderingKindsHavePicturesAndHints() {
     XanelaProba x;
     x.novoLibroConPaxina(numero(Tipo::ordea_tx) - 1);
-    QWidget* pestana = editor(x, Tipo::ordea_tx);
+    QWidget* pestana = x.editor(numero(Tipo::ordea_tx));
     struct Caso {
       const char* boton;
       const char* mostra;
@@ -233,11 +225,7 @@ class LendasEditoresTest : public QObject {
     }
   }
 
-  void everyLineOfFieldsHasItsHeadings_data() {
-    QTest::addColumn<int>("tipo");
-    for (const Descricion* d : tovaru::editores::descricions())
-      QTest::newRow(tovaru::tipopaxina(numero(d->tipo()))->nome.data()) << numero(d->tipo());
-  }
+  void everyLineOfFieldsHasItsHeadings_data() { unhaFilaPorEditor(); }
 
   // Where a line holds an edit of each of several numbered families, every
   // edit of the first line has a label of its own or a heading above it.
@@ -245,7 +233,7 @@ class LendasEditoresTest : public QObject {
     QFETCH(int, tipo);
     XanelaProba x;
     x.novoLibroConPaxina(tipo - 1);
-    QWidget* pestana = x->tipaxinas()->widget(tovaru::tipopaxina(tipo)->tab);
+    QWidget* pestana = x.editor(tipo);
     QList<QLineEdit*> primeiros;
     for (const Campo& c : tovaru::editores::descricion(tipo)->campos()) {
       const auto [familia, numero] = tovaru::editores::familia(c.control);

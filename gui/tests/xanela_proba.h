@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <initializer_list>
 #include <memory>
 
+#include "book/catalogo.h"
+#include "editors/descricions.h"
 #include "platform/dialogos.h"
+#include "platform/pestanas.h"
 #include "shell/xanela_principal.h"
 
 // A file's whole content, and a file written with the given content.
@@ -54,6 +58,20 @@ inline QImage degradado(int ancho, int alto) {
   for (int y = 0; y < alto; ++y)
     for (int x = 0; x < ancho; ++x) imaxe.setPixel(x, y, qRgb(2 * x, 2 * y, x ^ y));
   return imaxe;
+}
+
+// Whether texto holds a letter: a number or an arrow names nothing.
+inline bool tenLetra(const QString& texto) {
+  return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// A row of column "tipo" for each page type that has an editor, named by
+// the type.
+inline void unhaFilaPorEditor() {
+  QTest::addColumn<int>("tipo");
+  for (const tovaru::editores::Descricion* d : tovaru::editores::descricions())
+    QTest::newRow(tovaru::tipopaxina(tovaru::numero(d->tipo()))->nome.data())
+        << tovaru::numero(d->tipo());
 }
 
 // Opening a book makes its folder the current one; a test's folder goes.
@@ -137,6 +155,11 @@ struct XanelaProba {
     xanela->SpeedButton135Click();
     xanela->SpeedButton11Click();
     xanela->iniciatipo(indice);
+  }
+
+  // The tab of the editor of page type tipo.
+  QWidget* editor(int tipo) const {
+    return xanela->tipaxinas()->widget(tovaru::tipopaxina(tipo)->tab);
   }
 
   XanelaPrincipal& operator*() { return *xanela; }
