@@ -61,7 +61,11 @@ class Descricion {
   // The captions the window's design gives controls that no caption of
   // the language table names (check boxes, radio buttons, labels).
   void lendas(std::vector<std::pair<std::string, std::string>> lendas);
-  const std::map<std::string, std::string>& lendasDeseno() const { return lendas_; }
+  // The design's caption of control, or nullptr when it gives none.
+  const std::string* lendaDeseno(const std::string& control) const {
+    const auto lenda = lendas_.find(control);
+    return lenda == lendas_.end() ? nullptr : &lenda->second;
+  }
 
  private:
   Campo& engadir(Campo campo);

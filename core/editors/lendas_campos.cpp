@@ -21,12 +21,12 @@ std::optional<Lenda> propia(const Descricion& d, const std::string& control, Ond
   const std::string pestana(tipopaxina(numero(d.tipo()))->nome);
   std::optional<Lenda> lenda = lendaxanela(pestana.c_str(), control, onde);
   if (!lenda) {
-    const auto deseno = d.lendasDeseno().find(control);
-    if (deseno == d.lendasDeseno().end()) return std::nullopt;
+    const std::string* deseno = d.lendaDeseno(control);
+    if (!deseno) return std::nullopt;
     lenda = Lenda{};
     lenda->control = control;
     lenda->onde = onde;
-    lenda->deseno = deseno->second;
+    lenda->deseno = *deseno;
   }
   if (!tenletra(textolenda(*lenda, 0))) return std::nullopt;
   return lenda;

@@ -75,9 +75,8 @@ tovaru::paxina& EditorTipo::fila() {
 }
 
 QString EditorTipo::lenda(const std::string& control) const {
-  const auto& lendas = descricion_.lendasDeseno();
-  const auto l = lendas.find(control);
-  return l == lendas.end() ? QString() : QString::fromStdString(l->second);
+  const std::string* lenda = descricion_.lendaDeseno(control);
+  return lenda ? QString::fromStdString(*lenda) : QString();
 }
 
 QWidget* EditorTipo::control(const std::string& nome) const {
