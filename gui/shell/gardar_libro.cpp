@@ -23,7 +23,7 @@ QString conExtension(const QString& nome) {
 }
 }  // namespace
 
-std::optional<tovaru::PerdasLibro> XanelaPrincipal::perdasAceptadas() {
+std::optional<tovaru::PerdasLibro> XanelaPrincipal::perdasAceptadas(int pestana) {
   tovaru::PerdasLibro perdas = tovaru::perdaslibro(libro_, tovaru::FormaLibro::gardar);
   if (!perdas.perdas.empty() &&
       !dialogos_->siNon(QString::fromStdString(tovaru::preguntaperdas(
@@ -36,8 +36,10 @@ std::optional<tovaru::PerdasLibro> XanelaPrincipal::perdasAceptadas() {
        tovaru::adxuntosperdidos(libro_.config, tovaru::FormaLibro::gardar))
     adxuntos << QString::fromStdString(adxunto);
   if (!adxuntos.isEmpty() &&
-      !dialogos_->siNon(mensaxe(tovaru::Mensaxe::adxuntosGardar, {adxuntos.join('\n')})))
+      !dialogos_->siNon(mensaxe(tovaru::Mensaxe::adxuntosGardar, {adxuntos.join('\n')}))) {
+    tipaxinas_->seleccionar(pestana);
     return std::nullopt;
+  }
   return perdas;
 }
 
@@ -94,7 +96,7 @@ QString XanelaPrincipal::nomeParaGardar() {
 void XanelaPrincipal::bgardars() {
   const int pestana = tipaxinas_->seleccionada();
   tipaxinas_->seleccionar(kPasar);
-  const std::optional<tovaru::PerdasLibro> perdas = perdasAceptadas();
+  const std::optional<tovaru::PerdasLibro> perdas = perdasAceptadas(pestana);
   if (!perdas) return;
   const QString nome = nomeParaGardar();
   if (!nome.isEmpty()) {
@@ -109,7 +111,7 @@ void XanelaPrincipal::SpeedButton13Click() {
   const int pestana = tipaxinas_->seleccionada();
   tipaxinas_->seleccionar(kPasar);
   carga_->pasar(libro_.tipoactual);
-  const std::optional<tovaru::PerdasLibro> perdas = perdasAceptadas();
+  const std::optional<tovaru::PerdasLibro> perdas = perdasAceptadas(pestana);
   if (!perdas) return;
   if (QFileInfo(nomegardar_).suffix().isEmpty()) {
     const QString nome = nomeParaGardar();

@@ -189,9 +189,10 @@ class XanelaPrincipal : public QMainWindow {
   void avisoLibroCheo();
   // Before a save writes: what the file would leave out of the teacher's
   // work, when it is nothing or the teacher saves all the same; otherwise
-  // the first page that would lose something is shown again, nothing is
-  // saved and nothing is given.
-  std::optional<tovaru::PerdasLibro> perdasAceptadas();
+  // nothing is saved and nothing is given, and the window is as the teacher
+  // left it: on the first page that would lose something, or, after No to
+  // an attachment, on pestana, the tab the save came from.
+  std::optional<tovaru::PerdasLibro> perdasAceptadas(int pestana);
   // Saves to arquivo; once it is written, the pages that lost something are
   // in the book as the file holds them.
   void gardarCon(const QString& arquivo, const tovaru::PerdasLibro& perdas);

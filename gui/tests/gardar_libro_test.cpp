@@ -89,6 +89,49 @@ class GardarLibroTest : public QObject {
     QCOMPARE(x->libro().config.adxuntos, gardados);
   }
 
+  // After No at that question the window is as the teacher left it: the page
+  // shows what was typed, and what is typed next is kept.
+  void afterNoToTheAttachmentQuestionThePageKeepsWhatIsTyped_data() {
+    QTest::addColumn<QString>("gardar");
+    QTest::newRow("F4") << "F4";
+    QTest::newRow("save button") << "bgardar";
+    QTest::newRow("quick save") << "SpeedButton13";
+  }
+
+  void afterNoToTheAttachmentQuestionThePageKeepsWhatIsTyped() {
+    QFETCH(QString, gardar);
+    XanelaProba x;
+    x.novoLibroConPaxina(1);
+    x->SpeedButton11Click();
+    x->iniciatipo(1);
+    x.control<QToolButton>("SpeedButton8")->click();
+    const QDir base(x.cartafol.path());
+    escribir(base.filePath("a,b.pdf"), "PDF");
+    x.control<QToolButton>("bgardarcomo")->click();
+    x.dialogos->arquivos = {base.filePath("a,b.pdf")};
+    x.control<QToolButton>("btadxuntosad")->click();
+    x.control<QToolButton>("bpaxinas")->click();
+
+    auto* cabeceira = x.control<QLineEdit>("txtcabe");
+    QTest::keyClicks(cabeceira, "Unha");
+    if (gardar == "F4")
+      x->teclaPremida(Qt::Key_F4);
+    else
+      x.control<QToolButton>(gardar.toLatin1().constData())->click();
+    QCOMPARE(x.dialogos->preguntas.size(), 1);
+    QCOMPARE(QDir(base).entryList(QDir::Files), (QStringList{"a,b.pdf", "tovaru.cfg"}));
+    QCOMPARE(x->tipaxinas()->seleccionada(), 2 + 6);
+    QVERIFY(cabeceira->isVisible());
+    QCOMPARE(cabeceira->text(), QString("Unha"));
+
+    QTest::keyClick(cabeceira, Qt::Key_End);
+    QTest::keyClicks(cabeceira, " dos");
+    x.control<QToolButton>("SpeedButton10")->click();
+    x.control<QToolButton>("SpeedButton8")->click();
+    QCOMPARE(x->libro().paxactual, 1);
+    QCOMPARE(cabeceira->text(), QString("Unha dos"));
+  }
+
   void cancellingTheDialogWritesNothing() {
     XanelaProba x;
     x.novoLibroConPaxina(1);
