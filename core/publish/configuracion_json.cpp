@@ -58,7 +58,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   m.engadir("version", "5.6");
   if (!pj.exportando) m.engadir("npax", std::to_string(libro.paxactual));
   if (!c.txtag.empty()) m.engadir("tag", contidojs(c.txtag));
-  if (!e.nalmacen.empty()) m.engadir("recursos", referenciasliterais(e.nalmacen));
+  if (!e.nalmacen.empty()) m.engadir("recursos", comoescrito(e.nalmacen));
   const bool idiomavalido = libro.idioma >= 0 && libro.idioma < 8;
   m.engadir("idioma", kIdiomas[idiomavalido ? libro.idioma : 0]);
   m.engadir("licencia", contidojs(c.txtlicencia));
@@ -76,7 +76,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   if (!c.txtiden.empty()) m.engadir("iden", contidojs(c.txtiden));
   if (!c.logo.empty()) {
     m.engadir("logo", pj(c.logo));
-    if (!c.saltologo.empty()) m.engadir("lnklogo", referenciasliterais(c.saltologo));
+    if (!c.saltologo.empty()) m.engadir("lnklogo", comoescrito(c.saltologo));
   }
   if (!c.imaxefondo.empty()) {
     Membros fondo;
@@ -93,7 +93,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
   if (const std::string& axuda = c.txtaxuda; !axuda.empty()) {
     if (c.axuda.empty()) c.axuda = axuda;
     if (esenderezoweb(axuda))
-      m.engadir("axuda", referenciasliterais(axuda));
+      m.engadir("axuda", comoescrito(axuda));
     else if (c.axuda.find_first_of("/\\") != std::string::npos)
       m.engadir("axuda", pj(c.axuda));
     else
@@ -123,7 +123,7 @@ std::string configuracionjson(Libro& libro, const Enderezos& pj) {
     }
     m.engadir("menu", ValorJson{"[" + entradas + "]", true});
   }
-  if (!c.txtenlacefinal.empty()) m.engadir("final", referenciasliterais(c.txtenlacefinal));
+  if (!c.txtenlacefinal.empty()) m.engadir("final", comoescrito(c.txtenlacefinal));
   return m.texto();
 }
 
@@ -133,7 +133,7 @@ std::string menuhtml(const Config& c) {
   for (int i = 0; i < kLigasMenu; ++i) {
     if (c.txmenu[i].empty()) continue;
     html += "<li><a href=\"javascript:QOB.salto('" +
-            escapahtml(cadeajs(referenciasliterais(c.txliga[i]))) + "')\">" +
+            escapahtml(cadeajs(comoescrito(c.txliga[i]))) + "')\">" +
             escapahtml(c.txmenu[i]) + "</a></li>\r";
   }
   return html + "</ul>\r";

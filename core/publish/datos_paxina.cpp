@@ -45,10 +45,6 @@ ValorJson rows(const PaxinaExportada& p, int a, int b, const Fila& fila) {
   return filasjs(v);
 }
 
-std::string nm(std::string_view texto) {
-  return Cambia(texto, "||", "");
-}
-
 std::string sobre(bool condicion, const char* valor) {
   return condicion ? valor : "";
 }
@@ -166,12 +162,12 @@ std::string propiasdotipo(int tipo, const PaxinaExportada& p, Propiedades& k) {
       k.addprop("modo", sobre(p.e(26, "1"), "1"));
       return "preguntas";
     case 11:
-      k.addprop("etiquetas", rows(p, 1, 5, [&](int j) { return pj(j) + "||||" + nm(c(5 + j)); }));
+      k.addprop("etiquetas", rows(p, 1, 5, [&](int j) { return pj(j) + "||||" + c(5 + j); }));
       k.addprop("modo", p.e(26, "1") ? "1" : p.e(26, "3") ? "2" : "");
       return "identificarimx";
     case 12:
       k.addprop("etiquetas", rows(p, 1, 6, [&](int j) {
-                  return pj(j) + "||" + pj(6 + j) + "||" + pj(12 + j) + "||" + nm(c(18 + j));
+                  return pj(j) + "||" + pj(6 + j) + "||" + pj(12 + j) + "||" + c(18 + j);
                 }));
       k.addprop("modo", "1");
       k.addprop("ctapa", sobre(p.e(29, "0"), "0"));
@@ -182,7 +178,7 @@ std::string propiasdotipo(int tipo, const PaxinaExportada& p, Propiedades& k) {
       return "unir";
     case 14:
       k.addprop("etiquetas", rows(p, 1, 3, [&](int j) {
-                  return pj(3 + j) + "||" + pj(9 + j) + "||" + pj(j) + "||" + nm(c(6 + j)) + "||||";
+                  return pj(3 + j) + "||" + pj(9 + j) + "||" + pj(j) + "||" + c(6 + j) + "||||";
                 }));
       k.addprop("cfondo", c(18));
       return "unirimx";
@@ -230,13 +226,13 @@ std::string propiasdotipo(int tipo, const PaxinaExportada& p, Propiedades& k) {
       return "etiquetas";
     case 21:
       k.addprop("etiquetas", rows(p, 1, 6, [&](int j) {
-                  return pj(12 + j) + "||" + pj(j) + "||" + nm(c(18 + j));
+                  return pj(12 + j) + "||" + pj(j) + "||" + c(18 + j);
                 }));
       k.addprop("modo", c(26));
       return "galeriasons";
     case 22:
       k.addprop("etiquetas", rows(p, 1, 5, [&](int j) {
-                  return pj(j) + "||" + pj(17 + j) + "||" + nm(c(5 + j));
+                  return pj(j) + "||" + pj(17 + j) + "||" + c(5 + j);
                 }));
       k.addprop("modo", p.e(26, "2") ? "1" : p.e(26, "4") ? "2" : p.e(26, "5") ? "3" : "");
       return "identificarimx";
@@ -380,7 +376,7 @@ std::string propiasdotipo(int tipo, const PaxinaExportada& p, Propiedades& k) {
       return "letras";
     case 44:
       k.addprop("etiquetas", rows(p, 1, 3, [&](int j) {
-                  return pj(j) + "||" + pj(17 + j) + "||" + nm(brhtm(c(5 + j)));
+                  return pj(j) + "||" + pj(17 + j) + "||" + brhtm(c(5 + j));
                 }));
       k.addprop("modo", "2");
       return "identificarimx";

@@ -12,6 +12,8 @@ namespace tovaru {
 
 // A page as the HTML5 export reads it: a working copy of its columns and
 // texts with the player's replacements, and its media as page addresses.
+// None of them holds a "|" of its own (contidojs), so that the "||" the
+// export puts between the parts of a value is all the player splits at.
 class PaxinaExportada {
  public:
   PaxinaExportada(const paxina& modelo, const std::array<std::string, kTextos + 1>& textos,

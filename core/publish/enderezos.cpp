@@ -9,7 +9,7 @@
 namespace tovaru {
 
 std::string Enderezos::operator()(std::string_view nome) const {
-  return referenciasliterais(cru(nome));
+  return comoescrito(cru(nome));
 }
 
 std::string Enderezos::cru(std::string_view nome) const {
@@ -32,7 +32,7 @@ std::string Enderezos::nomesolto(std::string_view nome) const {
   // The preview copies nothing: a bare name would point into a resource
   // folder beside the preview page that does not exist.
   if (!exportando) return (*this)(nome);
-  return referenciasliterais(nomes ? nomes->nome(nome) : preparaexportar(nome));
+  return comoescrito(nomes ? nomes->nome(nome) : preparaexportar(nome));
 }
 
 bool Enderezos::listado(std::string_view nome) const {

@@ -17,7 +17,7 @@ struct Enderezos {
   // preparaexportarjs: empty for an empty name; publishing: a web address
   // unchanged, else the published name after "recursos/";
   // preview: a "file://" address of the file where it lies. As the player
-  // reads it back: its own references kept (referenciasliterais).
+  // reads it back as written (comoescrito).
   std::string operator()(std::string_view nome) const;
 
   // The address of a medium a page column names, as the page's JSON

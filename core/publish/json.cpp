@@ -61,23 +61,27 @@ std::string textojson(const ValorJson& valor) {
   return valor.cru ? valor.texto : "\"" + escapajson(valor.texto) + "\"";
 }
 
-std::string referenciasliterais(std::string_view texto) {
+std::string comoescrito(std::string_view texto) {
   static constexpr std::string_view kAmp = "amp;";
-  static constexpr std::string_view kApostrofo = "#39;";
   std::string saida;
   saida.reserve(texto.size());
   for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '|') {
+      saida += "&#124;";
+      continue;
+    }
     saida += texto[i];
     if (texto[i] != '&') continue;
     size_t fin = i + 1;
     while (texto.substr(fin, kAmp.size()) == kAmp) fin += kAmp.size();
-    if (texto.substr(fin, kApostrofo.size()) == kApostrofo) saida += kAmp;
+    const std::string_view resto = texto.substr(fin);
+    if (resto.starts_with("#39;") || resto.starts_with("#124;")) saida += kAmp;
   }
   return saida;
 }
 
 std::string contidojs(std::string_view texto) {
-  return Cambia(Cambia(referenciasliterais(Cambia(texto, "\\", "/")), "'", "&#39;"), "\t", "    ");
+  return Cambia(Cambia(comoescrito(Cambia(texto, "\\", "/")), "'", "&#39;"), "\t", "    ");
 }
 
 std::string cambiaprop(std::string_view texto) {

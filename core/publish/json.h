@@ -24,15 +24,17 @@ std::string escapajson(std::string_view texto);
 // A JSON string with its quotes, or the bare text of a raw value.
 std::string textojson(const ValorJson& valor);
 
-// The player reads every "&#39;" of a text back as "'", and every
-// "&amp;#39;", "&amp;amp;#39;"... with one "amp;" less. The text with each
-// such run it holds itself given one "amp;" more, so that the player reads
-// back the text as typed.
-std::string referenciasliterais(std::string_view texto);
+// The player splits a value into its parts at every "||", and reads every
+// "&#39;" of a part back as "'", every "&#124;" as "|", and every
+// "&amp;#39;", "&amp;amp;#124;"... with one "amp;" less. The text with each
+// "|" as "&#124;" and each such run it holds itself given one "amp;" more,
+// so that the player splits a value only at the "||" the export wrote
+// between such texts, and reads back each part as typed.
+std::string comoescrito(std::string_view texto);
 
 // The replacements the player relies on in every page column and text: "\"
-// becomes "/", "'" becomes "&#39;" (the text's own references kept by
-// referenciasliterais) and TAB four blanks.
+// becomes "/", "'" becomes "&#39;", "|" becomes "&#124;" (comoescrito) and
+// TAB four blanks.
 std::string contidojs(std::string_view texto);
 
 // contidojs with the double quote also escaped by a backslash, for texts

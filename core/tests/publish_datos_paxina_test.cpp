@@ -98,7 +98,7 @@ TEST(DatosPaxina, MembersUnderTheirConditions) {
       {11,
        {{26, "3"}, {1, "/a/x.png"}, {6, "a||b"}},
        "",
-       R"("etiquetas":["x.png||||ab"],"modo":"2")"},
+       R"("etiquetas":["x.png||||a&#124;&#124;b"],"modo":"2")"},
       {12, {{29, "0"}}, "", R"("etiquetas":"]","modo":"1","ctapa":"0")"},
       {20,
        {{26, "7"}, {1, "/a/x.png"}, {7, "10"}, {2, "La Lua"}, {3, "Mr.G"}},

@@ -81,6 +81,23 @@ test('a text reads back as the teacher typed it, references and quotes alike', (
   assert.equal(datos.nomeficheiro('x&amp;#39;y.pdf'), 'x&#39;y.pdf');
 });
 
+// As the export joins a value's parts: with "||", every "|" the teacher typed
+// written as "&#124;" (a run "&#124;", "&amp;#124;"... of the text's own with
+// one "amp;" more). Values of pages published before, which held no such
+// reference, read as they did.
+test('a value is split only at the separators the export wrote, each part read as typed', () => {
+  const casos = [
+    ['Gira&#124;&#124;alrededor||Sol||&#124;do día&#124;', ['Gira||alrededor', 'Sol', '|do día|']],
+    ['a&#124;||Xi&#124;&#124;ra||', ['a|', 'Xi||ra', '']],
+    ['Seguinte&#124;&#124;páxina||2', ['Seguinte||páxina', '2']],
+    ['&amp;#124; e &#124;||&amp;amp;#124;&#39;', ['&#124; e |', "&amp;#124;'"]],
+    ['Menu 0||1', ['Menu 0', '1']],
+    ['x.png||||ab', ['x.png', '', 'ab']],
+    ["l&#39;aula||3", ["l'aula", '3']],
+  ];
+  for (const [valor, lidas] of casos) assert.deepEqual([...datos.partes(valor)].map(datos.texto), lidas, valor);
+});
+
 test('a plain text splits into its lines only at the breaks the export wrote', () => {
   const casos = [
     ['un<br>dous<BR/>tres', ['un', 'dous', 'tres']],

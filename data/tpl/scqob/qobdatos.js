@@ -19,14 +19,18 @@ QOB.datos = (() => {
     'externa', 'paneldeb',
   ]);
 
-  // Values of several parts are joined with "||" by the export.
+  // Values of several parts are joined with "||" by the export, which
+  // writes every "|" of a text as "&#124;" (texto gives it back): each "|"
+  // of a value is the export's.
   const partes = (valor) => String(valor === undefined || valor === null ? '' : valor).split('||');
 
-  // The export writes the apostrophe of every text as its HTML reference,
-  // and a run "&#39;", "&amp;#39;"... that the text holds itself with one
-  // "amp;" more; texts shown as plain text get both back as typed.
+  // The export writes the apostrophe and the "|" of every text as their HTML
+  // references, and a run "&#39;", "&amp;#39;", "&#124;"... that the text
+  // holds itself with one "amp;" more; texts shown as plain text get them
+  // all back as typed.
+  const LETRAS = { 39: "'", 124: '|' };
   const texto = (valor) => String(valor === undefined || valor === null ? '' : valor)
-    .replace(/&((?:amp;)*)#39;/g, (_, amps) => (amps ? `&${amps.slice(4)}#39;` : "'"));
+    .replace(/&((?:amp;)*)#(39|124);/g, (_, amps, n) => (amps ? `&${amps.slice(4)}#${n};` : LETRAS[n]));
 
   // Plain texts (what the author typed in a memo) arrive with each line
   // break written as "<br>"; the lines are shown as text, whatever else they
