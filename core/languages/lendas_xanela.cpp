@@ -494,7 +494,16 @@ const std::vector<Propia>& propias() {
 std::string compor(const Composicion& c, const std::function<std::string(int)>& texto) {
   std::string s = c.prefixo;
   if (c.n1 >= 0) s += texto(c.n1);
-  if (c.n2 >= 0) (s += c.medio) += texto(c.n2);
+  if (c.n2 >= 0) {
+    s += c.medio;
+    // A caption that brings its own blank (" llevando", " with regrouping")
+    // is joined by one blank, not two.
+    const std::string segundo = texto(c.n2);
+    std::string_view resto = segundo;
+    if (!s.empty() && s.back() == ' ')
+      while (!resto.empty() && resto.front() == ' ') resto.remove_prefix(1);
+    s += resto;
+  }
   return s + c.sufixo;
 }
 

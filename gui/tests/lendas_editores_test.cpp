@@ -19,6 +19,7 @@
 #include "editors/lendas_campos.h"
 #include "languages/lendas_xanela.h"
 #include "languages/mensaxes.h"
+#include "languages/taboa_idiomas.h"
 #include "languages/textos_idioma.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/pestanas.h"
@@ -222,6 +223,24 @@ class LendasEditoresTest : public QObject {
         QCOMPARE(q(x->libro().paxinas[1][26]), QString(c.columna));
         x->tipaxinas()->seleccionar(numero(Tipo::ordea_tx) + 6);
       }
+    }
+  }
+
+  // The kinds of a random operation read as their words do, with one blank
+  // between two words in every language ("Addition with regrouping").
+  void randomOperationKindsReadWithOneBlankBetweenWords() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::opera_alea) - 1);
+    QWidget* pestana = x.editor(numero(Tipo::opera_alea));
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->gardaridioma(idioma);
+      const QString codigo = q(std::string(tovaru::codigosidioma[idioma]));
+      for (const auto& [boton, operacion] : {std::pair{"chalea7", 177}, std::pair{"chalea8", 178}})
+        QCOMPARE(codigo + ": " + pestana->findChild<QRadioButton*>(boton)->text().trimmed(),
+                 codigo + ": " + caption(idioma, operacion) + " " + caption(idioma, 182));
+      auto* tipos = pestana->findChild<QWidget*>("GroupBox98");
+      for (QRadioButton* b : tipos->findChildren<QRadioButton*>())
+        QVERIFY2(!b->text().trimmed().contains("  "), qPrintable(codigo + ": " + b->text()));
     }
   }
 
