@@ -388,6 +388,12 @@ const std::vector<Asignacion>& asignacions() {
       {{"", 216, "", -1, ""}, {{"clasifica2", "cajas", Onde::caption}}},
       {{"", 218, "", -1, ""}, {{"exporta", "lbadxuntos", Onde::caption}}},
       {{"", 219, "", -1, ""}, {{"exporta", "labellicencia", Onde::caption}}},
+      {{"", 47, "", -1, " 1"}, {{"parellas2", "par2tx1", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 2"}, {{"parellas2", "par2tx2", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 3"}, {{"parellas2", "par2tx3", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 4"}, {{"parellas2", "par2tx4", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 5"}, {{"parellas2", "par2tx5", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 6"}, {{"parellas2", "par2tx6", Onde::etiqueta}}},
       {{" 1 ", -1, "", -1, ""}, {{"opera_alea", "Label62", Onde::caption}}},
       {{" 2 ", -1, "", -1, ""}, {{"opera_alea", "Label63", Onde::caption}}},
   };

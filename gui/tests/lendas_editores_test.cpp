@@ -286,6 +286,32 @@ class LendasEditoresTest : public QObject {
     }
   }
 
+  // The six texts of a pairs page with pictures, each under a heading of its
+  // own in the teacher's language, which also names it wherever the
+  // editor's description names its fields.
+  void pairTextsHaveNumberedHeadings() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::parellas2) - 1);
+    QWidget* pestana = x.editor(numero(Tipo::parellas2));
+    const Descricion* d = tovaru::editores::descricion(numero(Tipo::parellas2));
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->gardaridioma(idioma);
+      for (int i = 1; i <= 6; ++i) {
+        const QString nome = QString("par2tx%1").arg(i);
+        const QString cabeceira = caption(idioma, 47) + " " + QString::number(i);
+        auto* texto = pestana->findChild<QLineEdit*>(nome);
+        QVERIFY2(texto && texto->isVisibleTo(pestana), qPrintable(nome));
+        QCOMPARE(cabeceirasDe(pestana, texto), QStringList{cabeceira});
+        const auto campo = std::find_if(d->campos().begin(), d->campos().end(),
+                                        [&](const Campo& c) { return q(c.control) == nome; });
+        QVERIFY2(campo != d->campos().end(), qPrintable(nome));
+        const auto lenda = tovaru::editores::lendacampo(*d, *campo);
+        QVERIFY2(lenda, qPrintable(nome));
+        QCOMPARE(q(tovaru::textolenda(*lenda, idioma)), cabeceira);
+      }
+    }
+  }
+
   void everyLineOfFieldsHasItsHeadings_data() { unhaFilaPorEditor(); }
 
   // Where a line holds an edit of each of several numbered families, every
