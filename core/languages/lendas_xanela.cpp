@@ -388,6 +388,12 @@ const std::vector<Asignacion>& asignacions() {
       {{"", 216, "", -1, ""}, {{"clasifica2", "cajas", Onde::caption}}},
       {{"", 218, "", -1, ""}, {{"exporta", "lbadxuntos", Onde::caption}}},
       {{"", 219, "", -1, ""}, {{"exporta", "labellicencia", Onde::caption}}},
+      {{"", 47, "", -1, " 1"}, {{"parellas2", "par2tx1", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 2"}, {{"parellas2", "par2tx2", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 3"}, {{"parellas2", "par2tx3", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 4"}, {{"parellas2", "par2tx4", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 5"}, {{"parellas2", "par2tx5", Onde::etiqueta}}},
+      {{"", 47, "", -1, " 6"}, {{"parellas2", "par2tx6", Onde::etiqueta}}},
       {{" 1 ", -1, "", -1, ""}, {{"opera_alea", "Label62", Onde::caption}}},
       {{" 2 ", -1, "", -1, ""}, {{"opera_alea", "Label63", Onde::caption}}},
   };
@@ -455,6 +461,14 @@ const std::vector<Propia>& propias() {
        {{"plantilla", "opplan3", Onde::axuda}, {"plantilla", "Image66", Onde::axuda}}},
       {Mensaxe::plantillaTextoEnriba,
        {{"plantilla", "opplan4", Onde::axuda}, {"plantilla", "Image67", Onde::axuda}}},
+      {Mensaxe::divisionLinha,
+       {{"opera_alea", "chalea6", Onde::axuda}, {"opera_alea", "mostraalea6", Onde::axuda}}},
+      {Mensaxe::divisionExactaLinha,
+       {{"opera_alea", "chalea9", Onde::axuda}, {"opera_alea", "mostraalea9", Onde::axuda}}},
+      {Mensaxe::divisionCaixa,
+       {{"opera_alea", "chalea10", Onde::axuda}, {"opera_alea", "mostraalea10", Onde::axuda}}},
+      {Mensaxe::divisionExactaCaixa,
+       {{"opera_alea", "chalea11", Onde::axuda}, {"opera_alea", "mostraalea11", Onde::axuda}}},
       {Mensaxe::nomeCaixa,
        {{"txtclasifica", "nomcaixa1", Onde::etiqueta},
         {"txtclasifica", "nomcaixa2", Onde::etiqueta},
@@ -494,7 +508,16 @@ const std::vector<Propia>& propias() {
 std::string compor(const Composicion& c, const std::function<std::string(int)>& texto) {
   std::string s = c.prefixo;
   if (c.n1 >= 0) s += texto(c.n1);
-  if (c.n2 >= 0) (s += c.medio) += texto(c.n2);
+  if (c.n2 >= 0) {
+    s += c.medio;
+    // A caption that brings its own blank (" llevando", " with regrouping")
+    // is joined by one blank, not two.
+    const std::string segundo = texto(c.n2);
+    std::string_view resto = segundo;
+    if (!s.empty() && s.back() == ' ')
+      while (!resto.empty() && resto.front() == ' ') resto.remove_prefix(1);
+    s += resto;
+  }
   return s + c.sufixo;
 }
 

@@ -27,6 +27,7 @@ struct Destino {
 inline constexpr const char* kXanela = nullptr;
 
 // prefixo + caption n1 [+ medio + caption n2] + sufixo; -1 leaves a caption out.
+// Where medio ends in a blank, the blanks caption n2 begins with are left out.
 struct Composicion {
   const char* prefixo;
   int n1;

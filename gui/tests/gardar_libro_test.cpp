@@ -301,7 +301,7 @@ class GardarLibroTest : public QObject {
         {14, "txtarrastra1", 1, 7, "Texto"},
         {21, "txtsonimx4", 4, 22, "Leyenda"},
         {22, "txtidrson2", 2, 7, "Texto"},
-        {39, "par2tx5", 5, 23, "texto"},
+        {39, "par2tx5", 5, 23, "Texto 5"},
         {44, "texto1_arrastra2", 1, 6, "texto"},
         // Lines that go with their first text: a fixed text without the text
         // to drag, an answer without its question.
@@ -414,7 +414,7 @@ class GardarLibroTest : public QObject {
     x.control<QToolButton>("SpeedButton13")->click();
     QCOMPARE(x.dialogos->preguntas.size(), 1);
     QVERIFY2(x.dialogos->preguntas[0].contains(
-                 "\nPáxina 1, elemento 1: texto\nPáxina 1, elemento 4: texto\n"),
+                 "\nPáxina 1, elemento 1: Texto 1\nPáxina 1, elemento 4: Texto 4\n"),
              qPrintable(x.dialogos->preguntas[0]));
     QVERIFY(QFileInfo::exists(nome));
     QCOMPARE(x->tipaxinas()->seleccionada(), 39 + 6);
@@ -478,7 +478,7 @@ class GardarLibroTest : public QObject {
     x.control<QToolButton>("SpeedButton13")->click();
     QCOMPARE(x.dialogos->preguntas.size(), 1);
     const QString pregunta = x.dialogos->preguntas[0];
-    QVERIFY2(pregunta.contains("\nPáxina 1, elemento 1: texto\nPáxina 1, elemento 3: texto\n"),
+    QVERIFY2(pregunta.contains("\nPáxina 1, elemento 1: Texto 1\nPáxina 1, elemento 3: Texto 3\n"),
              qPrintable(pregunta));
     QVERIFY2(pregunta.contains("vólvese á páxina 1."), qPrintable(pregunta));
     QCOMPARE(ler(nome), antes);

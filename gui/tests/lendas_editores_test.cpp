@@ -2,8 +2,9 @@
 // lines of a fill-in page read as the pupil's sentence under headings in
 // the teacher's language, every line of several fields has a heading over
 // each, and every choice shows a caption, a picture or its column's
-// heading; on the book settings and export tabs, a caption, a picture or
-// a hint in the teacher's language.
+// heading; choices whose words are alike are told apart by a picture and a
+// hint; on the book settings and export tabs, a caption, a picture or a
+// hint in the teacher's language.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "editors/lendas_campos.h"
 #include "languages/lendas_xanela.h"
 #include "languages/mensaxes.h"
+#include "languages/taboa_idiomas.h"
 #include "languages/textos_idioma.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/pestanas.h"
@@ -112,6 +114,35 @@ QString cabeceiraDescrita(QWidget* pestana, const Descricion& d, const QString& 
   return {};
 }
 
+// A choice whose words alone do not tell it apart: its button, the picture
+// beside it, the hint of both and the code the page stores for it.
+struct EscollaDebuxada {
+  const char* boton;
+  const char* mostra;
+  tovaru::Mensaxe axuda;
+  const char* codigo;
+};
+
+// On the editor of type tipo, c's picture is shown beside its button, both
+// bear its hint in language idioma, and a click on the picture selects the
+// button, which the page stores in columna.
+void escollerPolaMostra(XanelaProba& x, int tipo, int columna, const EscollaDebuxada& c,
+                        int idioma) {
+  QWidget* pestana = x.editor(tipo);
+  auto* boton = pestana->findChild<QRadioButton*>(c.boton);
+  auto* mostra = pestana->findChild<Imaxe*>(c.mostra);
+  QVERIFY2(boton && mostra, c.mostra);
+  QVERIFY(!mostra->picture().isNull() && mostra->isVisibleTo(pestana));
+  QVERIFY(conMostra(pestana, boton));
+  QCOMPARE(boton->toolTip(), mensaxeEn(idioma, c.axuda));
+  QCOMPARE(mostra->toolTip(), mensaxeEn(idioma, c.axuda));
+  QTest::mouseClick(mostra, Qt::LeftButton);
+  QVERIFY(boton->isChecked());
+  x->tipaxinas()->seleccionar(2);
+  QCOMPARE(q(x->libro().paxinas[1][static_cast<size_t>(columna)]), QString(c.codigo));
+  x->tipaxinas()->seleccionar(tipo + 6);
+}
+
 }  // namespace
 
 class LendasEditoresTest : public QObject {
@@ -198,29 +229,85 @@ class LendasEditoresTest : public QObject {
   void orderingKindsHavePicturesAndHints() {
     XanelaProba x;
     x.novoLibroConPaxina(numero(Tipo::ordea_tx) - 1);
-    QWidget* pestana = x.editor(numero(Tipo::ordea_tx));
-    struct Caso {
-      const char* boton;
-      const char* mostra;
-      tovaru::Mensaxe axuda;
-      const char* columna;
-    };
     for (int idioma : {0, 3, 6}) {
       x->gardaridioma(idioma);
-      for (const Caso& c : {Caso{"chordea1", "Image72", tovaru::Mensaxe::ordenarLetras, "2"},
-                            Caso{"chordea0", "Image26", tovaru::Mensaxe::ordenarPalabras, "1"}}) {
-        auto* boton = pestana->findChild<QRadioButton*>(c.boton);
+      for (const EscollaDebuxada& c :
+           {EscollaDebuxada{"chordea1", "Image72", tovaru::Mensaxe::ordenarLetras, "2"},
+            EscollaDebuxada{"chordea0", "Image26", tovaru::Mensaxe::ordenarPalabras, "1"}}) {
+        escollerPolaMostra(x, numero(Tipo::ordea_tx), 26, c, idioma);
+        if (QTest::currentTestFailed()) return;
+      }
+    }
+  }
+
+  // A random operation's two "División" and two "División exacta": a
+  // picture beside each button, which selects it, and a hint in the
+  // teacher's language; no two pictures or hints alike.
+  void randomDivisionsAreToldApartByPicturesAndHints() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::opera_alea) - 1);
+    QWidget* pestana = x.editor(numero(Tipo::opera_alea));
+    const EscollaDebuxada casos[] = {
+        {"chalea6", "mostraalea6", tovaru::Mensaxe::divisionLinha, "3"},
+        {"chalea9", "mostraalea9", tovaru::Mensaxe::divisionExactaLinha, "7"},
+        {"chalea10", "mostraalea10", tovaru::Mensaxe::divisionCaixa, "8"},
+        {"chalea11", "mostraalea11", tovaru::Mensaxe::divisionExactaCaixa, "9"}};
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->gardaridioma(idioma);
+      QList<QImage> debuxos;
+      QStringList axudas;
+      for (const EscollaDebuxada& c : casos) {
+        escollerPolaMostra(x, numero(Tipo::opera_alea), 8, c, idioma);
+        if (QTest::currentTestFailed()) return;
         auto* mostra = pestana->findChild<Imaxe*>(c.mostra);
-        QVERIFY2(boton && mostra, c.mostra);
-        QVERIFY(!mostra->picture().isNull() && mostra->isVisibleTo(pestana));
-        QVERIFY(conMostra(pestana, boton));
-        QCOMPARE(boton->toolTip(), mensaxeEn(idioma, c.axuda));
-        QCOMPARE(mostra->toolTip(), mensaxeEn(idioma, c.axuda));
-        QTest::mouseClick(mostra, Qt::LeftButton);
-        QVERIFY(boton->isChecked());
-        x->tipaxinas()->seleccionar(2);
-        QCOMPARE(q(x->libro().paxinas[1][26]), QString(c.columna));
-        x->tipaxinas()->seleccionar(numero(Tipo::ordea_tx) + 6);
+        QVERIFY2(!debuxos.contains(mostra->picture().toImage()), c.mostra);
+        QVERIFY2(!axudas.contains(mostra->toolTip()), qPrintable(mostra->toolTip()));
+        debuxos << mostra->picture().toImage();
+        axudas << mostra->toolTip();
+      }
+    }
+  }
+
+  // The kinds of a random operation read as their words do, with one blank
+  // between two words in every language ("Addition with regrouping").
+  void randomOperationKindsReadWithOneBlankBetweenWords() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::opera_alea) - 1);
+    QWidget* pestana = x.editor(numero(Tipo::opera_alea));
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->gardaridioma(idioma);
+      const QString codigo = q(std::string(tovaru::codigosidioma[idioma]));
+      for (const auto& [boton, operacion] : {std::pair{"chalea7", 177}, std::pair{"chalea8", 178}})
+        QCOMPARE(codigo + ": " + pestana->findChild<QRadioButton*>(boton)->text().trimmed(),
+                 codigo + ": " + caption(idioma, operacion) + " " + caption(idioma, 182));
+      auto* tipos = pestana->findChild<QWidget*>("GroupBox98");
+      for (QRadioButton* b : tipos->findChildren<QRadioButton*>())
+        QVERIFY2(!b->text().trimmed().contains("  "), qPrintable(codigo + ": " + b->text()));
+    }
+  }
+
+  // The six texts of a pairs page with pictures, each under a heading of its
+  // own in the teacher's language, which also names it wherever the
+  // editor's description names its fields.
+  void pairTextsHaveNumberedHeadings() {
+    XanelaProba x;
+    x.novoLibroConPaxina(numero(Tipo::parellas2) - 1);
+    QWidget* pestana = x.editor(numero(Tipo::parellas2));
+    const Descricion* d = tovaru::editores::descricion(numero(Tipo::parellas2));
+    for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
+      x->gardaridioma(idioma);
+      for (int i = 1; i <= 6; ++i) {
+        const QString nome = QString("par2tx%1").arg(i);
+        const QString cabeceira = caption(idioma, 47) + " " + QString::number(i);
+        auto* texto = pestana->findChild<QLineEdit*>(nome);
+        QVERIFY2(texto && texto->isVisibleTo(pestana), qPrintable(nome));
+        QCOMPARE(cabeceirasDe(pestana, texto), QStringList{cabeceira});
+        const auto campo = std::find_if(d->campos().begin(), d->campos().end(),
+                                        [&](const Campo& c) { return q(c.control) == nome; });
+        QVERIFY2(campo != d->campos().end(), qPrintable(nome));
+        const auto lenda = tovaru::editores::lendacampo(*d, *campo);
+        QVERIFY2(lenda, qPrintable(nome));
+        QCOMPARE(q(tovaru::textolenda(*lenda, idioma)), cabeceira);
       }
     }
   }

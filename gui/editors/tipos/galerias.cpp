@@ -229,8 +229,12 @@ void construirParellas2(EditorTipo& e, QVBoxLayout* disposicion) {
     auto* item = new QVBoxLayout;
     item->addLayout(
         ranuraImaxe(imaxes, n("par2imx", i), n("par2label", i), n("par2bot", i), {64, 48}));
-    // Items 1-6 have a text; 7-12 are their partners.
-    if (i <= 6) item->addWidget(edit(imaxes, n("par2tx", i)));
+    // Items 1-6 have a text, under its heading; 7-12 are their partners.
+    if (i <= 6) {
+      auto* texto = edit(imaxes, n("par2tx", i));
+      item->addWidget(texto->etiqueta());
+      item->addWidget(texto);
+    }
     item->addStretch(1);
     gi->addLayout(item, (i - 1) / 4, (i - 1) % 4);
   }

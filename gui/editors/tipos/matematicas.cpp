@@ -1,7 +1,7 @@
 // What the editors of the maths pages do beyond their descriptions: the
 // clock faces, the operation layouts that select themselves when an edit is
-// entered, the squares with their palette, the fraction layout and the
-// formula grid.
+// entered, the pictures of the random divisions, the squares with their
+// palette, the fraction layout and the formula grid.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,10 +16,12 @@
 
 #include "editors/editor_tipo.h"
 #include "editors/fabrica_editores.h"
+#include "editors/imaxe.h"
 #include "editors/tipos/controis.h"
 #include "editors/tipos/esferas.h"
 #include "editors/tipos/grade.h"
 #include "editors/tipos/grades.h"
+#include "editors/tipos/mostras.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
@@ -147,6 +149,18 @@ void conectarOpera(EditorTipo& e) {
   deseno(e, "chnumero2");
 }
 
+// Two buttons read "División" and two "División exacta": one of each pair
+// asks for a division on one line ("/"), the other for the division's
+// second layout ("d"), set out in a box. A picture beside each tells them
+// apart, and selects its button too.
+struct Division {
+  int boton;
+  bool exacta;
+  bool enCaixa;
+};
+constexpr Division kDivisions[] = {
+    {6, false, false}, {9, true, false}, {10, false, true}, {11, true, true}};
+
 void construirOperaAlea(EditorTipo&, QVBoxLayout* disposicion) {
   auto* corpo = new QWidget;
   auto* l = new QVBoxLayout(corpo);
@@ -164,7 +178,18 @@ void construirOperaAlea(EditorTipo&, QVBoxLayout* disposicion) {
   auto* exclusivos = new QButtonGroup(operacions);
   int i = 0;
   for (int numero : {3, 4, 5, 6, 7, 8, 9, 10, 11}) {
-    lo->addWidget(radio(operacions, exclusivos, n("chalea", numero)), i / 3, i % 3);
+    auto* celda = new QHBoxLayout;
+    auto* boton = radio(operacions, exclusivos, n("chalea", numero));
+    celda->addWidget(boton);
+    for (const Division& d : kDivisions) {
+      if (d.boton != numero) continue;
+      auto* mostra = imaxeNomeada(operacions, n("mostraalea", numero), 56, 28);
+      mostra->setPicture(mostraDivision(d.exacta, d.enCaixa, 56, 28));
+      QObject::connect(mostra, &Imaxe::premido, boton, [boton] { boton->setChecked(true); });
+      celda->addWidget(mostra);
+    }
+    celda->addStretch(1);
+    lo->addLayout(celda, i / 3, i % 3);
     ++i;
   }
   exclusivos->buttons().front()->setChecked(true);

@@ -125,3 +125,29 @@ QPixmap mostraPlantilla(int forma, int ancho, int alto) {
   }
   return mostra;
 }
+
+QPixmap mostraDivision(bool exacta, bool enCaixa, int ancho, int alto) {
+  QPixmap mostra = lenzo(ancho, alto);
+  QPainter p(&mostra);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont f = p.font();
+  f.setPixelSize(qMax(6, static_cast<int>(alto * 0.5)));
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QPen(kTinta, 1.5));
+  const QString dividendo = exacta ? "8" : "7", divisor = "2";
+  if (!enCaixa) {
+    p.drawText(mostra.rect(), Qt::AlignCenter, dividendo + QString::fromUtf8(" ÷ ") + divisor);
+    return mostra;
+  }
+  // The box: a bar after the dividend, and under the divisor the line the
+  // quotient is written below.
+  const double medio = ancho / 2.0, arriba = 2, baixo = alto - 3, linha = alto * 0.72;
+  const QRectF numeros(0, arriba, ancho, linha - arriba);
+  p.drawText(numeros.adjusted(0, 0, -(ancho - medio) - 4, 0), Qt::AlignRight | Qt::AlignVCenter,
+             dividendo);
+  p.drawText(numeros.adjusted(medio + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, divisor);
+  p.drawLine(QPointF(medio, arriba), QPointF(medio, baixo));
+  p.drawLine(QPointF(medio, linha), QPointF(ancho - 6, linha));
+  return mostra;
+}
