@@ -29,8 +29,9 @@ struct ErroImaxe {
 // without a word.
 std::optional<std::string> lerBytesImaxe(const QString& arquivo, ErroImaxe& erro);
 
-// The picture arquivo holds, for showing: decoded at the size amosado gives
-// from its own size (whole without amosado), its own size in propio. A null
+// The picture arquivo holds, for showing, of the kind its bytes tell
+// whatever its extension: decoded at the size amosado gives from its own
+// size (whole without amosado), its own size in propio. A null
 // picture, saying why in erro, when it cannot be read; what Qt cannot
 // decode it words in erro.libraria.
 QImage lerImaxe(const QString& arquivo, ErroImaxe& erro,
