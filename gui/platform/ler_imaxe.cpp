@@ -11,7 +11,7 @@ std::optional<std::string> lerBytesImaxe(const QString& arquivo, ErroImaxe& erro
   erro = {};
   std::optional<std::string> bytes =
       tovaru::lerarquivo(QFile::encodeName(arquivo).toStdString(), erro.motivo);
-  if (bytes && tovaru::imaxecortada(*bytes)) {
+  if (bytes && tovaru::remateimaxe(*bytes) == tovaru::Remate::cortada) {
     erro.danada = true;
     return std::nullopt;
   }
