@@ -6,8 +6,8 @@
 # -t: time for each target (default 15); -r: executions for each target;
 # -s: a reproducible run (as CI makes): that random seed, from the seeds
 # alone in a fresh corpus; with -r it is the same run every time.
-# Targets: xml abrir engadir ida_volta (default: all). A finding stops the
-# script with exit 1 and leaves the reproducer in build-fuzz/.
+# Targets: xml abrir engadir ida_volta imaxe (default: all). A finding stops
+# the script with exit 1 and leaves the reproducer in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 limite=(-max_total_time=15)
@@ -21,7 +21,7 @@ while getopts "t:r:s:" opcion; do
   esac
 done
 shift $((OPTIND - 1))
-alvos=("${@:-xml abrir engadir ida_volta}")
+alvos=("${@:-xml abrir engadir ida_volta imaxe}")
 read -r -a alvos <<<"${alvos[*]}"
 
 scripts/setup.sh --fuzz
@@ -42,7 +42,15 @@ for alvo in "${alvos[@]}"; do
     rm -rf "$corpus"
   fi
   mkdir -p "$corpus"
-  for orixe in "${sementes[@]}"; do
+  # The picture target starts from the pictures, without the book's names.
+  orixes=("${sementes[@]}")
+  dicionario=(-dict=../fuzz/libro.dict)
+  if [ "$alvo" = imaxe ]; then
+    orixes=(core/tests/fixtures/imaxes/*.jpg core/tests/fixtures/imaxes/*.png
+            core/tests/fixtures/imaxes/*.gif)
+    dicionario=()
+  fi
+  for orixe in "${orixes[@]}"; do
     nome=$corpus/semente-$(basename "$orixe")
     [ -e "$nome" ] && continue
     # The import target reads a range and the book's page count first.
@@ -55,7 +63,7 @@ for alvo in "${alvos[@]}"; do
   echo "fuzz_$alvo:"
   antes=$(pastas_da_proba)
   (cd build-fuzz && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "fuzz/fuzz_$alvo" "${corpus#build-fuzz/}" -dict=../fuzz/libro.dict -max_len=8192 \
+    "fuzz/fuzz_$alvo" "${corpus#build-fuzz/}" "${dicionario[@]}" -max_len=8192 \
     -print_final_stats=1 "${limite[@]}" "${semente[@]}" 2>&1 | grep -E "^(Done|stat::number_of_executed_units|==|SUMMARY|artifact_prefix|Test unit written|first save|second save)" || true
     test "${PIPESTATUS[0]}" -eq 0)
   # A run keeps its books in a private folder, which must go with it.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "media/imaxe_cortada.h"
 #include "text/substitucion.h"
 
 struct ImaxeMultiple::Cadros {
@@ -51,7 +52,14 @@ bool ImaxeMultiple::cargar(const QString& arquivo, ErroImaxe& erro) {
   if (!bytes || bytes->empty()) return false;
   try {
     std::list<Magick::Image> lidos;
-    Magick::readImages(&lidos, Magick::Blob(bytes->data(), bytes->size()));
+    try {
+      Magick::readImages(&lidos, Magick::Blob(bytes->data(), bytes->size()));
+    } catch (const Magick::Warning&) {
+      // A remark on a picture read all the same, such as a JPEG's missing
+      // end marker: whether the file holds its whole picture, lerBytesImaxe
+      // told.
+      if (lidos.empty()) throw;
+    }
     // Frames of an animation may be pieces drawn over the one before:
     // each becomes a whole picture, so that they resize alike.
     if (lidos.size() > 1)
@@ -60,7 +68,12 @@ bool ImaxeMultiple::cargar(const QString& arquivo, ErroImaxe& erro) {
       cadros_->lista = std::move(lidos);
   } catch (const std::exception& e) {
     cadros_->lista.clear();
-    erro.libraria = QString::fromLocal8Bit(e.what());
+    // The library refuses some files that stop short of their end mark and
+    // that the other decoders show whole: they are cut short all the same.
+    if (tovaru::remateimaxe(*bytes) == tovaru::Remate::senPeche)
+      erro.danada = true;
+    else
+      erro.libraria = QString::fromLocal8Bit(e.what());
     return false;
   }
   return !cadros_->lista.empty();

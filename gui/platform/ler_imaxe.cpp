@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include "media/imaxe_cortada.h"
@@ -12,7 +11,7 @@ std::optional<std::string> lerBytesImaxe(const QString& arquivo, ErroImaxe& erro
   erro = {};
   std::optional<std::string> bytes =
       tovaru::lerarquivo(QFile::encodeName(arquivo).toStdString(), erro.motivo);
-  if (bytes && tovaru::imaxecortada(*bytes)) {
+  if (bytes && tovaru::remateimaxe(*bytes) == tovaru::Remate::cortada) {
     erro.danada = true;
     return std::nullopt;
   }
@@ -25,7 +24,9 @@ QImage lerImaxe(const QString& arquivo, ErroImaxe& erro, const std::function<QSi
   if (!bytes) return {};
   QByteArray datos = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
   QBuffer entrada(&datos);
-  QImageReader lector(&entrada, QFileInfo(arquivo).suffix().toLatin1());
+  // The kind of picture is read from the bytes, as the adjuster and the
+  // browsers read it: a file's extension may name another.
+  QImageReader lector(&entrada);
   QSize tamano;
   if (amosado) {
     tamano = lector.size();

@@ -24,13 +24,14 @@ struct ErroImaxe {
 
 // The bytes of the picture file arquivo, or nothing, saying why in erro.
 // Only a regular file is read, as a fifo would hold the window for ever. A
-// JPEG, PNG or GIF that ends before its picture does is damaged: the
-// decoders would show the part they read, and the rest grey or nothing,
-// without a word.
+// JPEG, PNG or GIF that ends before its picture does, or whose structure is
+// broken where the decoders go on, is damaged: the decoders would show the
+// part they read, and the rest grey or nothing, without a word.
 std::optional<std::string> lerBytesImaxe(const QString& arquivo, ErroImaxe& erro);
 
-// The picture arquivo holds, for showing: decoded at the size amosado gives
-// from its own size (whole without amosado), its own size in propio. A null
+// The picture arquivo holds, for showing, of the kind its bytes tell
+// whatever its extension: decoded at the size amosado gives from its own
+// size (whole without amosado), its own size in propio. A null
 // picture, saying why in erro, when it cannot be read; what Qt cannot
 // decode it words in erro.libraria.
 QImage lerImaxe(const QString& arquivo, ErroImaxe& erro,

@@ -210,6 +210,8 @@ class AxusteImaxeTest : public QObject {
     escribir(f.arquivo("baleira.png"), "");
     degradado(120, 90).save(f.arquivo("enteira.jpg"));
     escribirMetade(f.arquivo("enteira.jpg"), f.arquivo("cortada.jpg"));
+    escribirGif254(f.arquivo("subbloque.gif"), 479);
+    escribirGif254(f.arquivo("sen_codigo_final.gif"), 860);
     const QString foto = f.foto(40, 30);
     const struct {
       QString abrir, gardar;  // the file opened, and the one saved when opening succeeds
@@ -219,6 +221,9 @@ class AxusteImaxeTest : public QObject {
         {f.arquivo("cartafol.png"), "", tovaru::Mensaxe::motivoECartafol},
         {f.arquivo("baleira.png"), "", tovaru::Mensaxe::senImaxe},
         {f.arquivo("cortada.jpg"), "", tovaru::Mensaxe::imaxeDanada},
+        {f.arquivo("subbloque.gif"), "", tovaru::Mensaxe::imaxeDanada},
+        // The gallery shows it whole; the library refuses it, as a file cut short.
+        {f.arquivo("sen_codigo_final.gif"), "", tovaru::Mensaxe::imaxeDanada},
         {foto, f.arquivo("non/hai/tal.png"), tovaru::Mensaxe::motivoNonExiste},
     };
     for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {
@@ -232,6 +237,25 @@ class AxusteImaxeTest : public QObject {
                  QStringList{arquivo + "\n" +
                              QString::fromStdString(tovaru::mensaxe(idioma, caso.motivo))});
       }
+    }
+  }
+
+  // What the gallery shows whole the adjuster opens: a JPEG that lacks only
+  // its end marker, and a picture whose extension names another kind.
+  void opensWhatTheGalleryShowsWhole() {
+    Fixture f;
+    degradado(120, 90).save(f.arquivo("foto.jpg"));
+    degradado(120, 90).save(f.arquivo("foto.png"));
+    const QByteArray jpeg = ler(f.arquivo("foto.jpg"));
+    escribir(f.arquivo("sen_final.jpg"), jpeg.chopped(2));
+    escribir(f.arquivo("jpeg.png"), jpeg);
+    escribir(f.arquivo("png.jpg"), ler(f.arquivo("foto.png")));
+    for (const char* nome : {"sen_final.jpg", "jpeg.png", "png.jpg"}) {
+      QVERIFY2(f.a.abrir(f.arquivo(nome)), nome);
+      QCOMPARE(f.x.dialogos->avisos, QStringList());
+      QCOMPARE(f.texto("imxa"), QString("120"));
+      QCOMPARE(f.texto("imxl"), QString("90"));
+      QCOMPARE(f.control<Imaxe>("imaxe")->picture().size(), QSize(120, 90));
     }
   }
 

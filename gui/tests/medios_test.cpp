@@ -50,18 +50,28 @@ class MediosTest : public QObject {
   // A picture cut short is a damaged file: the gallery's preview shows none
   // and its size label says so, and a drop on a page's slot says so through
   // the general error handler and leaves the slot as it was, in the
-  // teacher's language. The whole pictures it was cut from raise no word.
-  void aPictureCutShortIsToldDamagedInThePreviewAndOnASlot() {
+  // teacher's language. So is a JPEG whose segment is shorter than its
+  // length. The whole pictures raise no word, nor a JPEG that lacks only its
+  // end marker, nor a picture whose extension names another kind.
+  void aPictureIsJudgedByWhatItHoldsInThePreviewAndOnASlot() {
     XanelaProba x;
     x.novoLibroConPaxina(39);  // fractions: one picture slot
     QTemporaryDir rec;
     const QImage foto = degradado(120, 90);
-    QFile::copy(QStringLiteral(TOVARU_CORE_FIXTURES "/imaxes/dous_cadros.gif"), rec.filePath("foto.gif"));
+    QFile::copy(QStringLiteral(TOVARU_CORE_FIXTURES "/imaxes/dous_cadros.gif"),
+                rec.filePath("foto.gif"));
     for (const char* tipo : {"jpg", "png", "gif"}) {
       const QString enteira = rec.filePath(QString("foto.") + tipo);
       if (!QFile::exists(enteira)) QVERIFY(foto.save(enteira));
       escribirMetade(enteira, rec.filePath(QString("cortada.") + tipo));
     }
+    escribirGif254(rec.filePath("subbloque.gif"), 479);
+    const QByteArray jpeg = ler(rec.filePath("foto.jpg"));
+    escribir(rec.filePath("sen_final.jpg"), jpeg.chopped(2));
+    escribir(rec.filePath("segmento_curto.jpg"),
+             jpeg.left(2) + QByteArray("\xFF\xE1\0\0", 4) + jpeg.mid(2));
+    escribir(rec.filePath("jpeg.png"), jpeg);
+    escribir(rec.filePath("png.jpg"), ler(rec.filePath("foto.png")));
     x->libro().config.txtdirrec = rec.path().toStdString();
     Galerias& g = x->medios().galerias();
     g.ponrecursos();
@@ -73,8 +83,10 @@ class MediosTest : public QObject {
     const struct {
       const char* nome;
       QSize tamano;  // none for a damaged file
-    } casos[] = {{"foto.jpg", {120, 90}}, {"cortada.jpg", {}},  {"foto.png", {120, 90}},
-                 {"cortada.png", {}},     {"foto.gif", {8, 6}}, {"cortada.gif", {}}};
+    } casos[] = {{"foto.jpg", {120, 90}}, {"cortada.jpg", {}},          {"foto.png", {120, 90}},
+                 {"cortada.png", {}},     {"foto.gif", {8, 6}},         {"cortada.gif", {}},
+                 {"subbloque.gif", {}},   {"sen_final.jpg", {120, 90}}, {"segmento_curto.jpg", {}},
+                 {"jpeg.png", {120, 90}}, {"png.jpg", {120, 90}}};
     QString posta;  // the picture the slot holds
     QSize tamanoPosto;
     for (int idioma = 0; idioma < tovaru::kNumIdiomas; ++idioma) {

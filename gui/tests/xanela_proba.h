@@ -51,6 +51,13 @@ inline void escribirMetade(const QString& orixe, const QString& destino) {
   escribir(destino, bytes.left(bytes.size() / 2));
 }
 
+// The first n bytes of the 32 x 24 GIF that GraphicsMagick wrote in data
+// sub-blocks of 254 bytes: at 479 it stops right after the first of them,
+// at 860 after its last pixel, before the end code.
+inline void escribirGif254(const QString& destino, int n) {
+  escribir(destino, ler(TOVARU_CORE_FIXTURES "/imaxes/subbloques_254.gif").left(n));
+}
+
 // A picture of colour gradients: its coded data outweigh its file's
 // headers, so that half its file ends within the picture.
 inline QImage degradado(int ancho, int alto) {
