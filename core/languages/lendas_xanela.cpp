@@ -437,6 +437,7 @@ const std::vector<Propia>& propias() {
         {"clasifica2", "clasifica2catx2", Onde::axuda},
         {"clasifica2", "clasifica2catx3", Onde::axuda},
         {"clasifica2", "clasifica2catx4", Onde::axuda}}},
+      {Mensaxe::barraEsquema, {{"esquema", "textoesq", Onde::axuda}}},
       {Mensaxe::correcto,
        {{"escoller", "chescolle1", Onde::caption},
         {"escoller", "chescolle2", Onde::caption},

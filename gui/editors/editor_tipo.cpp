@@ -132,6 +132,8 @@ void EditorTipo::ponerLimites() {
         edit && (campo.lonxitudeMaxima > 0 || campo.cifras || campo.separador))
       limitarTeclado(edit, campo.lonxitudeMaxima > 0 ? campo.lonxitudeMaxima : INT_MAX,
                      campo.cifras, separador);
+    else if (auto* memo = control<Memo>(campo.control); memo && campo.separador)
+      memo->refusar(separador);
   }
 }
 

@@ -32,6 +32,8 @@ const Caso kCasos[] = {
     {"group name of a classifying page", 47, "clasifica2catx4", "Ríos,Montes,Lagos", 1,
      "Picos, cumios", "Picos cumios", "Serras,Vales",
      "<caixa1>Ríos,Montes,Lagos,Picos cumios</caixa1>", tovaru::Mensaxe::comaNomeGrupo},
+    {"the outline", 42, "textoesq", "", 5, "Sol|Lua", "SolLua", "Terra|Marte", "<![CDATA[SolLua]]>",
+     tovaru::Mensaxe::barraEsquema},
 };
 
 }  // namespace
