@@ -66,6 +66,10 @@ struct Campo {
   // says (columnadenumero), so the author can type or paste only digits
   // into the edit.
   bool cifras = false;
+  // texto: the character at which the editor or the book file parts the
+  // column or page text this field is kept in, which the field therefore
+  // cannot hold: the author can type or paste none. '\0' for none.
+  char separador = '\0';
   // texto: the edit holds a whole number that the editor works with; one
   // outside [minimo, maximo] below (what the edit can hold) loads as the
   // nearer end. Any other text loads as it is.

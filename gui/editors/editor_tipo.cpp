@@ -126,11 +126,15 @@ void EditorTipo::conectarRanuras() {
 }
 
 void EditorTipo::ponerLimites() {
-  for (const Campo& campo : descricion_.campos())
+  for (const Campo& campo : descricion_.campos()) {
+    const QChar separador = campo.separador ? QChar::fromLatin1(campo.separador) : QChar();
     if (auto* edit = control<QLineEdit>(campo.control);
-        edit && (campo.lonxitudeMaxima > 0 || campo.cifras))
+        edit && (campo.lonxitudeMaxima > 0 || campo.cifras || campo.separador))
       limitarTeclado(edit, campo.lonxitudeMaxima > 0 ? campo.lonxitudeMaxima : INT_MAX,
-                     campo.cifras);
+                     campo.cifras, separador);
+    else if (auto* memo = control<Memo>(campo.control); memo && campo.separador)
+      memo->refusar(separador);
+  }
 }
 
 void EditorTipo::lerControis() {

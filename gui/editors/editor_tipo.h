@@ -46,8 +46,9 @@ class EditorTipo : public QObject {
   // controls exist.
   void conectarRanuras();
   // Puts the limits the description declares on what the author types or
-  // pastes into its edits (their length, digits only in a number's edit),
-  // however the tab built them; once, after the controls exist.
+  // pastes into its edits and memos (their length, digits only in a
+  // number's edit, never the separator the book parts a text at), however
+  // the tab built them; once, after the controls exist.
   void ponerLimites();
 
   // The type's branch of the page load and store.

@@ -1,10 +1,14 @@
 #include "platform/memo.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTextDocument>
 
 #include "languages/mensaxes.h"
+#include "platform/limite_teclado.h"
 #include "platform/mensaxes.h"
 #include "richtext/acoutar_texto.h"
 
@@ -69,6 +73,28 @@ QString Memo::texto() const {
 bool Memo::viewportEvent(QEvent* evento) {
   if (evento->type() == QEvent::Resize) colocarAviso();
   return QPlainTextEdit::viewportEvent(evento);
+}
+
+// Whether novo, put in place of the selection, would add a separator to
+// the text; if so, says why.
+bool Memo::refusado(const QString& novo) {
+  if (separador_.isNull() || isReadOnly() ||
+      novo.count(separador_) <= textCursor().selectedText().count(separador_))
+    return false;
+  avisarSeparador(this);
+  return true;
+}
+
+void Memo::keyPressEvent(QKeyEvent* evento) {
+  if (!refusado(evento->text())) QPlainTextEdit::keyPressEvent(evento);
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* evento) {
+  if (!refusado(evento->commitString())) QPlainTextEdit::inputMethodEvent(evento);
+}
+
+void Memo::insertFromMimeData(const QMimeData* fonte) {
+  if (!fonte->hasText() || !refusado(fonte->text())) QPlainTextEdit::insertFromMimeData(fonte);
 }
 
 // The notice stands above the text, as wide as the text and as tall as its

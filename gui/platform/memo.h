@@ -31,15 +31,24 @@ class Memo : public QPlainTextEdit {
   QString texto() const;
   // Whether the text is shown by its start.
   bool acoutado() const { return acoutado_; }
+  // separador: a character at which the book parts the text, which the
+  // author therefore cannot add by typing, pasting or dropping; a refusal
+  // shows the memo's hint, which says why.
+  void refusar(QChar separador) { separador_ = separador; }
 
  protected:
   bool viewportEvent(QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void inputMethodEvent(QInputMethodEvent* evento) override;
+  void insertFromMimeData(const QMimeData* fonte) override;
 
  private:
   void colocarAviso();
+  bool refusado(const QString& novo);
 
   QString orixinal_;
   QString mostrado_;
   bool acoutado_ = false;
   QLabel* aviso_;
+  QChar separador_;
 };

@@ -304,11 +304,13 @@ class EditoresPresentacionTest : public QObject {
     e.volver();
     auto* memo = e.c<Memo>("textoesq");
     QCOMPARE(memo->toPlainText(), QString("a\nb"));
-    memo->selectAll();
-    QTest::keyClicks(memo, "x|y");
+    // Once turned, a page is shown as it is, whatever "|" it holds (the
+    // memo refuses one typed).
     e.gardar();
+    e.texto(1) = "x|y";
     e.volver();
     QCOMPARE(memo->toPlainText(), QString("x|y"));
+    e.gardar();
     QCOMPARE(e.texto(1), std::string("x|y"));
   }
 

@@ -15,12 +15,7 @@
 
 namespace {
 
-// The text a page editor's edit or memo shows, and the text typed into it.
-QString textoDe(QWidget* control) {
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-  return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
-}
-
+// The text typed into a page editor's edit or memo.
 void teclear(QWidget* control, const QString& texto) {
   if (auto* edit = qobject_cast<QLineEdit*>(control))
     edit->setText(texto);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -70,6 +72,12 @@ inline QImage degradado(int ancho, int alto) {
 // Whether texto holds a letter: a number or an arrow names nothing.
 inline bool tenLetra(const QString& texto) {
   return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The text a page editor's edit or memo shows.
+inline QString textoDe(QWidget* control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
 }
 
 // A row of column "tipo" for each page type that has an editor, named by

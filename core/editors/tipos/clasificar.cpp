@@ -109,10 +109,11 @@ Descricion imgarrastra() {
   return d;
 }
 
-// The category names live in column 1 joined by ",". A name keeps its
-// place whatever the names before it hold, so the category digits of the
-// words keep pointing at it; names past the fourth, which no edit shows,
-// are kept; only empty names at the end are left out.
+// The category names live in column 1 joined by ",", which their edits
+// therefore refuse: a name holding one would come back as two. A name
+// keeps its place whatever the names before it hold, so the category
+// digits of the words keep pointing at it; names past the fourth, which no
+// edit shows, are kept; only empty names at the end are left out.
 void cargarCategorias(Contexto& x) {
   const auto pezas = separartexto(',', x.fila[1]);
   for (int k = 1; k <= 4; ++k)
@@ -138,6 +139,7 @@ Descricion clasifica2() {
     Campo& categoria = d.texto(n("clasifica2catx", k), 1);
     categoria.condicion = [](const paxina&) { return false; };
     categoria.gardase = false;
+    categoria.separador = ',';
   }
   d.gancho(cargarCategorias, gardarCategorias, {1});
   d.rotulo("labelgrupo", "clasifica2detx");

@@ -122,7 +122,8 @@ Descricion esquema() {
   Descricion d(Tipo::esquema);
   d.gancho([](Contexto& x) { converterEsquema(x.fila, x.textos[1]); }, {},
            {kEsquemaConvertido, -1});
-  d.memo("textoesq", 1);
+  // A "|" would come back from the book file as a line break.
+  d.memo("textoesq", 1).separador = '|';
   Campo& forma = d.radio("gresquema", col::forma,
                          {{"rbesq1", "0"}, {"rbesq2", "1"}, {"rbesq3", "2"}});
   forma.porEnteiro = true;
