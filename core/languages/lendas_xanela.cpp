@@ -556,6 +556,12 @@ std::optional<Lenda> lendaxanela(const char* pestana, std::string_view control, 
 
 std::string textolenda(const Lenda& lenda, int idioma) {
   const int indice = idioma >= 0 && idioma < kNumIdiomas ? idioma : 0;
+  if (!lenda.opcions.empty()) {
+    std::string opcions;
+    for (const Lenda& opcion : lenda.opcions)
+      opcions += (opcions.empty() ? "" : " / ") + textolenda(opcion, indice);
+    return opcions;
+  }
   std::string texto = lenda.deseno;
   if (lenda.mensaxe) texto = mensaxe(indice, *lenda.mensaxe);
   if (lenda.composicion) {
