@@ -38,32 +38,34 @@ struct Dado {
 // The fields every page has outside its editor: header, footer, the "more"
 // link and its target, the messages of a right and a wrong page, the page
 // sound and whether it plays by itself, and the two navigation flags; each
-// shown by the caption, the label or else the hint of its control on the
-// window. The three ticks beside the sound and the footer show no word the
-// caption table gives.
+// with the control of the window that shows it, by its caption, its label
+// or else its hint, or by the word the window's design gives it.
+struct Comun {
+  Contido contido;
+  int fonte;
+  const char* control;
+  Onde onde;
+  const char* deseno = "";
+};
+const Comun kComuns[] = {{Contido::texto, col::cabeceira, "txtcabe", Onde::axuda},
+                         {Contido::texto, col::pe, "txtpe", Onde::axuda},
+                         {Contido::texto, col::mais, "proppaxltxt", Onde::etiqueta},
+                         {Contido::texto, col::maisir, "proppaxld", Onde::etiqueta},
+                         {Contido::texto, col::crt, "benpax", Onde::etiqueta},
+                         {Contido::texto, col::icrt, "malpax", Onde::etiqueta},
+                         {Contido::son, col::son, "txgrson", Onde::caption},
+                         {Contido::escolla, col::sonauto, "autoson", Onde::caption, "auto"},
+                         {Contido::escolla, col::nonpasar, "chpasa", Onde::caption},
+                         {Contido::escolla, col::atras, "chpasam", Onde::caption}};
+
 const std::vector<Dado>& comuns() {
-  static const std::vector<Dado> kComuns = [] {
-    const struct {
-      Contido contido;
-      int fonte;
-      const char* control;
-      Onde onde;
-    } campos[] = {{Contido::texto, col::cabeceira, "txtcabe", Onde::axuda},
-                  {Contido::texto, col::pe, "txtpe", Onde::axuda},
-                  {Contido::texto, col::mais, "proppaxltxt", Onde::etiqueta},
-                  {Contido::texto, col::maisir, "proppaxld", Onde::etiqueta},
-                  {Contido::texto, col::crt, "benpax", Onde::etiqueta},
-                  {Contido::texto, col::icrt, "malpax", Onde::etiqueta},
-                  {Contido::son, col::son, "txgrson", Onde::caption},
-                  {Contido::escolla, col::sonauto, "", Onde::caption},
-                  {Contido::escolla, col::nonpasar, "", Onde::caption},
-                  {Contido::escolla, col::atras, "", Onde::caption}};
+  static const std::vector<Dado> kDados = [] {
     std::vector<Dado> dados;
-    for (const auto& c : campos)
-      dados.push_back({c.contido, c.fonte, {}, nullptr, lendaxanela(kXanela, c.control, c.onde)});
+    for (const Comun& c : kComuns)
+      dados.push_back({c.contido, c.fonte, {}, nullptr, lendacomun(c.fonte)});
     return dados;
   }();
-  return kComuns;
+  return kDados;
 }
 
 // Whether control c only shows a column another control stores: the
@@ -124,7 +126,8 @@ std::vector<Dado> dadosde(const Descricion* descricion) {
     // Columns the tab's handlers write at once: sounds and pictures of
     // slots the window adds, and their marks.
     for (int columna : descricion->columnasDeManexadores())
-      saida.push_back({Contido::escolla, columna, {}});
+      saida.push_back(
+          {Contido::escolla, columna, {}, nullptr, editores::lendamanexador(*descricion, columna)});
   }
   // Texts no control shows as a whole: a menu's entries.
   for (int n = 1; n <= kTextos; ++n)
@@ -221,6 +224,16 @@ void engadir(std::vector<Perda>& perdas, int paxina, int item, Perdido perdido) 
 }
 
 }  // namespace
+
+std::optional<Lenda> lendacomun(int columna) {
+  for (const Comun& c : kComuns) {
+    if (c.fonte != columna) continue;
+    std::optional<Lenda> lenda = lendaxanela(kXanela, c.control, c.onde);
+    if (!lenda && *c.deseno) lenda = Lenda{c.control, c.onde, nullptr, std::nullopt, c.deseno, {}};
+    return lenda;
+  }
+  return std::nullopt;
+}
 
 PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma) {
   PerdasLibro saida;

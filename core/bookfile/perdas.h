@@ -50,6 +50,10 @@ struct PerdasLibro {
 // What a book file of form forma would lose of the book.
 PerdasLibro perdaslibro(const Libro& libro, FormaLibro forma);
 
+// The caption a field every page has, of column columna, is named by: that
+// of the control beside the editor that shows it, when it shows one.
+std::optional<Lenda> lendacomun(int columna);
+
 // Puts the pages that lose anything into the book as the file holds them.
 void tomarpaxinas(Libro& libro, const PerdasLibro& perdas);
 

@@ -33,7 +33,7 @@ enum class Clase {
   posicion,  // Left, Top, Width or Height of a control
   imaxe,     // picture slot: written by its drop and clear handlers only
   son,       // sound slot: written by its handlers only
-  rotulo,    // a label that shows a caption; holds nothing
+  rotulo,    // a label or box that shows a caption; holds nothing
   gancho,    // a step of real behaviour
 };
 
@@ -112,8 +112,9 @@ struct Campo {
 
   // rotulo: the numbered family (its name less the number) whose column
   // the label heads, or the one control it stands beside, when it names
-  // one; any other control with a caption: the control without one of its
-  // own that it stands beside, and so names.
+  // one; a box: the family or control that lies in it, which its title
+  // names; any other control with a caption: the control without one of
+  // its own that it stands beside, and so names.
   std::string encabeza;
 
   // imaxe and son: the slot's name edit and clear button.

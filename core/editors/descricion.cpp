@@ -170,8 +170,10 @@ Campo& Descricion::gancho(std::function<void(Contexto&)> alCargar,
   return engadir(std::move(c));
 }
 
-void Descricion::columnasManexadores(std::vector<int> columnas) {
+void Descricion::columnasManexadores(std::vector<int> columnas, const std::string& nomes) {
   columnasmanexadores_.insert(columnasmanexadores_.end(), columnas.begin(), columnas.end());
+  if (!nomes.empty())
+    for (int columna : columnas) nomesmanexadores_[columna] = nomes + std::to_string(columna);
 }
 
 void Descricion::lendas(std::vector<std::pair<std::string, std::string>> lendas) {

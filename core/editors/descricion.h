@@ -48,15 +48,21 @@ class Descricion {
   Campo& son(const std::string& tocar, const std::string& nome, int columna,
              const std::string& borrar);
   // A label, heading the numbered family or standing beside the control
-  // encabeza names, if any.
+  // encabeza names, if any; or a box the family or control lies in.
   Campo& rotulo(const std::string& control, const std::string& encabeza = "");
   Campo& gancho(std::function<void(Contexto&)> alCargar, std::function<void(Contexto&)> alGardar,
                 std::vector<int> columnas = {});
 
   // Columns that handlers of the tab write at once (drops, colour choices)
-  // without a row of their own.
-  void columnasManexadores(std::vector<int> columnas);
+  // without a row of their own. With nomes, each shows its file name in the
+  // edit nomes + its column (imxgaleriatx13 shows column 13).
+  void columnasManexadores(std::vector<int> columnas, const std::string& nomes = "");
   const std::vector<int>& columnasDeManexadores() const { return columnasmanexadores_; }
+  // The edit that shows the file name of such a column, or nullptr.
+  const std::string* nomeManexador(int columna) const {
+    const auto nome = nomesmanexadores_.find(columna);
+    return nome == nomesmanexadores_.end() ? nullptr : &nome->second;
+  }
 
   // The captions the window's design gives controls that no caption of
   // the language table names (check boxes, radio buttons, labels).
@@ -73,6 +79,7 @@ class Descricion {
   Tipo tipo_;
   std::vector<Campo> campos_;
   std::vector<int> columnasmanexadores_;
+  std::map<int, std::string> nomesmanexadores_;
   std::map<std::string, std::string> lendas_;
 };
 

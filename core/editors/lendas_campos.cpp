@@ -42,6 +42,19 @@ std::optional<Lenda> encabezado(const Descricion& d, const Campo& c) {
   return std::nullopt;
 }
 
+// The captions of a radio group's buttons together, when each has one.
+std::optional<Lenda> opcions(const Descricion& d, const Campo& c) {
+  Lenda lenda;
+  lenda.control = c.control;
+  for (const auto& boton : c.botons) {
+    std::optional<Lenda> opcion = propia(d, boton.first, Onde::caption);
+    if (!opcion) return std::nullopt;
+    lenda.opcions.push_back(std::move(*opcion));
+  }
+  if (lenda.opcions.empty()) return std::nullopt;
+  return lenda;
+}
+
 }  // namespace
 
 std::optional<Lenda> lendacampo(const Descricion& d, const Campo& c) {
@@ -52,9 +65,12 @@ std::optional<Lenda> lendacampo(const Descricion& d, const Campo& c) {
       lenda = propia(d, c.control, Onde::etiqueta);
       break;
     case Clase::marca:
-    case Clase::radio:
     case Clase::cor:
       lenda = propia(d, c.control, Onde::caption);
+      break;
+    case Clase::radio:
+      lenda = propia(d, c.control, Onde::caption);
+      if (!lenda) lenda = opcions(d, c);
       break;
     case Clase::imaxe:
     case Clase::son:
@@ -68,6 +84,11 @@ std::optional<Lenda> lendacampo(const Descricion& d, const Campo& c) {
       break;
   }
   return lenda ? lenda : encabezado(d, c);
+}
+
+std::optional<Lenda> lendamanexador(const Descricion& d, int columna) {
+  const std::string* nome = d.nomeManexador(columna);
+  return nome ? propia(d, *nome, Onde::etiqueta) : std::nullopt;
 }
 
 }  // namespace tovaru::editores

@@ -40,7 +40,13 @@ const std::vector<Asignacion>& asignacions() {
         {"galeriasons", "txtson4", Onde::etiqueta},
         {"galeriasons", "txtson5", Onde::etiqueta},
         {"galeriasons", "txtson6", Onde::etiqueta},
-        {"tabdictado", "son_dictado", Onde::etiqueta}}},
+        {"tabdictado", "son_dictado", Onde::etiqueta},
+        {"Galeriaimax", "imxgaleriatx13", Onde::etiqueta},
+        {"Galeriaimax", "imxgaleriatx14", Onde::etiqueta},
+        {"Galeriaimax", "imxgaleriatx15", Onde::etiqueta},
+        {"Galeriaimax", "imxgaleriatx16", Onde::etiqueta},
+        {"Galeriaimax", "imxgaleriatx17", Onde::etiqueta},
+        {"Galeriaimax", "imxgaleriatx18", Onde::etiqueta}}},
       {{"   ", 32, "", -1, ""}, {{kXanela, "precur", Onde::caption}}},
       {{"  ", 33, "", -1, ""}, {{kXanela, "ALIMAXES", Onde::caption}}},
       {{"  ", 34, "", -1, ""}, {{kXanela, "ALSONS", Onde::caption}}},
@@ -141,7 +147,8 @@ const std::vector<Asignacion>& asignacions() {
         {"imgarrastra", "txtarrastra1", Onde::etiqueta},
         {"imgarrastra", "txtarrastra2", Onde::etiqueta},
         {"imgarrastra", "txtarrastra3", Onde::etiqueta},
-        {"liga", "SpeedButton163", Onde::caption}}},
+        {"liga", "SpeedButton163", Onde::caption},
+        {"raios", "SpeedButton107", Onde::caption}}},
       {{"", 64, "", -1, ""},
        {{"identif", "txtimaxe", Onde::etiqueta}, {"paneld", "labelimxfondo", Onde::caption}}},
       {{"", 65, "", -1, ""}, {{"puzle", "Label2", Onde::caption}}},
@@ -182,7 +189,13 @@ const std::vector<Asignacion>& asignacions() {
         {"imgclasifica", "checkbox22", Onde::caption},
         {"imgclasifica", "checkbox24", Onde::caption},
         {"imgclasifica", "checkbox26", Onde::caption},
-        {"imgclasifica", "checkbox28", Onde::caption}}},
+        {"imgclasifica", "checkbox28", Onde::caption},
+        {"txtclasifica", "checkbox5", Onde::caption},
+        {"txtclasifica", "checkbox7", Onde::caption},
+        {"txtclasifica", "checkbox9", Onde::caption},
+        {"txtclasifica", "checkbox11", Onde::caption},
+        {"txtclasifica", "checkbox13", Onde::caption},
+        {"txtclasifica", "checkbox15", Onde::caption}}},
       {{"", 80, "", -1, ""},
        {{"txtclasifica", "GroupBox28", Onde::caption},
         {"imgclasifica", "GroupBox30", Onde::caption},
@@ -191,7 +204,13 @@ const std::vector<Asignacion>& asignacions() {
         {"imgclasifica", "checkbox21", Onde::caption},
         {"imgclasifica", "checkbox23", Onde::caption},
         {"imgclasifica", "checkbox25", Onde::caption},
-        {"imgclasifica", "checkbox27", Onde::caption}}},
+        {"imgclasifica", "checkbox27", Onde::caption},
+        {"txtclasifica", "checkbox6", Onde::caption},
+        {"txtclasifica", "checkbox8", Onde::caption},
+        {"txtclasifica", "checkbox10", Onde::caption},
+        {"txtclasifica", "checkbox12", Onde::caption},
+        {"txtclasifica", "checkbox14", Onde::caption},
+        {"txtclasifica", "checkbox16", Onde::caption}}},
       {{"", 81, "", -1, ""}, {{kXanela, "SpeedButton11", Onde::axuda}}},
       {{"", 82, "", -1, ""}, {{kXanela, "SpeedButton10", Onde::axuda}}},
       {{"", 83, "", -1, ""}, {{kXanela, "SpeedButton9", Onde::axuda}}},
@@ -365,6 +384,7 @@ const std::vector<Asignacion>& asignacions() {
       {{"", 187, "", -1, ""}, {{"segreda", "chsegreda1", Onde::caption}}},
       {{"", 188, "", -1, ""},
        {{"exporta", "Label61", Onde::caption}, {"externa", "Label75", Onde::caption}}},
+      {{"", 189, "", -1, ""}, {{"exporta", "txplant", Onde::etiqueta}}},
       {{"", 190, "", -1, ""},
        {{"opera_alea", "chalea23", Onde::caption},
         {"opera", "chnumero3", Onde::caption},
@@ -565,6 +585,12 @@ std::optional<Lenda> lendaxanela(const char* pestana, std::string_view control, 
 
 std::string textolenda(const Lenda& lenda, int idioma) {
   const int indice = idioma >= 0 && idioma < kNumIdiomas ? idioma : 0;
+  if (!lenda.opcions.empty()) {
+    std::string opcions;
+    for (const Lenda& opcion : lenda.opcions)
+      opcions += (opcions.empty() ? "" : " / ") + textolenda(opcion, indice);
+    return opcions;
+  }
   std::string texto = lenda.deseno;
   if (lenda.mensaxe) texto = mensaxe(indice, *lenda.mensaxe);
   if (lenda.composicion) {

@@ -56,13 +56,16 @@ std::string compor(const Composicion& c, const std::function<std::string(int)>& 
 
 // A caption the window shows, in whichever language: the control that shows
 // it and how, and what it is: an entry of the caption table as composed, a
-// message of the program's own, or the fixed text of the window's design.
+// message of the program's own, the fixed text of the window's design, or,
+// for a choice among buttons that has no caption of its own, the captions
+// of its buttons told together.
 struct Lenda {
   std::string control;
   Onde onde = Onde::caption;
   const Composicion* composicion = nullptr;
   std::optional<Mensaxe> mensaxe;
   std::string deseno;
+  std::vector<Lenda> opcions;
 
   bool operator==(const Lenda&) const = default;
 };
@@ -72,7 +75,8 @@ struct Lenda {
 std::optional<Lenda> lendaxanela(const char* pestana, std::string_view control, Onde onde);
 
 // The caption in language idioma (0..11; any other number, Spanish, as
-// messages go), without the blanks that place it.
+// messages go), without the blanks that place it; the options of a choice
+// are told "Caja 1 / Caja 2".
 std::string textolenda(const Lenda& lenda, int idioma);
 
 }  // namespace tovaru

@@ -394,7 +394,7 @@ TEST_F(PerdasProba, ProbeWriteNamesWhatTheFileLeavesOutAndWrites) {
   const SaidaProbe probe = executarprobe({"write", volcadolibro.string(), arquivo.string()});
   EXPECT_EQ(probe.codigo, 0);
   EXPECT_EQ(probe.texto,
-            "lost: Páxina 1, elemento 1: texto\nlost: Páxina 2, elemento 4: Relacionado con:\n"
+            "lost: Páxina 1, elemento 1: Ligazóns\nlost: Páxina 2, elemento 4: Relacionado con:\n"
             "lost: Páxina 3, elemento 2: Cifras\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(arquivo));
 }
@@ -487,15 +487,15 @@ TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
   } casos[] = {
       {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
        kEspanol,
-       {"Página 1: Tamaño real de la página", "Página 1: Alt de la página"}},
+       {"Página 1, campo: Tamaño real", "Página 1, campo: Alt"}},
       {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
        kGalego,
-       {"Páxina 1: Tamaño orixinal da páxina", "Páxina 1: Alt da páxina"}},
+       {"Páxina 1, campo: Tamaño orixinal", "Páxina 1, campo: Alt"}},
       {fila(2, {{15, "1"}, {col::imaxealt, "Foto"}}),
        kAleman,
-       {"Seite 1: Originalgröße der Seite", "Seite 1: Alt der Seite"}},
+       {"Seite 1, Feld: Originalgröße", "Seite 1, Feld: Alt"}},
       // The "more" link's target, a field outside the editor.
-      {fila(29, {{col::maisir, "4"}}), kEspanol, {"Página 1: Enlace de la página"}},
+      {fila(29, {{col::maisir, "4"}}), kEspanol, {"Página 1, campo: Enlace"}},
       // An image gallery's third item: its large image, its caption, and
       // its sound, whose slot shows no word.
       {fila(12, {{9, "/r/grande.png"}, {15, "/r/son.mp3"}, {21, "Lenda"}}),
@@ -513,12 +513,34 @@ TEST(Perdas, EachLossIsNamedByTheCaptionOfItsControl) {
       // without its picture, a secret word's text without the word, a
       // template's button text without its target, the third column of
       // relating, and a word to sort when the page names no group.
-      {fila(3, {{3, "50"}}), kEspanol, {"Página 1: Opacidad de la página"}},
-      {fila(3, {{3, "50"}}), kAleman, {"Seite 1: Deckkraft der Seite"}},
-      {fila(19, {}), kEspanol, {"Página 1: Texto de la página"}, "Adiviña"},
-      {fila(38, {{20, "Seguinte"}}), kGalego, {"Páxina 1: Botón da páxina"}},
+      {fila(3, {{3, "50"}}), kEspanol, {"Página 1, campo: Opacidad"}},
+      {fila(3, {{3, "50"}}), kAleman, {"Seite 1, Feld: Deckkraft"}},
+      {fila(19, {}), kEspanol, {"Página 1, campo: Texto"}, "Adiviña"},
+      {fila(38, {{20, "Seguinte"}}), kGalego, {"Páxina 1, campo: Botón"}},
       {fila(46, {{21, "Relacionado"}}), kEspanol, {"Página 1, elemento 3: Relacionado con:"}},
       {fila(47, {{3, "Lobo"}}), kEspanol, {"Página 1, elemento 1: Palabras"}},
+      // Ticks of the page: the sound's "auto" without a sound, the page's
+      // own background without a text, each told once.
+      {fila(2, {{col::sonauto, "1"}}), kEspanol, {"Página 1, campo: auto"}},
+      {fila(2, {{30, "1"}}), kEspanol, {"Página 1, campo: Fondo de la página"}},
+      {fila(2, {{30, "1"}}), kGalego, {"Páxina 1, campo: Fondo da páxina"}},
+      // Fields under the title of their box: a link's target without its
+      // caption, a fixed text without a text to drag, a fixed picture's
+      // picture and sound without one to drag, a fraction's numbers.
+      {fila(9, {{6, "3"}}), kEspanol, {"Página 1, elemento 2: Enlaces"}},
+      {fila(13, {{7, "Fixo"}}), kEspanol, {"Página 1, elemento 2: Textos fijos"}},
+      {fila(14, {{5, "/r/fixa.png"}, {11, "/r/son.mp3"}}),
+       kEspanol,
+       {"Página 1, elemento 2: Imágenes fijas"}},
+      {fila(40, {{2, "1"}, {3, "4"}, {5, "4"}, {6, "2"}, {7, "4"}, {col::forma, "+"}}),
+       kEspanol,
+       {"Página 1, elemento 4: Fracciones", "Página 1, elemento 5: Fracciones",
+        "Página 1, elemento 6: Fracciones"}},
+      // An image gallery's sound, by the label of its slot.
+      {fila(12, {{15, "/r/son.mp3"}}), kEspanol, {"Página 1, elemento 3: Sonido"}},
+      // The box chosen for an image never dropped, by both boxes' buttons.
+      {fila(7, {{19, "1"}, {24, "2"}}), kEspanol, {"Página 1, elemento 6: Caja 1 / Caja 2"}},
+      {fila(7, {{19, "1"}, {24, "2"}}), kAleman, {"Seite 1, Element 6: Kasten 1 / Kasten 2"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila[col::tipo] + " in language " + std::to_string(caso.idioma));

@@ -111,11 +111,7 @@ class DisposicionTest : public QObject {
   }
 
  private slots:
-  void tabsFitWithoutOverlapsInEveryLanguage_data() {
-    QTest::addColumn<int>("indice");
-    for (int i = 0; i < tovaru::kNumIdiomas; ++i)
-      QTest::newRow(tovaru::codigosidioma[i].data()) << i;
-  }
+  void tabsFitWithoutOverlapsInEveryLanguage_data() { unhaFilaPorIdioma(); }
 
   void tabsFitWithoutOverlapsInEveryLanguage() {
     QFETCH(int, indice);

@@ -9,13 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QtTest>
 
 #include "book/catalogo.h"
 #include "editors/descricions.h"
 #include "editors/imaxe.h"
 #include "editors/lendas_campos.h"
+#include "bookfile/perdas.h"
 #include "languages/idiomas.h"
+#include "languages/mensaxes.h"
 #include "platform/edit_etiquetada.h"
 #include "platform/memo.h"
 #include "platform/panel_cor.h"
@@ -125,6 +129,7 @@ void facer(XanelaProba& x, const Accion& a) {
 QString mostrada(QWidget* pestana, const std::string& control, tovaru::Onde onde) {
   auto* w = pestana->findChild<QWidget*>(QString::fromStdString(control));
   if (!w) return {};
+  if (onde == tovaru::Onde::axuda) return w->toolTip().trimmed();
   if (onde == tovaru::Onde::etiqueta) {
     auto* e = qobject_cast<EditEtiquetada*>(w);
     return e ? e->etiqueta()->text().trimmed() : QString();
@@ -134,25 +139,34 @@ QString mostrada(QWidget* pestana, const std::string& control, tovaru::Onde onde
   return w->property("text").toString().trimmed();
 }
 
-// Where a control of the given class shows its own caption: the label
-// beside an edit or a slot's file name, else its caption.
-std::pair<std::string, tovaru::Onde> dondeCampo(const tovaru::editores::Campo& c) {
-  using tovaru::editores::Clase;
-  switch (c.clase) {
-    case Clase::texto:
-    case Clase::nome:
-      return {c.control, tovaru::Onde::etiqueta};
-    case Clase::imaxe:
-    case Clase::son:
-      return {c.nomeControl, tovaru::Onde::etiqueta};
-    default:
-      return {c.control, tovaru::Onde::caption};
-  }
+// Whether a label names anything: a number, an arrow or an item's lone
+// letter does not.
+bool nomea(const QString& texto) {
+  return std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); }) > 1;
 }
 
-// The labels the tab shows about a control w: beside it, heading its
-// column, heading the box it stands in. A label of an item's number or
-// letter names nothing; the tab's title heads no column.
+// The caption w shows as its own: the label of an edit, the title of a box,
+// the text of a button or panel.
+QString propio(QWidget* w) {
+  if (auto* e = qobject_cast<EditEtiquetada*>(w))
+    return e->etiqueta()->isVisible() ? e->etiqueta()->text().trimmed() : QString();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().trimmed();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().trimmed();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text().trimmed();
+  return {};
+}
+
+// The innermost box w lies in, or null.
+QGroupBox* caixaDe(QWidget* w) {
+  for (QWidget* pai = w->parentWidget(); pai; pai = pai->parentWidget())
+    if (auto* g = qobject_cast<QGroupBox*>(pai)) return g;
+  return nullptr;
+}
+
+// The labels the tab shows about a control w, in the box it lies in: beside
+// it, heading its column, heading the part of the box it stands in. A label
+// of an item's number or letter names nothing, nor does a colour panel; the
+// tab's title heads no column.
 class Arredor {
  public:
   Arredor(QWidget* pestana, QWidget* w) : pestana_(pestana), r_(lugar(w)) {
@@ -161,7 +175,8 @@ class Arredor {
     for (QWidget* outro : pestana->findChildren<QWidget*>()) {
       auto* l = qobject_cast<QLabel*>(outro);
       if (outro->isVisible() && outro != w && outro != propia && !outro->isAncestorOf(w) &&
-          !w->isAncestorOf(outro) && !outro->objectName().startsWith("titulo") &&
+          !w->isAncestorOf(outro) && caixaDe(outro) == caixaDe(w) &&
+          !outro->objectName().startsWith("titulo") &&
           (l ? !l->text().trimmed().isEmpty()
              : qobject_cast<QAbstractButton*>(outro) || qobject_cast<QLineEdit*>(outro) ||
                    qobject_cast<QAbstractScrollArea*>(outro) || qobject_cast<QComboBox*>(outro) ||
@@ -215,10 +230,7 @@ class Arredor {
 
   static QLabel* rotulo(QWidget* v) {
     auto* l = qobject_cast<QLabel*>(v);
-    const QString texto = l ? l->text() : QString();
-    return std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); }) > 1
-               ? l
-               : nullptr;
+    return l && !qobject_cast<PanelCor*>(l) && nomea(l->text()) ? l : nullptr;
   }
 
   QWidget* pestana_;
@@ -226,6 +238,99 @@ class Arredor {
   QList<QWidget*> vistos_;
   const QMetaObject* clase_;
 };
+
+// What the area shows about w when the teacher sees it: the words that name
+// it, nearest first (the label beside it or heading its column, the titles
+// of the boxes it lies in, innermost first), and a label over the part of
+// its box, which may name it too.
+struct Arredores {
+  QStringList nomean;
+  QString encima;
+};
+
+Arredores arredorDe(QWidget* area, QWidget* w) {
+  Arredores vistos;
+  if (!w->isVisible()) return vistos;
+  const Arredor arredor(area, w);
+  if (QLabel* l = arredor.aoLado()) vistos.nomean << l->text().trimmed();
+  for (QGroupBox* g = caixaDe(w); g && area->isAncestorOf(g); g = caixaDe(g))
+    if (nomea(g->title())) vistos.nomean << g->title().trimmed();
+  if (QLabel* l = arredor.caixa()) vistos.encima = l->text().trimmed();
+  return vistos;
+}
+
+// A run of words said twice over ("de la página de la página").
+bool dobrada(const QString& lina) {
+  QStringList palabras;
+  for (const QString& p : lina.toLower().split(' ', Qt::SkipEmptyParts)) {
+    QString palabra = p;
+    palabra.remove(QRegularExpression("^[^\\w/]+|[^\\w/]+$"));
+    if (!palabra.isEmpty()) palabras << palabra;
+  }
+  for (qsizetype k = 1; 2 * k <= palabras.size(); ++k)
+    for (qsizetype i = 0; i + 2 * k <= palabras.size(); ++i)
+      if (palabras.mid(i, k) == palabras.mid(i + k, k)) return true;
+  return false;
+}
+
+// What is wrong with naming the loss of what a control shows by nomeada, a
+// caption of the language idioma (empty: by its kind): the window shows it
+// by propio, its own caption; or else by the words it shows about it, or
+// the label over that part of its box; or else by none, and then the loss
+// takes the caption mostrada that its lenda's control shows, if any.
+QString malNomeada(int idioma, const QString& nomeada, const QString& propio,
+                   const Arredores& arredor, const QString& mostrada) {
+  QString erro;
+  if (tenLetra(propio)) {
+    if (nomeada != propio) erro = QString("\"%1\" for its own caption \"%2\"").arg(nomeada, propio);
+  } else if (!arredor.nomean.isEmpty()) {
+    if (!arredor.nomean.contains(nomeada) && (nomeada.isEmpty() || nomeada != arredor.encima))
+      erro = QString("\"%1\" where the window shows \"%2\"")
+                 .arg(nomeada, arredor.nomean.join("\", \""));
+  } else if (nomeada != mostrada && nomeada != arredor.encima) {
+    erro = QString("\"%1\" for \"%2\"").arg(nomeada, mostrada);
+  }
+  if (!erro.isEmpty() || nomeada.isEmpty()) return erro;
+  for (const std::string& lina :
+       {tovaru::mensaxe(idioma, tovaru::Mensaxe::perdaCampo, {"1", nomeada.toStdString()}),
+        tovaru::mensaxe(idioma, tovaru::Mensaxe::perdaElemento, {"1", "2", nomeada.toStdString()})})
+    if (dobrada(QString::fromStdString(lina)))
+      return QString("\"%1\" says a word twice").arg(QString::fromStdString(lina));
+  return {};
+}
+
+// The controls that show what c holds: a radio group's buttons, a slot's
+// file name, else the control itself, as the tab has them.
+QList<QWidget*> controisDe(QWidget* pestana, const tovaru::editores::Campo& c) {
+  using tovaru::editores::Clase;
+  const auto buscar = [pestana](const std::string& nome) {
+    return nome.empty() ? nullptr : pestana->findChild<QWidget*>(QString::fromStdString(nome));
+  };
+  QList<QWidget*> controis;
+  if (c.clase == Clase::radio) {
+    for (const auto& [boton, valor] : c.botons)
+      if (QWidget* b = buscar(boton)) controis << b;
+  } else if (QWidget* w = buscar(c.clase == Clase::imaxe || c.clase == Clase::son ? c.nomeControl
+                                                                                    : c.control)) {
+    controis << w;
+  }
+  if ((c.clase == Clase::imaxe || c.clase == Clase::son) &&
+      (controis.isEmpty() || !controis.front()->isVisible()))
+    if (QWidget* w = buscar(c.control)) controis = {w};
+  return controis;
+}
+
+// The caption a radio group shows: its box's, else its buttons' together.
+QString propioRadio(QWidget* pestana, const tovaru::editores::Campo& c,
+                    const QList<QWidget*>& botons) {
+  if (!c.control.empty())
+    if (auto* g = pestana->findChild<QGroupBox*>(QString::fromStdString(c.control)))
+      return g->title().trimmed();
+  QStringList textos;
+  for (QWidget* b : botons)
+    if (b->isVisible() && tenLetra(propio(b))) textos << propio(b);
+  return textos.size() == botons.size() ? textos.join(" / ") : QString();
+}
 
 void comprobarPaxina(XanelaProba& x, int paxina, const Editor& e) {
   const auto& fila = x->libro().paxinas[static_cast<size_t>(paxina)];
@@ -255,59 +360,77 @@ class EditoresTest : public QObject {
     QVERIFY2(sen.isEmpty(), qPrintable(sen.join(", ")));
   }
 
-  // Every control of every editor, in a language whose captions come from
-  // the caption table and in one whose do not all: what the check of a book
-  // file names it by (each loss line of a control names it so) is its own
-  // caption; one without a caption of its own that stands beside a label or
-  // under a heading on its tab is named by that, or by the heading of its
-  // box; one the editor shows by no word is named by no caption.
+  // Every control of every editor and every field the window shows beside
+  // them, in a language whose captions come from the caption table and in
+  // one whose do not all: what the check of a book file names a loss by is
+  // the control's own caption; for one without, the label beside it or
+  // heading its column, or the title of the box it lies in; one the window
+  // shows by no word is named by its kind. No line of a loss says a word
+  // twice.
   void everyLossIsNamedByTheCaptionItsEditorShows_data() {
     QTest::addColumn<QByteArray>("codigo");
-    for (const char* codigo : {"ESP", "GAL", "DEU"}) QTest::newRow(codigo) << QByteArray(codigo);
+    for (const char* codigo : {"ESP", "GAL", "DEU", "ENG"}) QTest::newRow(codigo) << QByteArray(codigo);
   }
 
   void everyLossIsNamedByTheCaptionItsEditorShows() {
     QFETCH(QByteArray, codigo);
     XanelaProba x(codigo);
     const int idioma = x->idiomas().indiceidioma();
-    QStringList distintas;
+    const auto texto = [idioma](const std::optional<tovaru::Lenda>& lenda) {
+      return lenda ? QString::fromStdString(tovaru::textolenda(*lenda, idioma)) : QString();
+    };
+    QStringList mal;
+    // The controls that show a field, on area, against the caption its
+    // loss is named by.
+    const auto comprobar = [&](const QString& onde, QWidget* area, const QList<QWidget*>& controis,
+                               const QString& propio, const std::optional<tovaru::Lenda>& lenda) {
+      Arredores arredor;
+      for (QWidget* w : controis) {
+        const Arredores visto = arredorDe(area, w);
+        for (const QString& n : visto.nomean)
+          if (!arredor.nomean.contains(n)) arredor.nomean << n;
+        if (arredor.encima.isEmpty()) arredor.encima = visto.encima;
+      }
+      const QString erro = malNomeada(idioma, texto(lenda), propio, arredor,
+                                      lenda ? mostrada(area, lenda->control, lenda->onde) : "");
+      if (!erro.isEmpty()) mal << onde + ": " + erro;
+    };
     x.novoLibroConPaxina(0);
+    x.control<QToolButton>("btproppax")->click();
+    // The fields of every page, on the panels around the editors.
+    const std::pair<int, const char*> comuns[] = {
+        {tovaru::col::cabeceira, "txtcabe"}, {tovaru::col::pe, "txtpe"},
+        {tovaru::col::mais, "proppaxltxt"},  {tovaru::col::maisir, "proppaxld"},
+        {tovaru::col::crt, "benpax"},        {tovaru::col::icrt, "malpax"},
+        {tovaru::col::son, "txtson"},        {tovaru::col::sonauto, "autoson"},
+        {tovaru::col::nonpasar, "chpasa"},   {tovaru::col::atras, "chpasam"}};
+    for (const auto& [columna, control] : comuns) {
+      QWidget* w = x.control(control);
+      comprobar(control, x.xanela.get(), {w}, propio(w), tovaru::lendacomun(columna));
+    }
     for (const tovaru::editores::Descricion* d : tovaru::editores::descricions()) {
-      x->iniciatipo(tovaru::numero(d->tipo()) - 1);
-      QWidget* pestana = x->tipaxinas()->widget(tovaru::numero(d->tipo()) + 6);
+      const int tipo = tovaru::numero(d->tipo());
+      x->iniciatipo(tipo - 1);
+      QWidget* pestana = x.editor(tipo);
       for (const tovaru::editores::Campo& c : d->campos()) {
         using tovaru::editores::Clase;
         if (c.clase == Clase::rotulo || c.clase == Clase::gancho || c.oculto) continue;
-        const auto [propio, onde] = dondeCampo(c);
-        const QString ve = mostrada(pestana, propio, onde);
-        const std::optional<tovaru::Lenda> lenda = tovaru::editores::lendacampo(*d, c);
-        const QString nomeada =
-            lenda ? QString::fromStdString(tovaru::textolenda(*lenda, idioma)) : QString();
-        // Its own caption; else, beside a label or under a heading, that or
-        // the heading of its box; else the caption it is named by, shown.
-        auto* w =
-            propio.empty() ? nullptr : pestana->findChild<QWidget*>(QString::fromStdString(propio));
-        QLabel* aolado = nullptr;
-        QLabel* caixa = nullptr;
-        if (w && w->isVisible()) {
-          const Arredor arredor(pestana, w);
-          aolado = arredor.aoLado();
-          caixa = arredor.caixa();
-        }
-        QStringList aceptadas;
-        if (tenLetra(ve))
-          aceptadas << ve;
-        else if (aolado)
-          aceptadas << aolado->text().trimmed() << (caixa ? caixa->text().trimmed() : QString());
-        else
-          aceptadas << (lenda ? mostrada(pestana, lenda->control, lenda->onde) : QString());
-        if (!aceptadas.contains(nomeada) || (tenLetra(ve) && lenda->control != propio))
-          distintas << QString("%1 %2: \"%3\" for \"%4\"")
-                           .arg(tovaru::numero(d->tipo()))
-                           .arg(QString::fromStdString(c.control), nomeada, aceptadas.front());
+        const QList<QWidget*> controis = controisDe(pestana, c);
+        if (controis.isEmpty()) continue;
+        comprobar(QString("%1 %2").arg(tipo).arg(controis.front()->objectName()), pestana, controis,
+                  c.clase == Clase::radio ? propioRadio(pestana, c, controis)
+                                          : propio(controis.front()),
+                  tovaru::editores::lendacampo(*d, c));
+      }
+      // The columns the tab's handlers write, shown by their file names.
+      for (int columna : d->columnasDeManexadores()) {
+        const std::string* nome = d->nomeManexador(columna);
+        if (QWidget* w = nome ? pestana->findChild<QWidget*>(QString::fromStdString(*nome)) : nullptr)
+          comprobar(QString("%1 %2").arg(tipo).arg(w->objectName()), pestana, {w}, propio(w),
+                    tovaru::editores::lendamanexador(*d, columna));
       }
     }
-    QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join("\n")));
+    QVERIFY2(mal.isEmpty(), qPrintable(mal.join("\n")));
   }
 
   void whatIsTypedStaysWithItsPageThroughSaveAndReopen_data() {

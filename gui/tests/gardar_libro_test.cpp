@@ -299,8 +299,8 @@ class GardarLibroTest : public QObject {
         {39, "par2tx5", 5, 23, "Texto 5"},
         {44, "texto1_arrastra2", 1, 6, "texto"},
         // Lines that go with their first text: a fixed text without the text
-        // to drag, an answer without its question.
-        {13, "Edit36", 2, 7, "texto"},
+        // to drag, by the title of its box, an answer without its question.
+        {13, "Edit36", 2, 7, "Textos fijos"},
         {10, "txtresp3", 3, 7, "Respuesta"},
     };
     for (const auto& caso : casos) {

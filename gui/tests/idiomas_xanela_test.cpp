@@ -3,6 +3,7 @@
 // that a switch while a tab is shown leaves every label readable.
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -72,17 +73,29 @@ QStringList etiquetasCortadas(XanelaPrincipal& xanela) {
   return cortadas;
 }
 
+// The captions the window shows at this moment: of its labels, buttons and
+// boxes, each with the control that shows it.
+QList<std::pair<QString, QString>> captionsVisibles(QWidget* xanela) {
+  QList<std::pair<QString, QString>> captions;
+  for (QWidget* w : xanela->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    QString texto;
+    if (auto* l = qobject_cast<QLabel*>(w)) texto = l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) texto = b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) texto = g->title();
+    texto = texto.trimmed();
+    if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); }))
+      captions.append({w->objectName(), texto});
+  }
+  return captions;
+}
+
 }  // namespace
 
 class IdiomasXanelaTest : public QObject {
   Q_OBJECT
  private slots:
-  void startsInEveryLanguage_data() {
-    QTest::addColumn<int>("indice");
-    for (int i = 0; i < tovaru::kNumIdiomas; ++i) {
-      QTest::newRow(tovaru::codigosidioma[i].data()) << i;
-    }
-  }
+  void startsInEveryLanguage_data() { unhaFilaPorIdioma(); }
 
   void startsInEveryLanguage() {
     QFETCH(int, indice);
@@ -226,6 +239,51 @@ class IdiomasXanelaTest : public QObject {
       QVERIFY2(cortadas.isEmpty(), qPrintable(q(tovaru::codigosidioma[i % tovaru::kNumIdiomas]) +
                                                ": " + cortadas.join(", ")));
     }
+  }
+
+  void everyCaptionIsTheLanguagesOwnWhereItHasOne_data() { unhaFilaPorIdioma(); }
+
+  // Every caption shown on every tab, on the panels around them and on the
+  // page editors, in each language: none is a word of the window's design
+  // (an entry of the caption table in Galician or Spanish) where the
+  // language has a text of its own for it.
+  void everyCaptionIsTheLanguagesOwnWhereItHasOne() {
+    QFETCH(int, indice);
+    XanelaProba x(QByteArray(tovaru::codigosidioma[indice].data()));
+    QSet<QString> propios;
+    for (const std::string& t : textosde(indice)) propios << q(t).trimmed();
+    for (int m = 0; m < tovaru::kNumMensaxes; ++m)
+      propios << q(tovaru::mensaxe(indice, static_cast<tovaru::Mensaxe>(m))).trimmed();
+    // The design's words, by their entry of the caption table.
+    QMap<QString, size_t> deseno;
+    for (int lingua : {0, 1}) {
+      const tovaru::TextosIdioma t = textosde(lingua);
+      for (size_t n = 0; n < t.size(); ++n) deseno[q(t[n]).trimmed()] = n;
+    }
+    const tovaru::TextosIdioma seus = textosde(indice);
+    QStringList alleas;
+    const auto ler = [&] {
+      const QString pestana = x->tipaxinas()->caption(x->tipaxinas()->seleccionada());
+      for (const auto& [control, texto] : captionsVisibles(x.xanela.get()))
+        if (deseno.contains(texto) && !propios.contains(texto))
+          alleas << QString("%1: %2 \"%3\" for \"%4\"")
+                        .arg(pestana, control.isEmpty() ? "a label" : control, texto,
+                             q(seus[deseno[texto]]).trimmed());
+    };
+    x.novoLibroConPaxina(0);
+    x.control<QToolButton>("btproppax")->click();
+    for (const tovaru::TipoPaxina& t : tovaru::catalogo()) {
+      x->iniciatipo(t.tipo - 1);
+      ler();
+    }
+    for (int pestana : {XanelaPrincipal::kInicio, XanelaPrincipal::kEscoller,
+                        XanelaPrincipal::kCambiarorde, XanelaPrincipal::kIdentif,
+                        XanelaPrincipal::kExporta, XanelaPrincipal::kEngadir}) {
+      x->tipaxinas()->seleccionar(pestana);
+      ler();
+    }
+    alleas.removeDuplicates();
+    QVERIFY2(alleas.isEmpty(), qPrintable(alleas.join("\n")));
   }
 
   void everyLanguageChangesThePaletteAndTheToolBar() {

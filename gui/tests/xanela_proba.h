@@ -14,6 +14,7 @@
 
 #include "book/catalogo.h"
 #include "editors/descricions.h"
+#include "languages/taboa_idiomas.h"
 #include "platform/dialogos.h"
 #include "platform/pestanas.h"
 #include "shell/xanela_principal.h"
@@ -87,6 +88,13 @@ inline void unhaFilaPorEditor() {
   for (const tovaru::editores::Descricion* d : tovaru::editores::descricions())
     QTest::newRow(tovaru::tipopaxina(tovaru::numero(d->tipo()))->nome.data())
         << tovaru::numero(d->tipo());
+}
+
+// A row of column "indice" for each interface language, named by its code.
+inline void unhaFilaPorIdioma() {
+  QTest::addColumn<int>("indice");
+  for (int i = 0; i < tovaru::kNumIdiomas; ++i)
+    QTest::newRow(tovaru::codigosidioma[i].data()) << i;
 }
 
 // Opening a book makes its folder the current one; a test's folder goes.

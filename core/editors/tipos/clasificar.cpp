@@ -38,17 +38,19 @@ Descricion txtclasifica() {
   Descricion d(Tipo::txtclasifica);
   d.imaxe("caixaimx1", "etiquetaoculta", col::fondocaixa1, "SpeedButton88");
   d.imaxe("caixaimx2", "etiquetaoculta", col::fondocaixa2, "SpeedButton89");
+  d.rotulo("GroupBox27", "caixaimx1");
+  d.rotulo("GroupBox28", "caixaimx2");
   opacidade(d, "trp1", 27);
   opacidade(d, "trp2", 28);
   d.texto("nomcaixa1", 1);
   d.texto("nomcaixa2", 2);
   d.texto("Edit45", 3);
   d.textos("edit", 5, 4, 46);
+  d.rotulo("Label25", "Edit45");
+  d.rotulo("Label25", "edit");
   for (int item = 0; item < 6; ++item)
     caixas(d, 19 + item, n("checkbox", 5 + 2 * item), n("checkbox", 6 + 2 * item));
   verDestino(d, "chtxtcla");
-  for (int item = 0; item < 6; ++item)
-    d.lendas({{n("checkbox", 5 + 2 * item), "Caixa 1"}, {n("checkbox", 6 + 2 * item), "Caixa 2"}});
   d.lendas({{"chtxtcla", "Ver destino"}});
   return d;
 }
@@ -57,6 +59,8 @@ Descricion imgclasifica() {
   Descricion d(Tipo::imgclasifica);
   d.imaxe("caimclimx1", "etiquetaoculta", col::fondocaixa1, "SpeedButton90");
   d.imaxe("caimclimx2", "etiquetaoculta", col::fondocaixa2, "SpeedButton91");
+  d.rotulo("GroupBox29", "caimclimx1");
+  d.rotulo("GroupBox30", "caimclimx2");
   d.cor("imcorfondo", col::cfondo, "FFFFFF").corInicial = CorInicial::fondoLibro;
   opacidade(d, "trp3", 27);
   opacidade(d, "trp4", 28);
@@ -87,6 +91,8 @@ Descricion txtarrastra() {
   for (int fila = 1; fila <= 5; ++fila) {
     d.texto(kFilas[fila - 1][0], fila).lonxitudeMaxima = 22;
     d.texto(kFilas[fila - 1][1], 5 + fila).lonxitudeMaxima = 22;
+    d.rotulo("GroupBox52", kFilas[fila - 1][0]);
+    d.rotulo("GroupBox51", kFilas[fila - 1][1]);
   }
   return d;
 }
@@ -98,13 +104,17 @@ Descricion imgarrastra() {
   static const int kColumnas[] = {4, 5, 6, 1, 2, 3};
   static const char* const kBorrar[] = {"SpeedButton102", "SpeedButton85", "SpeedButton84",
                                         "SpeedButton82",  "SpeedButton86", "SpeedButton87"};
-  for (int item = 1; item <= 6; ++item)
+  for (int item = 1; item <= 6; ++item) {
     d.imaxe(n("arrimx", item), n("imarrtxt", item), kColumnas[item - 1], kBorrar[item - 1]);
+    d.rotulo(item <= 3 ? "GroupBox53" : "GroupBox38", n("arrimx", item));
+  }
   d.textos("txtarrastra", 3, 7);
   static const char* const kTocar[] = {"SpeedButton156", "SpeedButton158", "SpeedButton160"};
   static const char* const kQuitar[] = {"SpeedButton157", "SpeedButton159", "SpeedButton161"};
-  for (int item = 1; item <= 3; ++item)
+  for (int item = 1; item <= 3; ++item) {
     d.son(kTocar[item - 1], n("txtarson", item), 9 + item, kQuitar[item - 1]);
+    d.rotulo("GroupBox53", kTocar[item - 1]);
+  }
   d.lendas({{"bcarrastra", "Cor de fondo"}});
   return d;
 }

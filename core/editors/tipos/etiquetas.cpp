@@ -26,6 +26,7 @@ Descricion etiquetas() {
   Descricion d(Tipo::etiquetas);
   d.imaxe("Imxetiq", "nomimxetiq", col::imaxe, "borraimxetiq");
   d.textos("etiq", 6, 1);
+  d.rotulo("GroupBox34", "etiq");
   posicions(d, "punto", 1, 400, {10, 40, 90, 130, 170, 210}, true);
   // An empty kind is the first; a kind no button stands for keeps the
   // button selected before.

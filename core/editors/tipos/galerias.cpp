@@ -41,7 +41,7 @@ Descricion galeriaimax() {
     d.texto(n("txtgimax", i), 18 + i);
   }
   // The sounds, columns 13..18, are the imxgaleria family of sound slots.
-  d.columnasManexadores({13, 14, 15, 16, 17, 18});
+  d.columnasManexadores({13, 14, 15, 16, 17, 18}, "imxgaleriatx");
   marcaVerLendas(d, "chvercimaxe");
   return d;
 }

@@ -14,6 +14,7 @@ Descricion liga() {
   d.memo("rtliga", 1);
   d.imaxe("Image35", "txtimliga", col::imaxe, "SpeedButton154");
   d.imaxe("Image25", "etiquetaoculta", col::forma, "SpeedButton155");
+  d.rotulo("GroupBox71", "Image25");
   // Buttons 1..3 are named 1, 2 and 4 on the window.
   struct Boton {
     const char* numero;
@@ -31,6 +32,7 @@ Descricion liga() {
     d.posicion(b.panel, Eixo::Top, 19 + i, 300);
   }
   d.lendas({{"txtenla1", "1"}, {"txtenla2", "2"}, {"txtenla4", "3"}});
+  d.rotulo("GroupBox70", "txtenla");
   return d;
 }
 
@@ -97,6 +99,7 @@ Descricion ligas2() {
     d.rotulo("Label47", kDestinos[n - 1]);
   }
   d.imaxe("imxboton", "nomimxboton", col::imaxe, "SpeedButton172");
+  d.rotulo("GroupBox80", "imxboton");
   return d;
 }
 

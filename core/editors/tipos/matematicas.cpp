@@ -180,6 +180,8 @@ Descricion fraccion() {
   d.texto("editfrac4", 5);
   d.texto("editfrac5", 6);
   d.texto("editfrac6", 7);
+  d.rotulo("grFracciones", "editfrac");
+  d.rotulo("grFracciones", "modofrac1");
   resposta(d, "grTipoFracciones", {{"chkfrac1", "0"}, {"chkfrac2", "1"}});
   d.imaxe("fracimaxe", "fractexto", col::imaxe, "fracquita");
   return d;

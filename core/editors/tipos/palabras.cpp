@@ -60,6 +60,7 @@ Descricion frases() {
   static const char* const kBorrar[] = {"SpeedButton25", "SpeedButton26", "SpeedButton27"};
   for (int n = 1; n <= 3; ++n) {
     d.texto(kFrases[n - 1], n);
+    d.rotulo("grfrase" + std::to_string(n), kFrases[n - 1]);
     d.texto(kVisibles[n - 1], 3 + n);
     d.rotulo(kRotulosVisibles[n - 1], kVisibles[n - 1]);
     d.son("plson" + std::to_string(n + 1), "txtfrson" + std::to_string(n), 6 + n, kBorrar[n - 1]);
