@@ -367,4 +367,25 @@ std::string acoutarhtml(std::string_view texto, const LimitesHtml& limites) {
   return Acoutador(texto, limites).acoutar();
 }
 
+bool palabralongahtml(std::string_view texto, std::size_t limite) {
+  PesoPalabras peso(limite);
+  // Tags one after another change the format once, as a run of the
+  // rich-text editor ends where they stand.
+  bool cambio = false;
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const Peza p = lerpeza(texto, pos);
+    if (p.clase == Clase::texto) {
+      if (cambio) peso.formato();
+      cambio = false;
+      peso.texto(texto.substr(pos, p.fin - pos));
+    } else if (p.clase != Clase::comentario && enlina(p.nome)) {
+      cambio = true;
+    } else if (p.clase != Clase::comentario) {
+      peso.fin();
+    }
+    pos = p.fin;
+  }
+  return peso.longa();
+}
+
 }  // namespace tovaru

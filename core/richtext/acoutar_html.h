@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "richtext/peso_palabras.h"
+
 namespace tovaru {
 
 struct LimitesHtml {
@@ -38,5 +40,10 @@ inline constexpr std::string_view kSinalCorte = " [\u2026]";
 // first, and kSinalCorte. Tags are read as Qt reads them: every "<" opens
 // one, which ends at the first ">" outside a quoted value.
 std::string acoutarhtml(std::string_view texto, const LimitesHtml& limites = {});
+
+// Whether texto, read as the viewer reads it, holds a word heavier than
+// limite (peso_palabras.h): a tag of an element inside a line changes the
+// format, any other tag ends the word.
+bool palabralongahtml(std::string_view texto, std::size_t limite = kPalabraLonga);
 
 }  // namespace tovaru

@@ -7,6 +7,7 @@
 #include "book/novo_libro.h"
 #include "bookfile/volcado.h"
 #include "richtext/acoutar_html.h"
+#include "richtext/acoutar_texto.h"
 #include "richtext/convert.h"
 
 namespace tovaru {
@@ -174,6 +175,50 @@ TEST(Acoutarhtml, FewEnoughPicturesInALineAndItemsInAList) {
       ++n;
     EXPECT_LE(n, c.maximo) << c.peza;
     EXPECT_GT(n, 0u) << c.peza;
+  }
+}
+
+// A word as the viewer weighs it: its letters, and each place inside it
+// where the format changes, however many tags stand there.
+TEST(Palabralongahtml, WeighsLettersAndChangesOfFormatInsideAWord) {
+  const std::string metade(6000, 'x');
+  struct Caso {
+    const char* que;
+    std::string texto;
+    bool longa;
+  };
+  for (const Caso& c : {
+           Caso{"a plain word at the limit", "a " + std::string(10'000, 'x'), false},
+           Caso{"a plain word past it", "a " + std::string(10'001, 'x'), true},
+           Caso{"a word of 2,000 runs of bold", veces("<b>a</b>b", 1000), true},
+           Caso{"a word of 600 runs of bold", veces("<b>a</b>b", 300), false},
+           Caso{"words, every other in bold", veces("<b>palabra</b> palabra ", 5000), false},
+           Caso{"tags together change the format once",
+                veces("<font color=\"red\"><b>a</b></font><font><i>b</i></font>", 400), false},
+           Caso{"a word runs on through a font", metade + "<font color=\"red\">" + metade, true},
+           Caso{"and through a comment", metade + "<!-- -->" + metade, true},
+           Caso{"a paragraph ends it", "<p>" + metade + "</p><p>" + metade + "</p>", false},
+           Caso{"a line break ends it", metade + "<br>" + metade, false},
+           Caso{"a picture ends it", metade + "<img src=\"a.png\">" + metade, false},
+       })
+    EXPECT_EQ(palabralongahtml(c.texto), c.longa) << c.que;
+}
+
+// The viewer wraps a page text anywhere exactly when the rich-text editor
+// wraps it anywhere: the same word of runs, about the limit, weighs the
+// same in the editor's document and in the HTML it writes.
+TEST(Palabralongahtml, TheViewerAndTheEditorFollowOneRule) {
+  for (const std::size_t tramos : {1240, 1241}) {
+    DocumentoRico rico;
+    Paragrafo& p = rico.paragrafos.emplace_back();
+    p.tramos.push_back({"Unha ", rico.fonte});
+    for (std::size_t i = 0; i < tramos; ++i) {
+      p.tramos.push_back({"a", rico.fonte});
+      p.tramos.back().fonte.negra = i % 2 == 0;
+    }
+    rico.paragrafos.push_back(rico.paragrafos.front());
+    EXPECT_EQ(palabralonga(rico), tramos == 1241) << tramos;
+    EXPECT_EQ(palabralongahtml(Convert(rico)), palabralonga(rico)) << tramos;
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "languages/mensaxes.h"
 #include "languages/textos_idioma.h"
+#include "platform/axuste_palabras.h"
 #include "platform/dialogos.h"
 #include "platform/editor_rico.h"
 #include "platform/erros.h"
@@ -253,9 +254,7 @@ void EditorVisual::preparar(VisorHtml* controleditado) {
     w->setEnabled(!acoutado_ || w == SpeedButton5_ || w == SpeedButton6_);
   aviso_->setText(acoutado_ ? mensaxes_(tovaru::Mensaxe::textoLongoMemo) : QString());
   aviso_->setVisible(acoutado_);
-  editorrtf_->setWordWrapMode(tovaru::palabralonga(rico)
-                                  ? QTextOption::WrapAnywhere
-                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  axustarpalabras(*editorrtf_, tovaru::palabralonga(rico));
   escribirdocumento(rico, *editorrtf_->document());
   editorrtf_->document()->clearUndoRedoStacks();
   editorrtf_->setTextCursor(QTextCursor(editorrtf_->document()));
