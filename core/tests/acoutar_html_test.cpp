@@ -178,6 +178,71 @@ TEST(Acoutarhtml, FewEnoughPicturesInALineAndItemsInAList) {
   }
 }
 
+// A text without its tags and marks: what the reader shows of it.
+std::string semetiquetas(std::string_view texto) {
+  std::string r;
+  bool etiqueta = false;
+  for (const char c : texto) {
+    if (c == '<' || c == '>')
+      etiqueta = c == '<';
+    else if (!etiqueta)
+      r += c;
+  }
+  for (std::size_t i = r.find(kMarcaParte); i != std::string::npos; i = r.find(kMarcaParte, i))
+    r.erase(i, kMarcaParte.size());
+  return r;
+}
+
+// A paste too heavy for the reader at once is read in parts, each small
+// and all of them together holding its text once; each part opens again,
+// as written, the elements open where the part before was cut, and marks
+// a cut inside a line on both sides.
+TEST(Partirhtml, PartsWithinTheLimitsOpenAgainWhatIsOpen) {
+  const std::string marca(kMarcaParte);
+  std::string spans;
+  for (int i = 0; i < 20000; ++i)
+    spans += "<span style=\"color:#" + std::to_string(100000 + i) + "\">palabra</span> ";
+  for (const std::string& texto :
+       {std::string(300'000, 'a'), veces("palabra ", 100'000), spans, grella(200, 200),
+        "<ul>" + veces("<li>elemento</li>", 20'000) + "</ul>",
+        veces("<div>", 60) + veces("<p>parágrafo &amp; máis</p>", 40'000)}) {
+    const auto partes = partirhtml(texto);
+    ASSERT_TRUE(partes) << texto.substr(0, 80);
+    EXPECT_GT(partes->size(), 1u) << texto.substr(0, 80);
+    std::string xunto;
+    for (const std::string& parte : *partes) {
+      EXPECT_LT(parte.size(), 260 * 1024) << texto.substr(0, 80);
+      xunto += parte;
+    }
+    EXPECT_TRUE(semetiquetas(xunto) == semetiquetas(texto)) << texto.substr(0, 80);
+  }
+  const std::string pequeno = "<p>Unha <b>páxina</b></p>";
+  EXPECT_EQ(partirhtml(pequeno), std::vector<std::string>{pequeno});
+
+  EXPECT_EQ(partirhtml("<p align=center><b>unha dúas tres", {.custo = 60}),
+            (std::vector<std::string>{"<p align=center><b>unha" + marca + "</b></p>",
+                                      "<p align=center><b>" + marca + " dúas" + marca + "</b></p>",
+                                      "<p align=center><b>" + marca + " tres"}));
+  // Between the rows of a table, or the items of a list, no line is cut.
+  EXPECT_EQ(
+      partirhtml("<table border=1><tr><td>a</td></tr><tr><td>b</td></tr></table>", {.custo = 400}),
+      (std::vector<std::string>{"<table border=1><tr><td>a</td></tr></table>",
+                                "<table border=1><tr><td>b</td></tr></table>"}));
+  EXPECT_EQ(partirhtml("<ul><li>a</li><li>b</li>", {.custo = 150}),
+            (std::vector<std::string>{"<ul><li>a</li></ul>", "<ul><li>b</li>"}));
+}
+
+// What passes a limit even in a part of its own cannot be read in parts.
+TEST(Partirhtml, NothingWhereAPiecePassesALimitAlone) {
+  for (const std::string& texto : {
+           veces("<div>", 65) + "x",
+           veces("<table><tr><td>", 7) + "x",
+           "<p style=\"" + std::string(300'000, 'x') + "\">a</p>",
+           std::string("<table><tr><td colspan=\"100000\">x</td></tr></table>"),
+       })
+    EXPECT_FALSE(partirhtml(texto)) << texto.substr(0, 80);
+}
+
 // A word as the viewer weighs it: its letters, and each place inside it
 // where the format changes, however many tags stand there.
 TEST(Palabralongahtml, WeighsLettersAndChangesOfFormatInsideAWord) {

@@ -85,6 +85,8 @@ EditorVisual::EditorVisual(Dialogos& dialogos, std::function<QString(int)> texto
   auto* rico = new EditorRico(paneleditor);
   connect(rico, &EditorRico::longoDeMais, this,
           [this] { dialogos_.aviso(mensaxes_(tovaru::Mensaxe::pegadoLongo)); });
+  connect(rico, &EditorRico::complexoDeMais, this,
+          [this] { dialogos_.aviso(mensaxes_(tovaru::Mensaxe::pegadoComplexo)); });
   editorrtf_ = rico;
   editorrtf_->setObjectName("editorrtf");
   editorrtf_->setLineWrapMode(QTextEdit::WidgetWidth);
