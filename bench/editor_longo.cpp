@@ -4,6 +4,12 @@
 // KIND is palabras (words of one format, the default), tramos (a bold word
 // every other word, a run of its own each) or palabra (one word); fonte
 // opens the HTML source editor instead of the rich-text editor.
+//
+// `editor-longo TIMES visor paxina|libro` shows instead a picture-and-text
+// page whose text is "<b>a</b>b" TIMES times, a word of one-letter runs,
+// and prints the milliseconds to an idle window with the page shown: from
+// going to it from the page before (paxina), or from opening the book it
+// is the first page of (libro).
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +21,8 @@
 #include <cstdio>
 #include <string>
 
+#include "book/novo_libro.h"
+#include "bookfile/gardar.h"
 #include "dialogs/editores_texto.h"
 #include "dialogs/editortexto.h"
 #include "dialogs/editorv.h"
@@ -35,11 +43,61 @@ std::string paragrafo(std::size_t bytes, const std::string& xeito) {
   return texto + "</font></p>\r\n";
 }
 
+// A book of a plain text page and a picture-and-text page with texto, in
+// that order or the other, saved in cartafol.
+QString libroCon(const QTemporaryDir& cartafol, const std::string& texto, bool primeira) {
+  tovaru::Libro libro;
+  tovaru::inicializar(libro, tovaru::Cartafoles{});
+  libro.numpaxinas = 2;
+  const int imaxetexto = primeira ? 1 : 2;
+  libro.paxinas[static_cast<std::size_t>(imaxetexto)][0] = "2";
+  libro.textospax[static_cast<std::size_t>(imaxetexto)][1] = texto;
+  libro.paxinas[static_cast<std::size_t>(3 - imaxetexto)][0] = "29";
+  libro.textospax[static_cast<std::size_t>(3 - imaxetexto)][1] = "Texto";
+  const QString arquivo = QDir(cartafol.path()).filePath("libro.qobe");
+  if (!tovaru::gardalocal(libro, arquivo.toStdString())) return {};
+  return arquivo;
+}
+
+int visor(QApplication& app, int veces, bool primeira) {
+  QTemporaryDir cartafol;
+  std::string texto;
+  for (int n = 0; n < veces; ++n) texto += "<b>a</b>b";
+  const QString arquivo = libroCon(cartafol, texto, primeira);
+  if (arquivo.isEmpty()) return 1;
+  XanelaPrincipal xanela(QStringLiteral(TOVARU_SOURCE_DATA_DIR),
+                         QDir(cartafol.path()).filePath("tovaru.cfg"), QStringLiteral("en"));
+  xanela.show();
+  if (!primeira) {
+    if (!xanela.cargar(arquivo)) return 1;
+    xanela.bpaxinasClick();
+  }
+  QElapsedTimer reloxo;
+  QTimer::singleShot(0, &app, [&] {
+    reloxo.start();
+    if (primeira) {
+      // As the teacher opens a book and goes to its pages.
+      if (!xanela.cargar(arquivo)) QCoreApplication::exit(1);
+      xanela.bpaxinasClick();
+    } else {
+      xanela.SpeedButton10Click();
+    }
+    QTimer::singleShot(0, &app, [&] {
+      xanela.grab();
+      std::printf("%lld\n", static_cast<long long>(reloxo.elapsed()));
+      QCoreApplication::exit(0);
+    });
+  });
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Aplicacion app(argc, argv);
   if (argc < 2) return 2;
+  if (argc > 3 && std::string(argv[2]) == "visor")
+    return visor(app, std::stoi(argv[1]), std::string(argv[3]) == "libro");
   const std::string texto = paragrafo(std::stoul(argv[1]), argc > 2 ? argv[2] : "palabras");
   const bool fonte = argc > 3 && std::string(argv[3]) == "fonte";
   QTemporaryDir cartafol;

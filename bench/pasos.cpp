@@ -187,9 +187,10 @@ void Arranque(benchmark::State& estado, std::string programa, bool conlibro) {
   for (auto _ : estado) executar(argumentos);
 }
 
-// The rich-text editor opened on one paragraph of bytes bytes of a kind
-// (editor_longo.cpp): the time the child reports from the click to an idle
-// editor. A child that passes kEsperaEditor is stopped and the run marked.
+// The rich-text editor opened on one paragraph of bytes bytes of a kind, or
+// a page of a word of runs shown (editor_longo.cpp): the time the child
+// reports from the click, the page turn or the opening to an idle window.
+// A child that passes kEsperaEditor is stopped and the run marked.
 constexpr int kEsperaEditor = 150;
 
 void EditorLongo(benchmark::State& estado, std::size_t bytes, std::string xeito) {
@@ -247,6 +248,11 @@ void rexistrarpasos() {
       benchmark::RegisterBenchmark(
           ("editor/" + std::string(xeito) + "/" + std::to_string(bytes)).c_str(), EditorLongo,
           bytes, std::string(xeito))
+          ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+  for (const std::string camino : {"paxina", "libro"})
+    for (std::size_t veces : {6'400, 20'000})
+      benchmark::RegisterBenchmark(("visor/" + camino + "/" + std::to_string(veces)).c_str(),
+                                   EditorLongo, veces, "visor " + camino)
           ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 }
 

@@ -193,25 +193,60 @@ struct Taboa {
   }
 };
 
+// Elements whose content is rows, cells or items, never a line of text.
+bool contedor(std::string_view nome) {
+  return nome == "table" || seccion(nome) || nome == "tr" || nome == "ul" || nome == "ol" ||
+         nome == "dl";
+}
+
 class Acoutador {
  public:
-  Acoutador(std::string_view texto, const LimitesHtml& limites) : texto_(texto), l_(limites) {}
-
-  std::string acoutar() {
-    for (std::size_t pos = 0; pos < texto_.size();) {
-      const Peza peza = lerpeza(texto_, pos);
-      if (const std::optional<std::size_t> corte = tomar(peza, pos)) return cortado(*corte);
-      pos = peza.fin;
-    }
-    return std::string(texto_);
-  }
-
- private:
   struct Aberto {
     std::string nome;
     bool taboa = false;
+    std::size_t etiqueta = 0;  // where its start tag lies in the text
   };
 
+  Acoutador(std::string_view texto, const LimitesHtml& limites) : texto_(texto), l_(limites) {}
+
+  std::string acoutar() {
+    const std::optional<std::size_t> corte = ler(0);
+    return corte ? cortado(*corte) : std::string(texto_);
+  }
+
+  // Opens again the elements abertos whose start tags lie in the text;
+  // false when that passes a limit.
+  bool reabrir(const std::vector<Aberto>& abertos) {
+    for (const Aberto& a : abertos)
+      if (tomar(lerpeza(texto_, a.etiqueta), a.etiqueta)) return false;
+    return true;
+  }
+
+  // Takes the text from desde up to the first piece that would pass a
+  // limit, and tells where the text is cut there; nothing when the rest
+  // lies within the limits.
+  std::optional<std::size_t> ler(std::size_t desde) {
+    for (std::size_t pos = desde; pos < texto_.size();) {
+      const Peza peza = lerpeza(texto_, pos);
+      if (const std::optional<std::size_t> corte = tomar(peza, pos)) return corte;
+      pos = peza.fin;
+    }
+    return std::nullopt;
+  }
+
+  const std::vector<Aberto>& abertos() const { return abertos_; }
+  // Whether what is taken ends inside a line of text: not between the
+  // rows, cells or items of an element that holds them.
+  bool dentrodelina() const { return abertos_.empty() || !contedor(abertos_.back().nome); }
+  // An end tag for every element still open, innermost first.
+  std::string peches() const {
+    std::string r;
+    for (auto a = abertos_.rbegin(); a != abertos_.rend(); ++a)
+      if (nomeelemento(a->nome)) r += "</" + a->nome + ">";
+    return r;
+  }
+
+ private:
   // Takes the piece at inicio within the limits, or tells where the text
   // is cut.
   std::optional<std::size_t> tomar(const Peza& p, std::size_t inicio) {
@@ -284,7 +319,7 @@ class Acoutador {
 
     abertos_.resize(base);
     if (enreixa) actual.tomar(grella, colspan, rowspan);
-    if (abre) abertos_.push_back({p.nome, taboa});
+    if (abre) abertos_.push_back({p.nome, taboa, inicio});
     if (taboa) taboas_.emplace_back();
     if (!enlina(p.nome)) racha_ = 0;
     return std::nullopt;
@@ -345,11 +380,7 @@ class Acoutador {
   }
 
   std::string cortado(std::size_t corte) const {
-    std::string r(texto_.substr(0, corte));
-    for (auto a = abertos_.rbegin(); a != abertos_.rend(); ++a)
-      if (nomeelemento(a->nome)) r += "</" + a->nome + ">";
-    r += kSinalCorte;
-    return r;
+    return std::string(texto_.substr(0, corte)) + peches() + std::string(kSinalCorte);
   }
 
   std::string_view texto_;
@@ -365,6 +396,55 @@ class Acoutador {
 
 std::string acoutarhtml(std::string_view texto, const LimitesHtml& limites) {
   return Acoutador(texto, limites).acoutar();
+}
+
+std::optional<std::vector<std::string>> partirhtml(std::string_view texto,
+                                                   const LimitesHtml& limites) {
+  std::vector<std::string> partes;
+  std::vector<Acoutador::Aberto> abertos;  // where the part before was cut
+  bool enmedio = false;                    // of a line
+  for (std::size_t desde = 0;;) {
+    Acoutador lector(texto, limites);
+    if (!lector.reabrir(abertos)) return std::nullopt;
+    std::string parte;
+    for (const Acoutador::Aberto& a : abertos)
+      parte += texto.substr(a.etiqueta, lerpeza(texto, a.etiqueta).fin - a.etiqueta);
+    if (enmedio) parte += kMarcaParte;
+    const std::optional<std::size_t> corte = lector.ler(desde);
+    if (!corte) {
+      partes.push_back(parte + std::string(texto.substr(desde)));
+      return partes;
+    }
+    // A piece that passes a limit in a part of its own can be read in none.
+    if (*corte == desde) return std::nullopt;
+    parte += texto.substr(desde, *corte - desde);
+    enmedio = lector.dentrodelina();
+    if (enmedio) parte += kMarcaParte;
+    partes.push_back(parte + lector.peches());
+    abertos = lector.abertos();
+    desde = *corte;
+  }
+}
+
+bool palabralongahtml(std::string_view texto, std::size_t limite) {
+  PesoPalabras peso(limite);
+  // Tags one after another change the format once, as a run of the
+  // rich-text editor ends where they stand.
+  bool cambio = false;
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const Peza p = lerpeza(texto, pos);
+    if (p.clase == Clase::texto) {
+      if (cambio) peso.formato();
+      cambio = false;
+      peso.texto(texto.substr(pos, p.fin - pos));
+    } else if (p.clase != Clase::comentario && enlina(p.nome)) {
+      cambio = true;
+    } else if (p.clase != Clase::comentario) {
+      peso.fin();
+    }
+    pos = p.fin;
+  }
+  return peso.longa();
 }
 
 }  // namespace tovaru

@@ -93,16 +93,21 @@ bool acoutarrico(DocumentoRico& documento, const LimitesTexto& limites) {
 }
 
 bool palabralonga(std::string_view texto, const LimitesTexto& limites) {
-  std::size_t seguidos = 0;
-  for (const char c : texto) {
-    seguidos = c == ' ' || c == '\t' || finlina(c) ? 0 : seguidos + 1;
-    if (seguidos > limites.palabra) return true;
-  }
-  return false;
+  PesoPalabras peso(limites.palabra);
+  peso.texto(texto);
+  return peso.longa();
 }
 
 bool palabralonga(const DocumentoRico& documento, const LimitesTexto& limites) {
-  return palabralonga(comolinas(documento), limites);
+  PesoPalabras peso(limites.palabra);
+  for (const Paragrafo& p : documento.paragrafos) {
+    peso.fin();
+    for (const Tramo& t : p.tramos) {
+      peso.formato();
+      peso.texto(t.texto);
+    }
+  }
+  return peso.longa();
 }
 
 }  // namespace tovaru

@@ -10,7 +10,8 @@
 //
 // Both look for a place to wrap a word from the word's start each time a
 // line fills: a word of 64 KB holds the window for half a second, one of a
-// megabyte for minutes. A text with a word that long wraps anywhere.
+// megabyte for minutes. A text with a word that heavy (peso_palabras.h)
+// wraps anywhere.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 
 #include "richtext/acoutar_html.h"
 #include "richtext/documento_rico.h"
+#include "richtext/peso_palabras.h"
 
 namespace tovaru {
 
@@ -29,8 +31,8 @@ struct LimitesTexto {
   std::size_t texto = 1024 * 1024;
   // Paragraphs and runs of the rich-text editor, together.
   std::size_t pezas = 100'000;
-  // Bytes in a word, between blanks, up to which a text wraps at words.
-  std::size_t palabra = 10'000;
+  // The weight of a word, between blanks, up to which a text wraps at words.
+  std::size_t palabra = kPalabraLonga;
 };
 
 // texto itself when it lies within the limits. Else its start up to the
@@ -45,8 +47,8 @@ std::string acoutartexto(std::string_view texto, const LimitesTexto& limites = {
 // did.
 bool acoutarrico(DocumentoRico& documento, const LimitesTexto& limites = {});
 
-// Whether texto, or documento's runs read as lines, holds a word longer
-// than limites.palabra.
+// Whether texto, or documento, holds a word heavier than limites.palabra;
+// a word runs on through runs of other formats, not through paragraphs.
 bool palabralonga(std::string_view texto, const LimitesTexto& limites = {});
 bool palabralonga(const DocumentoRico& documento, const LimitesTexto& limites = {});
 

@@ -7,6 +7,7 @@
 #include "book/novo_libro.h"
 #include "bookfile/volcado.h"
 #include "richtext/acoutar_html.h"
+#include "richtext/acoutar_texto.h"
 #include "richtext/convert.h"
 
 namespace tovaru {
@@ -174,6 +175,115 @@ TEST(Acoutarhtml, FewEnoughPicturesInALineAndItemsInAList) {
       ++n;
     EXPECT_LE(n, c.maximo) << c.peza;
     EXPECT_GT(n, 0u) << c.peza;
+  }
+}
+
+// A text without its tags and marks: what the reader shows of it.
+std::string semetiquetas(std::string_view texto) {
+  std::string r;
+  bool etiqueta = false;
+  for (const char c : texto) {
+    if (c == '<' || c == '>')
+      etiqueta = c == '<';
+    else if (!etiqueta)
+      r += c;
+  }
+  for (std::size_t i = r.find(kMarcaParte); i != std::string::npos; i = r.find(kMarcaParte, i))
+    r.erase(i, kMarcaParte.size());
+  return r;
+}
+
+// A paste too heavy for the reader at once is read in parts, each small
+// and all of them together holding its text once; each part opens again,
+// as written, the elements open where the part before was cut, and marks
+// a cut inside a line on both sides.
+TEST(Partirhtml, PartsWithinTheLimitsOpenAgainWhatIsOpen) {
+  const std::string marca(kMarcaParte);
+  std::string spans;
+  for (int i = 0; i < 20000; ++i)
+    spans += "<span style=\"color:#" + std::to_string(100000 + i) + "\">palabra</span> ";
+  for (const std::string& texto :
+       {std::string(300'000, 'a'), veces("palabra ", 100'000), spans, grella(200, 200),
+        "<ul>" + veces("<li>elemento</li>", 20'000) + "</ul>",
+        veces("<div>", 60) + veces("<p>parágrafo &amp; máis</p>", 40'000)}) {
+    const auto partes = partirhtml(texto);
+    ASSERT_TRUE(partes) << texto.substr(0, 80);
+    EXPECT_GT(partes->size(), 1u) << texto.substr(0, 80);
+    std::string xunto;
+    for (const std::string& parte : *partes) {
+      EXPECT_LT(parte.size(), 260 * 1024) << texto.substr(0, 80);
+      xunto += parte;
+    }
+    EXPECT_TRUE(semetiquetas(xunto) == semetiquetas(texto)) << texto.substr(0, 80);
+  }
+  const std::string pequeno = "<p>Unha <b>páxina</b></p>";
+  EXPECT_EQ(partirhtml(pequeno), std::vector<std::string>{pequeno});
+
+  EXPECT_EQ(partirhtml("<p align=center><b>unha dúas tres", {.custo = 60}),
+            (std::vector<std::string>{"<p align=center><b>unha" + marca + "</b></p>",
+                                      "<p align=center><b>" + marca + " dúas" + marca + "</b></p>",
+                                      "<p align=center><b>" + marca + " tres"}));
+  // Between the rows of a table, or the items of a list, no line is cut.
+  EXPECT_EQ(
+      partirhtml("<table border=1><tr><td>a</td></tr><tr><td>b</td></tr></table>", {.custo = 400}),
+      (std::vector<std::string>{"<table border=1><tr><td>a</td></tr></table>",
+                                "<table border=1><tr><td>b</td></tr></table>"}));
+  EXPECT_EQ(partirhtml("<ul><li>a</li><li>b</li>", {.custo = 150}),
+            (std::vector<std::string>{"<ul><li>a</li></ul>", "<ul><li>b</li>"}));
+}
+
+// What passes a limit even in a part of its own cannot be read in parts.
+TEST(Partirhtml, NothingWhereAPiecePassesALimitAlone) {
+  for (const std::string& texto : {
+           veces("<div>", 65) + "x",
+           veces("<table><tr><td>", 7) + "x",
+           "<p style=\"" + std::string(300'000, 'x') + "\">a</p>",
+           std::string("<table><tr><td colspan=\"100000\">x</td></tr></table>"),
+       })
+    EXPECT_FALSE(partirhtml(texto)) << texto.substr(0, 80);
+}
+
+// A word as the viewer weighs it: its letters, and each place inside it
+// where the format changes, however many tags stand there.
+TEST(Palabralongahtml, WeighsLettersAndChangesOfFormatInsideAWord) {
+  const std::string metade(6000, 'x');
+  struct Caso {
+    const char* que;
+    std::string texto;
+    bool longa;
+  };
+  for (const Caso& c : {
+           Caso{"a plain word at the limit", "a " + std::string(10'000, 'x'), false},
+           Caso{"a plain word past it", "a " + std::string(10'001, 'x'), true},
+           Caso{"a word of 2,000 runs of bold", veces("<b>a</b>b", 1000), true},
+           Caso{"a word of 600 runs of bold", veces("<b>a</b>b", 300), false},
+           Caso{"words, every other in bold", veces("<b>palabra</b> palabra ", 5000), false},
+           Caso{"tags together change the format once",
+                veces("<font color=\"red\"><b>a</b></font><font><i>b</i></font>", 400), false},
+           Caso{"a word runs on through a font", metade + "<font color=\"red\">" + metade, true},
+           Caso{"and through a comment", metade + "<!-- -->" + metade, true},
+           Caso{"a paragraph ends it", "<p>" + metade + "</p><p>" + metade + "</p>", false},
+           Caso{"a line break ends it", metade + "<br>" + metade, false},
+           Caso{"a picture ends it", metade + "<img src=\"a.png\">" + metade, false},
+       })
+    EXPECT_EQ(palabralongahtml(c.texto), c.longa) << c.que;
+}
+
+// The viewer wraps a page text anywhere exactly when the rich-text editor
+// wraps it anywhere: the same word of runs, about the limit, weighs the
+// same in the editor's document and in the HTML it writes.
+TEST(Palabralongahtml, TheViewerAndTheEditorFollowOneRule) {
+  for (const std::size_t tramos : {1240, 1241}) {
+    DocumentoRico rico;
+    Paragrafo& p = rico.paragrafos.emplace_back();
+    p.tramos.push_back({"Unha ", rico.fonte});
+    for (std::size_t i = 0; i < tramos; ++i) {
+      p.tramos.push_back({"a", rico.fonte});
+      p.tramos.back().fonte.negra = i % 2 == 0;
+    }
+    rico.paragrafos.push_back(rico.paragrafos.front());
+    EXPECT_EQ(palabralonga(rico), tramos == 1241) << tramos;
+    EXPECT_EQ(palabralongahtml(Convert(rico)), palabralonga(rico)) << tramos;
   }
 }
 

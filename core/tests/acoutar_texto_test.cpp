@@ -136,5 +136,18 @@ TEST(Palabralonga, OnlyAWordPastTheLimitIsLong) {
   EXPECT_FALSE(palabralonga(documento({{"a " + metade}, {metade}})));
 }
 
+// Each change of format inside a word costs its layout as much as many
+// bytes: a word of 2,000 one-letter runs of alternating bold is as long as
+// one of 10,000 plain bytes and more, one of 1,000 is not.
+TEST(Palabralonga, ChangesOfFormatInsideAWordWeigh) {
+  const std::vector<std::string> letras(2000, "a");
+  EXPECT_TRUE(palabralonga(documento({letras})));
+  EXPECT_FALSE(palabralonga(documento({std::vector<std::string>(1000, "a")})));
+  EXPECT_FALSE(palabralonga(documento(std::vector<std::vector<std::string>>(2000, {"a"}))));
+  std::vector<std::string> palabras;
+  for (int i = 0; i < 2000; ++i) palabras.push_back(i % 2 ? "palabra " : "palabra");
+  EXPECT_FALSE(palabralonga(documento({palabras})));
+}
+
 }  // namespace
 }  // namespace tovaru

@@ -17,6 +17,7 @@
 
 #include "languages/mensaxes.h"
 #include "languages/textos_idioma.h"
+#include "platform/axuste_palabras.h"
 #include "platform/dialogos.h"
 #include "platform/editor_rico.h"
 #include "platform/erros.h"
@@ -84,6 +85,8 @@ EditorVisual::EditorVisual(Dialogos& dialogos, std::function<QString(int)> texto
   auto* rico = new EditorRico(paneleditor);
   connect(rico, &EditorRico::longoDeMais, this,
           [this] { dialogos_.aviso(mensaxes_(tovaru::Mensaxe::pegadoLongo)); });
+  connect(rico, &EditorRico::complexoDeMais, this,
+          [this] { dialogos_.aviso(mensaxes_(tovaru::Mensaxe::pegadoComplexo)); });
   editorrtf_ = rico;
   editorrtf_->setObjectName("editorrtf");
   editorrtf_->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -253,9 +256,7 @@ void EditorVisual::preparar(VisorHtml* controleditado) {
     w->setEnabled(!acoutado_ || w == SpeedButton5_ || w == SpeedButton6_);
   aviso_->setText(acoutado_ ? mensaxes_(tovaru::Mensaxe::textoLongoMemo) : QString());
   aviso_->setVisible(acoutado_);
-  editorrtf_->setWordWrapMode(tovaru::palabralonga(rico)
-                                  ? QTextOption::WrapAnywhere
-                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  axustarpalabras(*editorrtf_, tovaru::palabralonga(rico));
   escribirdocumento(rico, *editorrtf_->document());
   editorrtf_->document()->clearUndoRedoStacks();
   editorrtf_->setTextCursor(QTextCursor(editorrtf_->document()));

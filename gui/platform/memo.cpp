@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "languages/mensaxes.h"
+#include "platform/axuste_palabras.h"
 #include "platform/limite_teclado.h"
 #include "platform/mensaxes.h"
 #include "richtext/acoutar_texto.h"
@@ -54,8 +55,7 @@ void Memo::cargar(const QString& texto, const Mensaxes& mensaxes) {
   aviso_->setText(acoutado_ ? mensaxes(tovaru::Mensaxe::textoLongoMemo) : QString());
   aviso_->setVisible(acoutado_);
   colocarAviso();
-  setWordWrapMode(tovaru::palabralonga(visto) ? QTextOption::WrapAnywhere
-                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  axustarpalabras(*this, tovaru::palabralonga(visto));
   setPlainText(amosado);
   mostrado_ = document()->toRawText();
 }

@@ -156,6 +156,12 @@ tovaru::DocumentoRico lerdocumento(const QTextDocument& documento) {
   return rico;
 }
 
+// Qt marks every item of a list to be laid out again each time one is
+// added, in time that grows with the square of the items: a list of 10,000
+// took it seconds to make and more to paste. Bullets show the same however
+// their items are grouped, so a run of them is made as lists of this many.
+constexpr int kItensLista = 100;
+
 void escribirdocumento(const tovaru::DocumentoRico& rico, QTextDocument& documento) {
   documento.clear();
   QTextCursor cursor(&documento);
@@ -183,7 +189,7 @@ void escribirdocumento(const tovaru::DocumentoRico& rico, QTextDocument& documen
     }
     if (!p.puntos) {
       lista = nullptr;
-    } else if (lista) {
+    } else if (lista && lista->count() < kItensLista) {
       lista->add(cursor.block());
     } else {
       lista = cursor.createList(QTextListFormat::ListDisc);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 
+#include "platform/axuste_palabras.h"
 #include "richtext/acoutar_html.h"
 #include "text/arquivos.h"
 
@@ -28,7 +29,9 @@ VisorHtml::VisorHtml(QWidget* parent) : QTextBrowser(parent) {
 
 void VisorHtml::cargar(const QString& texto) {
   texto_ = texto;
-  setHtml(enPuntos(QString::fromStdString(tovaru::acoutarhtml(texto.toStdString()))));
+  const std::string visto = tovaru::acoutarhtml(texto.toStdString());
+  axustarpalabras(*this, tovaru::palabralongahtml(visto));
+  setHtml(enPuntos(QString::fromStdString(visto)));
 }
 
 QVariant VisorHtml::loadResource(int tipo, const QUrl& nome) {
