@@ -23,9 +23,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 51> kCaracte
     {"ª", "_a"}, {"_", "_"},
 }};
 
-// What the published page and book file read as the end of a name: ":" a
-// drive or a web scheme to an unpacker or a browser, "|" the "||" between
-// the parts of a page's item, "," the end of an attachment.
+// What would end or break a published name: ":" a drive or a web scheme to
+// an unpacker or a browser, "|" a character Windows refuses in a file name
+// (and the "||" between the parts of an item to the players of books
+// published before), "," the end of an attachment in the book file.
 std::string semseparadores(std::string texto) {
   for (const char* separador : {":", "|", ","}) texto = Cambia(texto, separador, "_");
   return texto;
